@@ -1,0 +1,67 @@
+# The compiler settings that all targets share, and the functions that declare one.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
+# The built assets lie where an installed program finds them too: ../share/quibbel from its own folder.
+set(QUIBBEL_ASSET_DIR ${PROJECT_BINARY_DIR}/share/quibbel)
+
+add_compile_options(-Wall -Wextra -Wshadow -Wno-missing-field-initializers -Werror -pthread)
+add_link_options(-pthread)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp" -fdebug-compilation-dir=.)
+endif()
+include_directories(${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  # With paths relative to the checkout, several checkouts share one cache.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      ${CCACHE})
+endif()
+
+# quibbel_precompiled_header(NAME HEADERS...) makes a header that targets share through PCH NAME.
+function(quibbel_precompiled_header name)
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${name}.cpp CONTENT "")
+  add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/${name}.cpp)
+  target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+
+set(QUIBBEL_STANDARD_HEADERS
+    <algorithm> <array> <chrono> <cmath> <cstdint> <deque> <filesystem> <functional> <map> <memory>
+    <optional> <set> <span> <string> <string_view> <unordered_map> <utility> <variant> <vector>
+    <fmt/format.h>)
+quibbel_precompiled_header(standard_pch ${QUIBBEL_STANDARD_HEADERS})
+
+# Gives a target every source below the FOLDERS (by default the current one) whose path does not
+# match EXCEPT, the libraries in LINKS and a precompiled header.
+function(_quibbel_fill_target name)
+  cmake_parse_arguments(ARG "" "EXCEPT;PCH" "FOLDERS;LINKS" ${ARGN})
+  if(NOT ARG_FOLDERS)
+    set(ARG_FOLDERS .)
+  endif()
+  if(NOT ARG_PCH)
+    set(ARG_PCH standard_pch)
+  endif()
+  list(TRANSFORM ARG_FOLDERS APPEND /*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${ARG_FOLDERS})
+  if(ARG_EXCEPT)
+    list(FILTER sources EXCLUDE REGEX ${ARG_EXCEPT})
+  endif()
+  target_sources(${name} PRIVATE ${sources} ${PROJECT_BINARY_DIR}/standard_pch.cpp)
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS} fmt)
+  target_precompile_headers(${name} REUSE_FROM ${ARG_PCH})
+endfunction()
+
+function(quibbel_library name)
+  add_library(${name} STATIC)
+  _quibbel_fill_target(${name} ${ARGN})
+endfunction()
+
+function(quibbel_program name)
+  add_executable(${name})
+  _quibbel_fill_target(${name} ${ARGN})
+endfunction()

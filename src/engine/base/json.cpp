@@ -1,0 +1,226 @@
+#include "engine/base/json.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <ostream>
+
+namespace quibbel {
+namespace {
+
+// Beyond 2^53 a double no longer holds every whole number.
+constexpr double kLargestExactInteger = 9007199254740992.0;
+
+const Json kNull;
+const Json::Array kNoItems;
+const Json::Object kNoMembers;
+
+std::string numberText(double number) {
+  if (std::abs(number) <= kLargestExactInteger && number == std::floor(number)) {
+    return std::to_string(static_cast<std::int64_t>(number));
+  }
+  return fmt::format("{}", number);
+}
+
+void writeString(std::string& out, std::string_view text) {
+  constexpr std::string_view kEscaped = "\"\\\b\f\n\r\t";
+  constexpr std::string_view kEscapes = "\"\\bfnrt";
+  out += '"';
+  for (const char byte : text) {
+    if (const auto index = kEscaped.find(byte); index != std::string_view::npos) {
+      out += {'\\', kEscapes[index]};
+    } else if (static_cast<unsigned char>(byte) < 0x20) {
+      out += fmt::format("\\u{:04x}", static_cast<int>(byte));
+    } else {
+      out += byte;
+    }
+  }
+  out += '"';
+}
+
+void write(std::string& out, const Json& value) {
+  const char* separator = "";
+  if (value.isArray()) {
+    out += '[';
+    for (const Json& item : value.items()) write(out += std::exchange(separator, ","), item);
+    out += ']';
+  } else if (value.isObject()) {
+    out += '{';
+    for (const auto& [key, member] : value.members()) {
+      writeString(out += std::exchange(separator, ","), key);
+      write(out += ':', member);
+    }
+    out += '}';
+  } else if (value.isString()) {
+    writeString(out, value.asString());
+  } else if (value.isBool()) {
+    out += value.isTrue() ? "true" : "false";
+  } else {
+    out += value.asString("null");
+  }
+}
+
+}  // namespace
+
+Json::Json() = default;
+Json::Json(std::nullptr_t) {}
+Json::Json(bool flag) : value_(flag) {}
+Json::Json(double number) {
+  if (std::isfinite(number)) value_ = number;
+}
+Json::Json(const char* text) : value_(std::string(text)) {}
+Json::Json(std::string_view text) : value_(std::string(text)) {}
+Json::Json(std::string text) : value_(std::move(text)) {}
+Json::Json(Array items) : value_(std::move(items)) {}
+Json::Json(const Json& other) = default;
+Json::Json(Json&& other) noexcept = default;
+Json::~Json() = default;
+
+Json& Json::operator=(Json other) noexcept {
+  value_ = std::move(other.value_);
+  return *this;
+}
+
+Json Json::object(std::initializer_list<Member> members) {
+  Json result;
+  result.value_ = Object();
+  for (const auto& [key, value] : members) result.set(key, value);
+  return result;
+}
+
+Json Json::array(std::initializer_list<Json> items) { return Array(items); }
+
+std::string Json::dump() const {
+  std::string text;
+  write(text, *this);
+  return text;
+}
+
+bool Json::isNull() const { return std::holds_alternative<std::monostate>(value_); }
+bool Json::isBool() const { return std::holds_alternative<bool>(value_); }
+bool Json::isNumber() const { return std::holds_alternative<double>(value_); }
+bool Json::isString() const { return std::holds_alternative<std::string>(value_); }
+bool Json::isArray() const { return std::holds_alternative<Array>(value_); }
+bool Json::isObject() const { return std::holds_alternative<Object>(value_); }
+
+Json::operator bool() const { return isBool() ? isTrue() : !isNull(); }
+bool Json::isTrue() const { return isBool() && std::get<bool>(value_); }
+
+std::optional<double> Json::number() const {
+  if (isNumber()) return std::get<double>(value_);
+  if (!isString()) return std::nullopt;
+  const auto& text = std::get<std::string>(value_);
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return std::nullopt;
+  const char* end = text.data() + text.find_last_not_of(" \t\r\n") + 1;
+  double parsed = 0;
+  const auto result = std::from_chars(text.data() + first, end, parsed);
+  if (result.ec != std::errc() || result.ptr != end || !std::isfinite(parsed)) return std::nullopt;
+  return parsed;
+}
+
+double Json::asDouble(double fallback) const { return number().value_or(fallback); }
+
+int Json::asInt(int fallback) const {
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(
+      std::clamp<std::int64_t>(asInt64(fallback), Limits::min(), Limits::max()));
+}
+
+std::int64_t Json::asInt64(std::int64_t fallback) const {
+  const auto value = number();
+  if (!value) return fallback;
+  return static_cast<std::int64_t>(std::clamp(*value, -kLargestExactInteger, kLargestExactInteger));
+}
+
+std::string Json::asString(std::string_view fallback) const {
+  if (isString()) return std::get<std::string>(value_);
+  return isNumber() ? numberText(std::get<double>(value_)) : std::string(fallback);
+}
+
+std::vector<std::string> Json::asStrings() const {
+  std::vector<std::string> texts;
+  for (const Json& item : items()) {
+    if (item.isString() || item.isNumber()) texts.push_back(item.asString());
+  }
+  return texts;
+}
+
+Json Json::unwrapped() const {
+  if (!isString()) return *this;
+  auto inner = parse(std::get<std::string>(value_));
+  return inner && (inner->isArray() || inner->isObject()) ? std::move(*inner) : *this;
+}
+
+const Json& Json::operator[](std::string_view key) const {
+  for (const auto& [name, value] : members()) {
+    if (name == key) return value;
+  }
+  return kNull;
+}
+
+const Json& Json::at(std::size_t index) const {
+  return index < items().size() ? items()[index] : kNull;
+}
+
+bool Json::has(std::string_view key) const { return !(*this)[key].isNull(); }
+
+bool Json::contains(const Json& item) const {
+  return std::find(items().begin(), items().end(), item) != items().end();
+}
+
+const Json::Array& Json::items() const& { return isArray() ? std::get<Array>(value_) : kNoItems; }
+Json::Array Json::items() && { return std::move(editItems()); }
+
+const Json::Object& Json::members() const& {
+  return isObject() ? std::get<Object>(value_) : kNoMembers;
+}
+
+Json::Object Json::members() && {
+  return isObject() ? std::move(std::get<Object>(value_)) : Object();
+}
+
+std::size_t Json::size() const { return items().size() + members().size(); }
+bool Json::empty() const { return size() == 0; }
+
+Json& Json::set(std::string_view key, Json value) {
+  edit(key) = std::move(value);
+  return *this;
+}
+
+Json& Json::push(Json item) {
+  editItems().push_back(std::move(item));
+  return *this;
+}
+
+Json& Json::edit(std::string_view key) {
+  if (!isObject()) value_ = Object();
+  auto& object = std::get<Object>(value_);
+  for (auto& [name, value] : object) {
+    if (name == key) return value;
+  }
+  return object.emplace_back(std::string(key), Json()).second;
+}
+
+Json::Array& Json::editItems() {
+  if (!isArray()) value_ = Array();
+  return std::get<Array>(value_);
+}
+
+void Json::erase(std::string_view key) {
+  if (!isObject()) return;
+  std::erase_if(std::get<Object>(value_), [key](const Member& m) { return m.first == key; });
+}
+
+bool Json::operator==(const Json& other) const {
+  if (!isObject() || !other.isObject()) return value_ == other.value_;
+  return std::is_permutation(members().begin(), members().end(), other.members().begin(),
+                             other.members().end());
+}
+
+std::ostream& operator<<(std::ostream& stream, const Json& value) { return stream << value.dump(); }
+
+}  // namespace quibbel
