@@ -20,7 +20,7 @@ if(CCACHE)
   # With paths relative to the checkout, several checkouts share one cache.
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
       CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-      ${CCACHE})
+      CCACHE_PCH_EXTSUM=1 ${CCACHE})
 endif()
 
 # quibbel_precompiled_header(NAME HEADERS...) makes a header that targets share through PCH NAME.
@@ -28,6 +28,8 @@ function(quibbel_precompiled_header name)
   file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${name}.cpp CONTENT "")
   add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/${name}.cpp)
   target_precompile_headers(${name} PRIVATE ${ARGN})
+  # The compiled header holds its own path, so ccache is told to compare this instead.
+  file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum CONTENT "${ARGN}")
 endfunction()
 
 set(QUIBBEL_STANDARD_HEADERS
