@@ -1,0 +1,36 @@
+#include "core/screen.h"
+
+#include "engine/engine.h"
+#include "engine/scene/stage.h"
+
+namespace quibbel {
+
+Component::Component(Config& config) : Owner(config.engine.runtime()), config_(config) {}
+
+Component::Component(Config& config, Owner& leader) : Component(config) { follow(leader); }
+
+Stage& Component::stage() const { return config_.engine.stage(); }
+double Component::screenWidth() const { return stage().width(); }
+double Component::screenHeight() const { return stage().height(); }
+Point Component::screenCentre() const { return stage().centre(); }
+
+Transition Component::animate(const DisplayObject& target, TransitionParams params) {
+  if (params.onProgress) params.onProgress = bound(std::move(params.onProgress));
+  if (params.onComplete) params.onComplete = bound(std::move(params.onComplete));
+  if (params.onCancel) params.onCancel = bound(std::move(params.onCancel));
+  return config_.engine.transitions().to(target, std::move(params));
+}
+
+Screen::Screen(Config& config) : Screen(config, config.engine.stage().root()) {}
+
+Screen::Screen(Config& config, const Group& parent) : Component(config), group_(newGroup(parent)) {
+  if (group_) {
+    group_.onRemoved(bound(&Owner::close));
+  } else {
+    close();
+  }
+}
+
+void Screen::onClose() { group_.remove(); }
+
+}  // namespace quibbel

@@ -1,0 +1,32 @@
+#include "engine/base/geometry.h"
+
+#include <algorithm>
+
+namespace quibbel {
+namespace {
+
+Rect between(Point topLeft, Point bottomRight) {
+  return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+}
+
+}  // namespace
+
+Rect Rect::united(const Rect& other) const {
+  if (empty()) return other;
+  if (other.empty()) return *this;
+  return between({std::min(x, other.x), std::min(y, other.y)},
+                 {std::max(right(), other.right()), std::max(bottom(), other.bottom())});
+}
+
+Rect Rect::intersected(const Rect& other) const {
+  const Rect common =
+      between({std::max(x, other.x), std::max(y, other.y)},
+              {std::min(right(), other.right()), std::min(bottom(), other.bottom())});
+  return common.empty() ? Rect() : common;
+}
+
+Rect Rect::grown(double margin) const {
+  return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
+}
+
+}  // namespace quibbel

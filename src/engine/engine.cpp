@@ -1,0 +1,20 @@
+#include "engine/engine.h"
+
+#include "engine/base/random.h"
+#include "engine/time/runtime.h"
+
+namespace quibbel {
+
+Engine::Engine(const EngineParams& params)
+    : runtime_(std::make_shared<Runtime>(params.clock)),
+      random_(std::make_shared<Random>(params.seed)) {}
+
+Engine::~Engine() { shutDown(); }
+
+void Engine::install(std::shared_ptr<Network> network) { network_ = std::move(network); }
+void Engine::install(std::shared_ptr<Audio> audio) { audio_ = std::move(audio); }
+void Engine::install(std::shared_ptr<Device> device) { device_ = std::move(device); }
+
+void Engine::shutDown() { runtime_->clear(); }
+
+}  // namespace quibbel

@@ -1,0 +1,79 @@
+// One client's whole platform. The game reaches time, chance, files, the network, sound and the
+// device only through it, so a test can run many clients side by side on a virtual clock.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/base/geometry.h"
+
+namespace quibbel {
+
+class Assets;
+class Audio;
+class Clock;
+class Device;
+class Documents;
+class Input;
+class Network;
+class Preferences;
+class Random;
+class Runtime;
+class SceneManager;
+class Stage;
+class Transitions;
+
+struct EngineParams {
+  const Clock& clock;
+  /// The display's pixels, which settle the shape of the content area.
+  Size display{1080, 1920};
+  std::filesystem::path assetDir;
+  /// Holds the preferences and the documents folder.
+  std::filesystem::path dataDir;
+  std::uint64_t seed = 1;
+};
+
+class Engine {
+ public:
+  explicit Engine(const EngineParams& params);
+  ~Engine();
+
+  /// The services that face outwards each have a desktop form and a test form. Whoever makes the
+  /// engine installs one of each before the game starts.
+  void install(std::shared_ptr<Network> network);
+  void install(std::shared_ptr<Audio> audio);
+  void install(std::shared_ptr<Device> device);
+
+  Runtime& runtime() const { return *runtime_; }
+  Random& random() const { return *random_; }
+  Assets& assets() const { return *assets_; }
+  Preferences& preferences() const { return *preferences_; }
+  Documents& documents() const { return *documents_; }
+  Stage& stage() const { return *stage_; }
+  Input& input() const { return *input_; }
+  Transitions& transitions() const { return *transitions_; }
+  SceneManager& scenes() const { return *scenes_; }
+  Network& network() const { return *network_; }
+  Audio& audio() const { return *audio_; }
+  Device& device() const { return *device_; }
+
+  /// Removes every scene, object, timer and listener, while the game that they refer to is alive.
+  void shutDown();
+
+ private:
+  std::shared_ptr<Runtime> runtime_;
+  std::shared_ptr<Random> random_;
+  std::shared_ptr<Assets> assets_;
+  std::shared_ptr<Preferences> preferences_;
+  std::shared_ptr<Documents> documents_;
+  std::shared_ptr<Stage> stage_;
+  std::shared_ptr<Input> input_;
+  std::shared_ptr<Transitions> transitions_;
+  std::shared_ptr<SceneManager> scenes_;
+  std::shared_ptr<Network> network_;
+  std::shared_ptr<Audio> audio_;
+  std::shared_ptr<Device> device_;
+};
+
+}  // namespace quibbel

@@ -1,0 +1,49 @@
+// The root of the scene graph: its size, its layers, and the painting of what has changed.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/display_object.h"
+
+namespace quibbel {
+
+class Runtime;
+
+/// The content area for a display of `pixels`: 1080 by 1920, stretched along one axis to its shape.
+Size contentSizeFor(Size pixels);
+
+class Stage {
+ public:
+  Stage(Runtime& runtime, Size contentSize);
+  ~Stage();
+
+  Size size() const;
+  double width() const { return size().width; }
+  double height() const { return size().height; }
+  Point centre() const { return {width() / 2, height() / 2}; }
+
+  /// The layers, from the back. The scene manager's views lie in the first.
+  Group sceneLayer() const;
+  /// The parent of objects that lie above every scene and survive a change of scene.
+  Group root() const;
+  /// For what the device shows over the app: alerts, the share sheet, ads.
+  Group systemLayer() const;
+
+  /// Paints what has changed since the last call into `target`, scaled to fill it, and answers the
+  /// painted areas in pixels. A target other than the last one is painted whole.
+  std::vector<Rect> paint(Bitmap& target);
+  /// A picture of the whole stage, `scale` pixels to a unit.
+  std::shared_ptr<Bitmap> capture(double scale = 1) const;
+  /// A picture of one object, with its parts off screen, a pixel to a unit.
+  std::shared_ptr<Bitmap> snapshot(const DisplayObject& object) const;
+
+  /// Removes every object.
+  void clear();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace quibbel
