@@ -2,12 +2,14 @@
 
 #include "engine/base/random.h"
 #include "engine/time/runtime.h"
+#include "engine/widgets/keyboard.h"
 
 namespace quibbel {
 
 Engine::Engine(const EngineParams& params)
     : runtime_(std::make_shared<Runtime>(params.clock)),
-      random_(std::make_shared<Random>(params.seed)) {}
+      random_(std::make_shared<Random>(params.seed)),
+      keyboard_(std::make_shared<Keyboard>(*runtime_)) {}
 
 Engine::~Engine() { shutDown(); }
 

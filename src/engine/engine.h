@@ -16,6 +16,7 @@ class Clock;
 class Device;
 class Documents;
 class Input;
+class Keyboard;
 class Network;
 class Preferences;
 class Random;
@@ -52,6 +53,7 @@ class Engine {
   Documents& documents() const { return *documents_; }
   Stage& stage() const { return *stage_; }
   Input& input() const { return *input_; }
+  Keyboard& keyboard() const { return *keyboard_; }
   Transitions& transitions() const { return *transitions_; }
   SceneManager& scenes() const { return *scenes_; }
   Network& network() const { return *network_; }
@@ -64,6 +66,7 @@ class Engine {
  private:
   std::shared_ptr<Runtime> runtime_;
   std::shared_ptr<Random> random_;
+  std::shared_ptr<Keyboard> keyboard_;
   std::shared_ptr<Assets> assets_;
   std::shared_ptr<Preferences> preferences_;
   std::shared_ptr<Documents> documents_;
