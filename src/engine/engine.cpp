@@ -1,6 +1,9 @@
 #include "engine/engine.h"
 
 #include "engine/base/random.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/documents.h"
+#include "engine/io/preferences.h"
 #include "engine/time/runtime.h"
 #include "engine/widgets/keyboard.h"
 
@@ -9,7 +12,11 @@ namespace quibbel {
 Engine::Engine(const EngineParams& params)
     : runtime_(std::make_shared<Runtime>(params.clock)),
       random_(std::make_shared<Random>(params.seed)),
-      keyboard_(std::make_shared<Keyboard>(*runtime_)) {}
+      keyboard_(std::make_shared<Keyboard>(*runtime_)),
+      dataFolder_(std::make_shared<DataFolder>(params.dataDir)),
+      preferences_(
+          std::make_shared<Preferences>(*runtime_, dataFolder_->path() / "preferences.json")),
+      documents_(std::make_shared<Documents>(dataFolder_->path() / "documents")) {}
 
 Engine::~Engine() { shutDown(); }
 
@@ -17,6 +24,9 @@ void Engine::install(std::shared_ptr<Network> network) { network_ = std::move(ne
 void Engine::install(std::shared_ptr<Audio> audio) { audio_ = std::move(audio); }
 void Engine::install(std::shared_ptr<Device> device) { device_ = std::move(device); }
 
-void Engine::shutDown() { runtime_->clear(); }
+void Engine::shutDown() {
+  runtime_->clear();
+  preferences_->flush();
+}
 
 }  // namespace quibbel

@@ -13,6 +13,7 @@ namespace quibbel {
 class Assets;
 class Audio;
 class Clock;
+class DataFolder;
 class Device;
 class Documents;
 class Input;
@@ -30,13 +31,14 @@ struct EngineParams {
   /// The display's pixels, which settle the shape of the content area.
   Size display{1080, 1920};
   std::filesystem::path assetDir;
-  /// Holds the preferences and the documents folder.
+  /// Holds the preferences and the documents folder; a temporary one when empty.
   std::filesystem::path dataDir;
   std::uint64_t seed = 1;
 };
 
 class Engine {
  public:
+  /// Throws DataFolderError when the data folder cannot be used.
   explicit Engine(const EngineParams& params);
   ~Engine();
 
@@ -68,6 +70,7 @@ class Engine {
   std::shared_ptr<Random> random_;
   std::shared_ptr<Keyboard> keyboard_;
   std::shared_ptr<Assets> assets_;
+  std::shared_ptr<DataFolder> dataFolder_;
   std::shared_ptr<Preferences> preferences_;
   std::shared_ptr<Documents> documents_;
   std::shared_ptr<Stage> stage_;

@@ -1,0 +1,81 @@
+#include "engine/io/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace quibbel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// File systems allow 255 bytes; the rest is room for the temporary file's additions.
+constexpr std::size_t kLongestName = 200;
+
+bool writeAll(int file, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t written = ::write(file, content.data(), content.size());
+    if (written >= 0) {
+      content.remove_prefix(static_cast<std::size_t>(written));
+    } else if (errno != EINTR) {
+      return false;
+    }
+  }
+  return true;
+}
+
+/// Makes a rename inside the folder survive a power cut.
+void syncFolder(const fs::path& path) {
+  const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return;
+  ::fsync(folder);
+  ::close(folder);
+}
+
+}  // namespace
+
+bool isPlainFileName(std::string_view name) {
+  if (name.empty() || name.size() > kLongestName || name == "." || name == "..") return false;
+  return std::ranges::none_of(name, [](unsigned char byte) {
+    return byte < 0x20 || byte == 0x7F || byte == '/' || byte == '\\';
+  });
+}
+
+std::optional<std::string> readFile(const fs::path& path) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) return std::nullopt;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+bool writeFileAtomically(const fs::path& path, std::string_view content) {
+  // The name is always the same, so that killed writes leave at most one file behind.
+  const fs::path temporary = path.parent_path() / ("." + path.filename().string() + ".tmp");
+  const int file =
+      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (file < 0) return false;
+  const bool written = writeAll(file, content) && ::fsync(file) == 0;
+  const bool closed = ::close(file) == 0;
+  if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  syncFolder(path.parent_path());
+  return true;
+}
+
+bool makePrivateFolder(const fs::path& path) {
+  std::error_code error;
+  if (fs::create_directories(path, error)) fs::permissions(path, fs::perms::owner_all, error);
+  return fs::is_directory(path, error);
+}
+
+}  // namespace quibbel

@@ -1,0 +1,37 @@
+// Value trees under keys, kept between runs. Saving is cheap: however many saves a frame makes, the
+// file is written once, as the frame ends.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/base/json.h"
+#include "engine/time/owner.h"
+
+namespace quibbel {
+
+class Preferences : public Owner {
+ public:
+  /// A file that cannot be read is set aside under another name, and the store starts empty.
+  Preferences(Runtime& runtime, std::filesystem::path file);
+  ~Preferences() override;
+
+  /// Null when nothing is stored under the key. The reference lasts until the next save.
+  const Json& get(std::string_view key) const { return values_[key]; }
+  /// Saving null forgets the key.
+  void save(std::string_view key, Json value);
+  /// Writes what has changed now. After a failure the changes wait for the next write.
+  bool flush();
+
+ private:
+  void load();
+  bool setFileAside() const;
+
+  std::filesystem::path file_;
+  Json values_ = Json::object();
+  bool unwritten_ = false;
+  bool savedThisFrame_ = false;
+  bool unreadableFileInPlace_ = false;
+};
+
+}  // namespace quibbel
