@@ -19,21 +19,28 @@ class Bitmap {
 
   /// A transparent picture.
   static std::shared_ptr<Bitmap> blank(int width, int height);
+  /// An opaque picture over someone else's 32-bit 0xXXRRGGBB pixels, such as a window's.
+  static std::shared_ptr<Bitmap> over(void* pixels, int width, int height, int stride);
   /// A PNG or JPEG, told by its content; nothing when it is broken or unreasonably large.
   static std::shared_ptr<Bitmap> decode(std::string_view bytes);
-  /// A picture among our own assets. Only its header is read until its pixels are first needed.
+  /// A picture among our own assets; nothing when it is missing. Only its header is read until its
+  /// pixels are first needed.
   static std::shared_ptr<Bitmap> load(const std::filesystem::path& file);
 
-  virtual ~Bitmap() = default;
+  explicit Bitmap(std::shared_ptr<Surface> surface) : surface_(std::move(surface)) {}
 
-  virtual int width() const = 0;
-  virtual int height() const = 0;
-  virtual Surface& surface() const = 0;
+  int width() const;
+  int height() const;
+  const std::shared_ptr<Surface>& surface() const { return surface_; }
 
   Size size() const { return {static_cast<double>(width()), static_cast<double>(height())}; }
   Color pixel(int x, int y) const;
   bool hasSamePixels(const Bitmap& other) const;
   std::string encodePng() const;
+  std::shared_ptr<Bitmap> copy() const;
+
+ private:
+  std::shared_ptr<Surface> surface_;
 };
 
 class ImageSheet {

@@ -17,6 +17,7 @@ namespace quibbel {
 class Bitmap;
 class Group;
 class Node;
+class Text;
 
 /// A picture whose white parts let the object through, to its eyes and to touches. It is centred on
 /// the object's origin, at the picture's own size times `scale`; all outside it is hidden.
@@ -25,6 +26,8 @@ struct Mask {
   Point offset;
   Point scale{1, 1};
   double rotation = 0;
+
+  bool operator==(const Mask&) const = default;
 };
 
 class DisplayObject {
@@ -42,6 +45,9 @@ class DisplayObject {
   Group parent() const;
   void toFront() const;
   void toBack() const;
+  /// The same object as a group or a label; an empty handle when it is something else.
+  Group asGroup() const;
+  Text asText() const;
 
   /// The place of the anchor in the parent's coordinates.
   Point position() const;
@@ -76,6 +82,8 @@ class DisplayObject {
   void setAlpha(double alpha) const;
   bool isVisible() const;
   void setVisible(bool visible) const;
+  /// Whether the object and all its groups are visible and not fully transparent.
+  bool isShown() const;
   /// 1 is full colour and 0 is greyscale.
   void setSaturation(double saturation) const;
   void setGreyscale(bool grey = true) const { setSaturation(grey ? 0 : 1); }
@@ -84,6 +92,9 @@ class DisplayObject {
   /// The box that the object covers now, in its parent's coordinates and in content coordinates.
   Rect bounds() const;
   Rect contentBounds() const;
+  /// What the containers and masks around the object, and the stage, leave of `contentBounds`.
+  Rect visibleBounds() const;
+  /// Local coordinates start at the centre of anything that has a size, whatever its anchor.
   Point localToContent(Point local) const;
   Point contentToLocal(Point content) const;
 

@@ -1,28 +1,10 @@
 // Rectangles, discs and lines.
 #pragma once
 
-#include <memory>
-#include <variant>
-
+#include "engine/paint/fill.h"
 #include "engine/scene/display_object.h"
 
 namespace quibbel {
-
-/// A picture stretched over the shape and multiplied by `tint`.
-struct ImageFill {
-  std::shared_ptr<const Bitmap> bitmap;
-  Color tint = kWhite;
-};
-
-/// Parallel stripes of `color`, `stripe` wide and `gap` apart, turned by `angle` degrees.
-struct StripeFill {
-  Color color;
-  double stripe = 5;
-  double gap = 1;
-  double angle = -45;
-};
-
-using Fill = std::variant<Color, ImageFill, StripeFill>;
 
 class Shape : public DisplayObject {
  public:
@@ -56,6 +38,7 @@ struct LineParams {
 
 Shape newRect(const Group& parent, const RectParams& params);
 Shape newCircle(const Group& parent, const CircleParams& params);
+/// A line with round ends, whose position is `from`.
 Shape newLine(const Group& parent, const LineParams& params);
 /// A rectangle that draws nothing but can be touched.
 Shape newHitArea(const Group& parent, Point at, Size size);

@@ -9,6 +9,7 @@
 namespace quibbel {
 
 class Runtime;
+struct StageState;
 
 /// The content area for a display of `pixels`: 1080 by 1920, stretched along one axis to its shape.
 Size contentSizeFor(Size pixels);
@@ -18,17 +19,17 @@ class Stage {
   Stage(Runtime& runtime, Size contentSize);
   ~Stage();
 
-  Size size() const;
+  Size size() const { return size_; }
   double width() const { return size().width; }
   double height() const { return size().height; }
   Point centre() const { return {width() / 2, height() / 2}; }
 
   /// The layers, from the back. The scene manager's views lie in the first.
-  Group sceneLayer() const;
+  Group sceneLayer() const { return sceneLayer_; }
   /// The parent of objects that lie above every scene and survive a change of scene.
-  Group root() const;
+  Group root() const { return root_; }
   /// For what the device shows over the app: alerts, the share sheet, ads.
-  Group systemLayer() const;
+  Group systemLayer() const { return systemLayer_; }
 
   /// Paints what has changed since the last call into `target`, scaled to fill it, and answers the
   /// painted areas in pixels. A target other than the last one is painted whole.
@@ -41,9 +42,18 @@ class Stage {
   /// Removes every object.
   void clear();
 
+  /// For the engine's own use: the node that holds the layers.
+  Node& top() const { return *top_; }
+
  private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+  Size size_;
+  std::unique_ptr<StageState> state_;
+  std::shared_ptr<Node> top_;
+  Group sceneLayer_;
+  Group root_;
+  Group systemLayer_;
+  /// Tells whether `paint` is given the same target again.
+  std::weak_ptr<const void> lastTarget_;
 };
 
 }  // namespace quibbel

@@ -60,6 +60,8 @@ struct TransitionParams {
   /// 0 repeats for ever.
   int iterations = 1;
   std::string tag;
+  /// For the engine's own motion, which `cancelAll` must not stop.
+  bool spared = false;
   /// Gets the eased progress in every frame, to move what is not a property above.
   std::function<void(double)> onProgress;
   Callback onComplete;

@@ -1,7 +1,9 @@
 // A label on the stage. Its text is plain, never markup, and may hold bytes that are not UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/scene/display_object.h"
 
@@ -22,6 +24,15 @@ class Text : public DisplayObject {
   void setOutline(Color color, double width) const;
   /// The room that the letters take, which is less than `size` inside a wrap box.
   Size textSize() const;
+
+  // For editing. Offsets count the bytes of a valid text; places are in the parent's coordinates.
+
+  /// The caret before the byte at `offset`: without width, and a line high.
+  Rect caretAt(std::size_t offset) const;
+  /// The caret's offset nearest to `point`.
+  std::size_t offsetAt(Point point) const;
+  /// The boxes that cover the bytes from `from` up to `to`.
+  std::vector<Rect> boxesOf(std::size_t from, std::size_t to) const;
 };
 
 struct LabelParams {
@@ -29,7 +40,7 @@ struct LabelParams {
   Point at;
   double fontSize = 40;
   Color color = kWhite;
-  /// The wrap box. With 0 the label is as wide, or as high, as its text.
+  /// The wrap box, in whose middle the lines lie. With 0 it is as wide, or as high, as the text.
   double width = 0;
   double height = 0;
   /// How lines lie in the box.
