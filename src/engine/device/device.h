@@ -53,11 +53,13 @@ struct NotificationEvent {
 };
 
 struct DeviceInfo {
-  std::string manufacturer;
   std::string model;
+  /// What its owner calls the device.
+  std::string name;
   std::string systemVersion;
-  /// The same on every start with the same data folder.
-  std::string deviceId;
+  std::string architecture;
+  int maxTextureSize = 0;
+  std::string engineBuild;
 };
 
 class Device {

@@ -11,7 +11,12 @@ void RecordingDevice::deliver(const NotificationEvent& event) {
 }
 
 DeviceInfo RecordingDevice::info() const {
-  return {.manufacturer = "Quibbel", .model = "Test", .systemVersion = "1", .deviceId = "test"};
+  return {.model = "Test model",
+          .name = "Test device",
+          .systemVersion = "1.0",
+          .architecture = "test",
+          .maxTextureSize = 4096,
+          .engineBuild = "1"};
 }
 
 void RecordingDevice::share(ShareParams share) {
