@@ -1,0 +1,20 @@
+// The areas of the server. Each registers its own routes and makes its own tables when it is built,
+// and may be given those that stand before it.
+#pragma once
+
+#include "server/entry/entry.h"
+#include "server/entry/remote_files.h"
+#include "server/entry/start_up.h"
+
+namespace quibbel::server {
+
+struct Areas {
+  explicit Areas(Context& shared) : context(shared) {}
+
+  Context& context;
+  RemoteFiles remoteFiles{context};
+  Entry entry{context};
+  StartUp startUp{context};
+};
+
+}  // namespace quibbel::server

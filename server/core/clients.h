@@ -1,0 +1,62 @@
+// Who is connected, as which account, and the pushes that wait for the transaction's commit.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/base/json.h"
+#include "engine/time/signal.h"
+#include "server/core/link.h"
+
+namespace quibbel::server {
+
+inline constexpr const char* kOnChat = "onChat";
+inline constexpr const char* kOnActorJoin = "onActorJoin";
+inline constexpr const char* kOnActorLeave = "onActorLeave";
+
+struct Client {
+  ConnectionId id = 0;
+  std::string origin;
+  /// The account that it acts as; empty while it has none.
+  std::string uid;
+  /// The accounts that it was just issued or has proved, and so may switch to.
+  std::set<std::string> proved;
+};
+
+struct Push {
+  ConnectionId to = 0;
+  std::string route;
+  Json body;
+};
+
+class Clients {
+ public:
+  /// Reaches every connection of the account; for a player who is away it is lost.
+  void push(const std::string& uid, const Json& body, const std::string& route = kOnChat);
+  bool isOnline(const std::string& uid) const;
+  std::set<std::string> online() const;
+  /// Where the player reaches this server over HTTP; empty for one who is away.
+  std::string originOf(const std::string& uid) const;
+
+  Client& add(std::string origin);
+  Client& at(ConnectionId id) { return clients_.at(id); }
+  /// Makes the client act as an account, or as none.
+  void bind(Client& client, const std::string& uid);
+  void remove(ConnectionId id) { clients_.erase(id); }
+  std::vector<Push> takePushes();
+
+  /// An account has got its first connection, or lost its last one.
+  Signal<const std::string&> connected;
+  Signal<const std::string&> disconnected;
+
+ private:
+  const Client* firstOf(const std::string& uid) const;
+
+  std::map<ConnectionId, Client> clients_;
+  ConnectionId lastId_ = 0;
+  std::vector<Push> pushes_;
+};
+
+}  // namespace quibbel::server

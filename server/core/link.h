@@ -1,0 +1,26 @@
+// What passes between the server and whatever carries its traffic.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace quibbel::server {
+
+using ConnectionId = int;
+
+/// The server's hold on one WebSocket.
+struct Link {
+  /// Sends one binary message.
+  std::function<void(std::string frame)> send;
+  std::function<void()> close;
+  /// Where this peer reaches the server over HTTP; links to files begin with it.
+  std::string origin = "http://127.0.0.1:7700";
+};
+
+struct HttpReply {
+  int status = 200;
+  std::string contentType = "text/plain";
+  std::string body;
+};
+
+}  // namespace quibbel::server

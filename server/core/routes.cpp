@@ -1,0 +1,55 @@
+#include "server/core/routes.h"
+
+#include "server/core/accounts.h"
+#include "server/core/refusal.h"
+#include "server/core/secrets.h"
+
+namespace quibbel::server {
+
+void Routes::add(const std::string& route, Access access, Handler handler, Condition when) {
+  std::vector<Route>& candidates = routes_[route];
+  const auto place = when ? candidates.begin() : candidates.end();
+  candidates.insert(place, {access, std::move(handler), std::move(when)});
+}
+
+void Routes::intercept(const std::string& route, Interceptor interceptor) {
+  interceptors_[route] = std::move(interceptor);
+}
+
+std::vector<std::string> Routes::names() const {
+  std::vector<std::string> all;
+  for (const auto& [name, candidates] : routes_) all.push_back(name);
+  return all;
+}
+
+std::optional<Json> Routes::dispatch(const Request& request) {
+  received.emit(request);
+  const auto found = interceptors_.find(request.route);
+  if (found == interceptors_.end() || !found->second) return handle(request);
+  // A copy, since an interceptor may remove itself.
+  return Interceptor(found->second)(request, [&] { return handle(request); });
+}
+
+Json Routes::handle(const Request& request) {
+  if (const auto found = routes_.find(request.route); found != routes_.end()) {
+    for (const Route& route : found->second) {
+      if (route.when && !route.when(request)) continue;
+      checkAccess(route.access, request);
+      return route.handler(request);
+    }
+  }
+  throw Refusal("unknown route");
+}
+
+void Routes::checkAccess(Access access, const Request& request) {
+  if (access == Access::anyone) return;
+  if (access == Access::keyed || request.body.has("sK")) {
+    const Account* account = accounts_.find(request.uid);
+    if (account == nullptr || !sameSecret(account->key, request.body["sK"].asString())) {
+      throw Refusal::wrongKey();
+    }
+  }
+  if (request.uid.empty()) throw Refusal("no account");
+}
+
+}  // namespace quibbel::server

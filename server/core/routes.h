@@ -1,0 +1,70 @@
+// The table of routes: who may call each, and what answers it.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/core/clients.h"
+
+namespace quibbel::server {
+
+class Accounts;
+
+enum class Access {
+  anyone,
+  /// The connection must act as an account. A key is checked if the body has one.
+  player,
+  /// The body must also carry that account's key as `sK`.
+  keyed,
+};
+
+struct Request {
+  std::string route;
+  /// Always an object.
+  Json body;
+  Client& client;
+  /// The sender, whatever the body claims.
+  std::string uid;
+};
+
+class Routes {
+ public:
+  /// Answers the reply, which a notify does not get, or throws a `Refusal`.
+  using Handler = std::function<Json(const Request&)>;
+  using Condition = std::function<bool(const Request&)>;
+  /// Stands before a route: it may call `handle`, and answers the reply, or nothing to send none.
+  using Interceptor =
+      std::function<std::optional<Json>(const Request&, const std::function<Json()>& handle)>;
+
+  explicit Routes(Accounts& accounts) : accounts_(accounts) {}
+
+  /// Areas can share a route: a handler with a condition takes the requests that meet it, and the
+  /// one without takes the rest.
+  void add(const std::string& route, Access access, Handler handler, Condition when = nullptr);
+  void intercept(const std::string& route, Interceptor interceptor);
+  std::vector<std::string> names() const;
+
+  std::optional<Json> dispatch(const Request& request);
+
+  /// Carries every request and notify before it is handled.
+  Signal<const Request&> received;
+
+ private:
+  struct Route {
+    Access access;
+    Handler handler;
+    Condition when;
+  };
+
+  Json handle(const Request& request);
+  void checkAccess(Access access, const Request& request);
+
+  Accounts& accounts_;
+  std::map<std::string, std::vector<Route>> routes_;
+  std::map<std::string, Interceptor> interceptors_;
+};
+
+}  // namespace quibbel::server

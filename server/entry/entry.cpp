@@ -1,0 +1,75 @@
+#include "server/entry/entry.h"
+
+#include "engine/base/strings.h"
+
+namespace quibbel::server {
+namespace {
+
+constexpr int kLongestToken = 512;
+
+}  // namespace
+
+Json issue(const Account& account, Client& client, Json reply) {
+  client.proved.insert(account.uid);
+  reply.set("uid", account.uid).set("sK", account.key);
+  return reply;
+}
+
+Entry::Entry(Context& context) : Actor(context) {
+  route("connector.entryHandler.entry", Access::anyone, &Entry::enter);
+  route("connector.entryHandler.reconnect", Access::anyone, &Entry::reconnect);
+  route("connector.entryHandler.updateUID", Access::anyone, &Entry::switchAccount);
+  route("connector.dataBaseHandler.createNewGuestUser", Access::anyone, &Entry::createGuest);
+  route("connector.dataBaseHandler.updateQbl1User", Access::anyone, &Entry::upgrade);
+  route("connector.dataBaseHandler.updateGuestToken", Access::player, &Entry::storeToken);
+  route("connector.dataBaseHandler.updateNotificationToken", Access::player, &Entry::storeToken);
+}
+
+void Entry::offerUpgrade(const std::string& userName, const std::string& uid, Json outcome) {
+  upgrades_[userName] = outcome.set("uid", uid);
+}
+
+/// An unknown id is let in without an account. If the client believes it has one, its first keyed
+/// request tells it otherwise, and it starts afresh.
+Json Entry::enter(const Request& request) {
+  const Account* account = context_.accounts.find(request.body["uid"].asString());
+  if (account == nullptr) return Json::object();
+  if (!request.uid.empty() && request.uid != account->uid) throw Refusal("already entered");
+  context_.clients.bind(request.client, account->uid);
+  return Json::object({{"uid", account->uid}, {"details", publicDetails(*account)}});
+}
+
+Json Entry::reconnect(const Request& request) {
+  Json reply = Json::object({{"go", true}});
+  if (!request.uid.empty()) context_.reconnecting.emit(request, reply);
+  return reply;
+}
+
+Json Entry::switchAccount(const Request& request) {
+  const std::string uid = request.body["newUID"].asString();
+  const bool allowed = uid == request.uid || request.client.proved.contains(uid);
+  if (!allowed) throw Refusal("not your account");
+  context_.clients.bind(request.client, context_.accounts.get(uid).uid);
+  return Json::object({{"uid", uid}});
+}
+
+Json Entry::createGuest(const Request& request) {
+  return issue(context_.accounts.createGuest(), request.client);
+}
+
+Json Entry::upgrade(const Request& request) {
+  const std::string userName = request.body["userName"].asString();
+  if (userName.empty()) return Json::object({{"nameIsNil", true}});
+  const auto offer = upgrades_.find(userName);
+  if (offer == upgrades_.end()) return Json::object({{"userNotFound", true}});
+  const Json& outcome = offer->second;
+  return issue(context_.accounts.get(outcome["uid"].asString()), request.client, outcome);
+}
+
+Json Entry::storeToken(const Request& request) {
+  context_.accounts.edit(request.uid).pushToken =
+      sub(request.body["token"].asString(), 1, kLongestToken);
+  return Json::object();
+}
+
+}  // namespace quibbel::server

@@ -1,0 +1,35 @@
+// How a connection comes to act as an account: entry, new guests, upgrades and switching.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "server/core/actor.h"
+
+namespace quibbel::server {
+
+class Entry : public Actor {
+ public:
+  explicit Entry(Context& context);
+
+  /// Lets whoever names `userName` of the first edition take over an account, answered with the
+  /// fields of `outcome`. The request carries no proof, so nothing is offered unless it is set
+  /// here.
+  void offerUpgrade(const std::string& userName, const std::string& uid,
+                    Json outcome = Json::object({{"isPresent", true}}));
+
+ private:
+  Json enter(const Request& request);
+  Json reconnect(const Request& request);
+  Json switchAccount(const Request& request);
+  Json createGuest(const Request& request);
+  Json upgrade(const Request& request);
+  Json storeToken(const Request& request);
+
+  std::map<std::string, Json> upgrades_;
+};
+
+/// Hands an account to the connection: adds `uid` and `sK` to the reply and allows the switch.
+Json issue(const Account& account, Client& client, Json reply = {});
+
+}  // namespace quibbel::server

@@ -1,0 +1,45 @@
+// Everything that can be chosen about a server before it starts.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace quibbel::server {
+
+/// The pace of a real-time game, in seconds.
+struct Pace {
+  /// How long a room waits for people before practice players take its seats.
+  int practiceWait = 4;
+  int countdown = 8;
+  /// From the word offer to the turn: the score board, then `wordChoice` seconds to choose.
+  int betweenTurns = 15;
+  int wordChoice = 10;
+  int turn = 90;
+  int extension = 15;
+  /// A drawer who makes no mark for this long gets `idleNotice` more seconds, and then no more.
+  int idleDrawer = 20;
+  int idleNotice = 10;
+  int reveal = 5;
+  int finalBoard = 10;
+  /// How long a seat is kept for a player whose connection is lost.
+  int seatKept = 120;
+};
+
+struct Options {
+  std::filesystem::path dataDir;
+  /// The same seed gives the same ids, words and practice players. Keys are always unpredictable.
+  std::optional<std::uint64_t> seed;
+  /// Whether a commit waits for the disk.
+  bool durable = true;
+  /// The base-2 logarithm of scrypt's cost for stored passwords.
+  int passwordCost = 15;
+  bool practicePlayers = true;
+  Pace pace;
+  /// Hears of the server's own faults; by default they go to the standard error stream.
+  std::function<void(const std::string&)> onFault;
+};
+
+}  // namespace quibbel::server

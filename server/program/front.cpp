@@ -1,0 +1,191 @@
+#include "server/program/front.h"
+
+#include <fmt/format.h>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <deque>
+
+#include "server/server.h"
+
+namespace quibbel::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using Error = beast::error_code;
+using tcp = asio::ip::tcp;
+using namespace std::chrono_literals;
+
+constexpr auto kTickInterval = 20ms;
+constexpr auto kHttpTimeout = 30s;
+constexpr std::size_t kLongestMessage = 256 * 1024;
+/// A peer that leaves this many messages unread is not listening any more.
+constexpr std::size_t kLongestBacklog = 20'000;
+
+/// One accepted socket: it answers one HTTP request, or becomes a WebSocket.
+class Peer : public std::enable_shared_from_this<Peer> {
+ public:
+  Peer(tcp::socket socket, Server& server)
+      : stream_(std::move(socket)), deadline_(stream_.get_executor()), server_(server) {}
+
+  void start() {
+    Error ignored;
+    socket().set_option(tcp::no_delay(true), ignored);
+    deadline_.expires_after(kHttpTimeout);
+    deadline_.async_wait([weak = weak_from_this()](Error error) {
+      if (const auto self = weak.lock(); self && !error) self->close();
+    });
+    http::async_read(socket(), buffer_, request_, then(&Peer::onRequest));
+  }
+
+ private:
+  using Completion = std::function<void(Error, std::size_t)>;
+
+  tcp::socket& socket() { return stream_.next_layer(); }
+
+  /// Keeps the peer alive until an operation ends, and goes on with `step` if it went well.
+  Completion then(void (Peer::*step)()) {
+    return [self = shared_from_this(), step](Error error, std::size_t) {
+      (*self.*(error ? &Peer::end : step))();
+    };
+  }
+
+  void onRequest() {
+    if (!websocket::is_upgrade(request_)) return answerHttp();
+    stream_.binary(true);
+    stream_.read_message_max(kLongestMessage);
+    stream_.async_accept(request_, [next = then(&Peer::onOpen)](Error error) { next(error, 0); });
+  }
+
+  void answerHttp() {
+    HttpReply reply = request_.method() == http::verb::get
+                          ? server_.get(std::string(request_.target()))
+                          : HttpReply{.status = 405};
+    response_.result(reply.status);
+    response_.set(http::field::content_type, reply.contentType);
+    response_.keep_alive(false);
+    response_.body() = std::move(reply.body);
+    response_.prepare_payload();
+    http::async_write(socket(), response_, then(&Peer::end));
+  }
+
+  void onOpen() {
+    deadline_.cancel();
+    const auto self = weak_from_this();
+    connection_ = server_.open({
+        .send =
+            [self](std::string frame) {
+              if (const auto peer = self.lock()) peer->send(std::move(frame));
+            },
+        .close =
+            [self] {
+              if (const auto peer = self.lock()) peer->close();
+            },
+        .origin = "http://" + std::string(request_[http::field::host]),
+    });
+    read();
+  }
+
+  void read() {
+    buffer_.clear();
+    stream_.async_read(buffer_, then(&Peer::onMessage));
+  }
+
+  void onMessage() {
+    server_.receive(connection_, {static_cast<const char*>(buffer_.data().data()), buffer_.size()});
+    read();
+  }
+
+  void send(std::string frame) {
+    if (backlog_.size() >= kLongestBacklog) return close();
+    backlog_.push_back(std::move(frame));
+    if (backlog_.size() == 1) write();
+  }
+
+  void write() { stream_.async_write(asio::buffer(backlog_.front()), then(&Peer::onWritten)); }
+
+  void onWritten() {
+    backlog_.pop_front();
+    if (!backlog_.empty()) write();
+  }
+
+  /// The operation that is waiting fails, and so leads to `end`.
+  void close() {
+    Error ignored;
+    socket().close(ignored);
+  }
+
+  void end() {
+    close();
+    server_.closed(connection_);
+  }
+
+  websocket::stream<tcp::socket, false> stream_;
+  asio::steady_timer deadline_;
+  Server& server_;
+  ConnectionId connection_ = 0;
+  beast::flat_buffer buffer_;
+  http::request<http::empty_body> request_;
+  http::response<http::string_body> response_;
+  std::deque<std::string> backlog_;
+};
+
+}  // namespace
+
+struct Front::State {
+  void accept(Server& server) {
+    acceptor.async_accept([this, &server](Error error, tcp::socket socket) {
+      if (!error) std::make_shared<Peer>(std::move(socket), server)->start();
+      accept(server);
+    });
+  }
+
+  void tick(Server& server) {
+    server.tick();
+    ticker.expires_after(kTickInterval);
+    ticker.async_wait([this, &server](Error) { tick(server); });
+  }
+
+  asio::io_context io{1};
+  tcp::acceptor acceptor{io};
+  asio::steady_timer ticker{io};
+  asio::signal_set signals{io, SIGINT, SIGTERM};
+};
+
+Front::Front(const std::string& address, int port) : state_(std::make_unique<State>()) {
+  try {
+    const tcp::endpoint wanted(asio::ip::make_address(address), port);
+    state_->acceptor = tcp::acceptor(state_->io, wanted);
+  } catch (const boost::system::system_error& error) {
+    const bool taken = error.code() == asio::error::address_in_use;
+    throw std::runtime_error(
+        fmt::format("cannot listen on {} port {}: {}", address, port,
+                    taken ? "another program is using that port" : error.code().message()));
+  }
+}
+
+Front::~Front() = default;
+
+std::string Front::endpoint() const {
+  const tcp::endpoint local = state_->acceptor.local_endpoint();
+  const std::string host = local.address().to_string();
+  return fmt::format("{}:{}", local.address().is_v6() ? "[" + host + "]" : host, local.port());
+}
+
+bool Front::isLoopback() const { return state_->acceptor.local_endpoint().address().is_loopback(); }
+
+void Front::run(Server& server) {
+  state_->signals.async_wait([this](Error, int) { state_->io.stop(); });
+  state_->accept(server);
+  state_->tick(server);
+  state_->io.run();
+}
+
+}  // namespace quibbel::server

@@ -1,0 +1,28 @@
+// Puts a server behind one TCP port, which speaks both HTTP and WebSocket.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace quibbel::server {
+
+class Server;
+
+class Front {
+ public:
+  /// Takes the port at once, or throws `std::runtime_error`. Port 0 means any free one.
+  Front(const std::string& address, int port);
+  ~Front();
+
+  /// Such as "127.0.0.1:7700".
+  std::string endpoint() const;
+  bool isLoopback() const;
+  /// Serves until the process is interrupted or asked to terminate.
+  void run(Server& server);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace quibbel::server

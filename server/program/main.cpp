@@ -1,0 +1,40 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/time/clock.h"
+#include "server/program/front.h"
+#include "server/server.h"
+
+int main(int argc, char** argv) try {
+  using namespace quibbel::server;
+
+  int port = 7700;
+  std::string address = "127.0.0.1";
+  std::string dataDir;
+  CLI::App arguments("A local game server for Quibbel.", "quibbel-server");
+  arguments.add_option("--port", port, "The port for the game and its files; 0 takes any free one")
+      ->check(CLI::Range(0, 65535))
+      ->capture_default_str();
+  arguments.add_option("--data-dir", dataDir, "The folder for accounts, games and remote files")
+      ->required();
+  arguments.add_option("--listen", address, "The address to listen on")->capture_default_str();
+  CLI11_PARSE(arguments, argc, argv);
+
+  Front front(address, port);
+  if (!front.isLoopback()) {
+    fmt::print(
+        stderr,
+        "quibbel-server: warning: the protocol has no encryption, and whoever knows a "
+        "player's id can enter as that player. Use this only on a network that you trust.\n");
+  }
+  const quibbel::SystemClock clock;
+  Server server(clock, {.dataDir = dataDir});
+  fmt::print("quibbel-server: listening on {}\n", front.endpoint());
+  std::fflush(stdout);
+  front.run(server);
+  return 0;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "quibbel-server: %s\n", error.what());
+  return 1;
+}

@@ -1,0 +1,142 @@
+#include "server/wire/gateway.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/base/strings.h"
+
+namespace quibbel::server {
+namespace {
+
+using wire::PackageType;
+
+constexpr int kHeartbeatSeconds = 10;
+constexpr double kLongestSilence = 4 * kHeartbeatSeconds * 1000;
+/// A higher number would put a byte that is not text into the client's text frame.
+constexpr std::size_t kMostNumberedRoutes = 127;
+
+}  // namespace
+
+Gateway::Gateway(Context& context)
+    : Owner(context.runtime), context_(context), dictionary_{kOnChat, kOnActorJoin, kOnActorLeave} {
+  for (std::string& name : context_.routes.names()) {
+    if (dictionary_.size() < kMostNumberedRoutes) dictionary_.push_back(std::move(name));
+  }
+  listen(context_.committed, &Gateway::flush);
+  every(1000, &Gateway::hangUpOnSilent);
+}
+
+ConnectionId Gateway::open(Link link) {
+  const ConnectionId id = context_.clients.add(link.origin).id;
+  connections_[id] = {.link = std::move(link), .lastHeard = runtime_.now()};
+  return id;
+}
+
+void Gateway::receive(ConnectionId id, std::string_view frame) {
+  if (!connections_.contains(id)) return;
+  connections_.at(id).lastHeard = runtime_.now();
+  const auto packages = wire::readPackages(frame);
+  if (!packages) return hangUp(id);
+  for (const wire::Package& package : *packages) {
+    if (!accept(id, package)) return hangUp(id);
+  }
+}
+
+void Gateway::forget(ConnectionId id) {
+  if (connections_.erase(id) == 0) return;
+  context_.attempt([&] { context_.clients.bind(context_.clients.at(id), ""); });
+  context_.clients.remove(id);
+}
+
+bool Gateway::accept(ConnectionId id, const wire::Package& package) {
+  Stage& stage = connections_.at(id).stage;
+  if (stage == Stage::opened && package.type == PackageType::handshake) {
+    stage = Stage::greeted;
+    send(id, wire::writePackage(PackageType::handshake, greeting()));
+    return true;
+  }
+  // The client only ever answers heartbeats, so the first one is ours.
+  if ((stage == Stage::greeted && package.type == PackageType::acknowledgement) ||
+      (stage == Stage::ready && package.type == PackageType::heartbeat)) {
+    stage = Stage::ready;
+    send(id, wire::writePackage(PackageType::heartbeat));
+    return true;
+  }
+  if (stage != Stage::ready || package.type != PackageType::data) return false;
+  const auto call = wire::readCall(package.body);
+  if (call) serve(id, *call);
+  return call.has_value();
+}
+
+std::string Gateway::greeting() const {
+  Json numbers;
+  for (const std::string& name : dictionary_) numbers.set(name, numbers.size() + 1);
+  const std::string version = fmt::format("{:x}", std::hash<std::string>()(numbers.dump()));
+  const Json system = Json::object({{"heartbeat", kHeartbeatSeconds},
+                                    {"useDict", true},
+                                    {"dict", numbers},
+                                    {"dictVersion", version}});
+  return Json::object({{"code", 200}, {"sys", system}}).dump();
+}
+
+void Gateway::serve(ConnectionId id, const wire::Call& call) {
+  const auto answer = [&](const std::optional<Json>& body) {
+    reply_.reset();
+    if (!call.id || !body) return;
+    reply_ = {id, wire::writeResponse(*call.id, body->isNull() ? "{}" : body->dump())};
+  };
+  try {
+    context_.transact([&] { answer(context_.routes.dispatch(requestFor(id, call))); });
+    return;
+  } catch (const Refusal& refusal) {
+    answer(refusal.reply);
+  } catch (const std::exception& error) {
+    context_.reportFault(error.what());
+    answer(Json::object({{"error", "server fault"}}));
+  }
+  flush();
+}
+
+Request Gateway::requestFor(ConnectionId id, const wire::Call& call) {
+  std::string route = call.route;
+  if (call.routeNumber && *call.routeNumber >= 1 && *call.routeNumber <= std::ssize(dictionary_)) {
+    route = dictionary_[*call.routeNumber - 1];
+  }
+  std::optional<Json> body = Json::parse(validUtf8(call.body));
+  // Some encoders cannot tell an empty object from an empty list.
+  if (body && body->isArray() && body->empty()) body = Json::object();
+  if (!body || !body->isObject()) throw Refusal("malformed body");
+  Client& client = context_.clients.at(id);
+  return {.route = std::move(route), .body = std::move(*body), .client = client, .uid = client.uid};
+}
+
+/// The reply goes first: it often opens the screen that the pushes are for.
+void Gateway::flush() {
+  if (auto reply = std::exchange(reply_, std::nullopt)) send(reply->to, std::move(reply->frame));
+  for (const Push& push : context_.clients.takePushes()) {
+    const auto index = std::ranges::find(dictionary_, push.route) - dictionary_.begin();
+    send(push.to, wire::writePush(static_cast<int>(index) + 1, push.body.dump()));
+  }
+}
+
+void Gateway::send(ConnectionId id, std::string frame) {
+  const auto found = connections_.find(id);
+  if (found != connections_.end()) found->second.link.send(std::move(frame));
+}
+
+void Gateway::hangUp(ConnectionId id) {
+  const Callback closeLink = connections_.at(id).link.close;
+  forget(id);
+  callIfSet(closeLink);
+}
+
+void Gateway::hangUpOnSilent() {
+  std::vector<ConnectionId> silent;
+  for (const auto& [id, connection] : connections_) {
+    if (runtime_.now() - connection.lastHeard > kLongestSilence) silent.push_back(id);
+  }
+  for (const ConnectionId id : silent) hangUp(id);
+}
+
+}  // namespace quibbel::server

@@ -1,0 +1,57 @@
+// The protocol's side of each connection: the handshake, heartbeats, and turning calls into
+// transactions whose replies and pushes leave after the commit.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/time/owner.h"
+#include "server/core/context.h"
+#include "server/wire/codec.h"
+
+namespace quibbel::server {
+
+class Gateway : public Owner {
+ public:
+  /// Built after the areas, since it numbers their routes.
+  explicit Gateway(Context& context);
+
+  ConnectionId open(Link link);
+  void receive(ConnectionId id, std::string_view frame);
+  void forget(ConnectionId id);
+
+ private:
+  enum class Stage { opened, greeted, ready };
+
+  struct Connection {
+    Link link;
+    Stage stage = Stage::opened;
+    double lastHeard = 0;
+  };
+
+  struct Reply {
+    ConnectionId to;
+    std::string frame;
+  };
+
+  /// Whether the package was in order.
+  bool accept(ConnectionId id, const wire::Package& package);
+  std::string greeting() const;
+  void serve(ConnectionId id, const wire::Call& call);
+  Request requestFor(ConnectionId id, const wire::Call& call);
+  void flush();
+  void send(ConnectionId id, std::string frame);
+  void hangUp(ConnectionId id);
+  void hangUpOnSilent();
+
+  Context& context_;
+  /// Route names by number, from 1.
+  std::vector<std::string> dictionary_;
+  std::map<ConnectionId, Connection> connections_;
+  std::optional<Reply> reply_;
+};
+
+}  // namespace quibbel::server

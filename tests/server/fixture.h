@@ -1,0 +1,90 @@
+// A server on virtual time, and players who speak its wire directly.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/time/clock.h"
+#include "server/areas.h"
+#include "server/server.h"
+
+namespace quibbel::server::test {
+
+/// A package as a client writes it.
+std::string clientPackage(int type, std::string_view body = {});
+
+class Player {
+ public:
+  /// Shakes hands, and enters with the id that it has.
+  void connect(Server& server);
+  void disconnect();
+  bool isConnected() const { return server_ != nullptr; }
+
+  /// Routes are written without "connector.". The reply is null when none came.
+  Json request(const std::string& route, const Json& body = Json::object());
+  /// A request with the player's key.
+  Json keyed(const std::string& route, Json body = Json::object());
+  void notify(const std::string& route, const Json& body);
+  void sendFrame(const std::string& frame);
+  void answerHeartbeat();
+
+  /// Takes out the pushes so far that hold a key, have it as `msgType`, or came on that route.
+  std::vector<Json> take(const std::string& kind);
+  bool has(const std::string& kind) const;
+
+  struct Push {
+    std::string route;
+    Json body;
+
+    bool is(const std::string& kind) const;
+  };
+
+  std::string uid;
+  std::string key;
+  std::vector<Push> pushes;
+  Json handshake;
+
+ private:
+  void send(std::string head, const std::string& route, const Json& body);
+  void hear(const std::string& frame);
+
+  Server* server_ = nullptr;
+  ConnectionId connection_ = 0;
+  Json reply_;
+  bool owesHeartbeat_ = false;
+};
+
+class ServerTest : public testing::Test {
+ protected:
+  ServerTest();
+  ~ServerTest() override;
+
+  /// Starts at its first use, so a test can change `options` before.
+  Server& server();
+  /// Stops the server; every player is left disconnected.
+  void restart();
+
+  /// A connected player with a new account: a registered one with a name, otherwise a guest's.
+  Player& addPlayer(const std::string& name = {});
+  /// A connection without an account.
+  Player& addStranger();
+  Account accountOf(const Player& player) { return server().account(player.uid); }
+
+  void wait(double seconds);
+  /// Lets time pass until the player has a push of this kind, and takes out the first such.
+  Json await(Player& player, const std::string& kind, double mostSeconds = 300);
+
+  VirtualClock clock;
+  Options options;
+
+ private:
+  std::deque<Player> players_;
+  std::optional<Server> server_;
+};
+
+}  // namespace quibbel::server::test
