@@ -1,5 +1,8 @@
 #include "core/screen.h"
 
+#include "core/audio_manager.h"
+#include "core/firebase.h"
+#include "core/translations.h"
 #include "engine/engine.h"
 #include "engine/scene/stage.h"
 
@@ -13,6 +16,19 @@ Stage& Component::stage() const { return config_.engine.stage(); }
 double Component::screenWidth() const { return stage().width(); }
 double Component::screenHeight() const { return stage().height(); }
 Point Component::screenCentre() const { return stage().centre(); }
+
+std::string Component::translate(std::string_view text) const {
+  const auto& service = config_.class_.TRANSLATIONS;
+  return service ? service->find(text) : std::string(text);
+}
+
+void Component::playSound(std::string_view key, double volume) const {
+  if (config_.libs.AUDIO_MANAGER) audio().playSound(key, {.volume = volume});
+}
+
+void Component::buttonPress(std::string_view event) const {
+  if (config_.class_.FIREBASE_ANALYTICS) analytics().buttonPress(event);
+}
 
 Transition Component::animate(const DisplayObject& target, TransitionParams params) {
   if (params.onProgress) params.onProgress = bound(std::move(params.onProgress));
