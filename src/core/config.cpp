@@ -2,8 +2,10 @@
 
 #include "core/logger.h"
 #include "core/settings.h"
+#include "engine/device/device.h"
 #include "engine/engine.h"
 #include "engine/scene/stage.h"
+#include "engine/widgets/keyboard.h"
 
 namespace quibbel {
 namespace {
@@ -35,5 +37,14 @@ std::string Config::getPlatform() const {
 }
 
 bool Config::isTallIOS() const { return isIOS() && engine.stage().height() >= kTallScreenHeight; }
+
+void Config::hideSoftKeysGlobalFunc() const {
+  if (getPlatform() == "android") engine.device().enterImmersiveMode();
+}
+
+void Config::dismissKeyboard() const {
+  engine.keyboard().dismiss();
+  hideSoftKeysGlobalFunc();
+}
 
 }  // namespace quibbel

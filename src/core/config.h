@@ -28,6 +28,11 @@ class Config {
   /// An iOS device with a content height of 2000 or more, whose notch pushes top bars down.
   bool isTallIOS() const;
 
+  /// Hides the system bars on Android.
+  void hideSoftKeysGlobalFunc() const;
+  /// Takes the focus from the text field that has it, and hides the system bars again.
+  void dismissKeyboard() const;
+
   Engine& engine;
   const Settings& settings;
   AppGlobals globals;

@@ -21,6 +21,8 @@ class Component : public Owner {
   /// A collaborator, which closes with `leader`.
   Component(Config& config, Owner& leader);
 
+  Config& config() const { return config_; }
+
  protected:
   ProfileManager& profile() const { return *config_.class_.PROFILE_MANAGER; }
   dbDealer& database() const { return *config_.class_.DATABASE_HANDLER; }

@@ -109,17 +109,19 @@ Atlas buildAtlas(const Manifest& manifest, const FramePainter& painter) {
   return atlas;
 }
 
-void Atlas::save(const std::filesystem::path& imageFile) const {
+std::string Atlas::sheetData() const {
   std::vector<std::string> records;
   for (const auto& frame : frames) {
     records.push_back(fmt::format(R"({{"name":"{}","x":{},"y":{},"width":{},"height":{}}})",
                                   frame.name, frame.x, frame.y, frame.width, frame.height));
   }
+  return fmt::format("{{\"sheetContentWidth\":{},\"sheetContentHeight\":{},\"frames\":[\n{}]}}\n",
+                     image.width(), image.height(), fmt::join(records, ",\n"));
+}
+
+void Atlas::save(const std::filesystem::path& imageFile) const {
   image.save(imageFile);
-  writeFile(
-      std::filesystem::path(imageFile).replace_extension(".json"),
-      fmt::format("{{\"sheetContentWidth\":{},\"sheetContentHeight\":{},\"frames\":[\n{}]}}\n",
-                  image.width(), image.height(), fmt::join(records, ",\n")));
+  writeFile(std::filesystem::path(imageFile).replace_extension(".json"), sheetData());
 }
 
 }  // namespace quibbel::assets

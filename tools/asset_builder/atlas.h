@@ -23,6 +23,8 @@ struct Atlas {
   Picture image;
   std::vector<AtlasFrame> frames;  ///< In the manifest's order. Equal pictures share a rectangle.
 
+  /// The JSON that lists the frames.
+  std::string sheetData() const;
   /// Writes the image, and its sheet data beside it with the extension .json.
   void save(const std::filesystem::path& imageFile) const;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/asset_builder/art_step.h"
+#include "tools/asset_builder/skeleton_step.h"
 #include "tools/asset_builder/workspace.h"
 
 namespace quibbel::assets {
@@ -16,7 +17,10 @@ constexpr auto kUsage =
     "usage: asset_builder SOURCES OUTPUT\n"
     "       asset_builder --sheets SOURCES FOLDER [LANGUAGE [ATLAS]]\n";
 
-void buildAssets(const Workspace& workspace) { buildArt(workspace); }
+void buildAssets(const Workspace& workspace) {
+  buildArt(workspace);
+  buildSkeletons(workspace);
+}
 
 int run(const std::vector<std::string>& arguments) {
   const auto count = arguments.size();
