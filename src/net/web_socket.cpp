@@ -1,0 +1,47 @@
+#include "net/web_socket.h"
+
+namespace quibbel::net {
+
+WebSocket::WebSocket(ProtocolConfig& protocol, SocketCallbacks callbacks)
+    : protocol_(protocol), callbacks_(std::move(callbacks)) {}
+
+void WebSocket::connect(const Address& address) {
+  if (open_) return;
+  const std::string url = (address.secure ? "wss://" : "ws://") + address.host;
+  // The listener ends with the client, which this owns.
+  socket_ = protocol_.network.openWebSocket(
+      url, address.port, [this](const WebSocketEvent& event) { onEvent(event); });
+}
+
+void WebSocket::send(const std::string& text) {
+  if (!socket_) return protocol_.echo("FROM Websocket : The message mus be string!!");
+  socket_->send(text);
+}
+
+void WebSocket::disconnect() {
+  if (socket_) socket_->close();
+  open_ = false;
+}
+
+void WebSocket::clean() {
+  disconnect();
+  socket_.reset();
+}
+
+void WebSocket::onEvent(const WebSocketEvent& event) {
+  switch (event.kind) {
+    case WebSocketEvent::Kind::open:
+      open_ = true;
+      return callIfSet(callbacks_.onOpen);
+    case WebSocketEvent::Kind::message:
+      return callIfSet(callbacks_.onMessage, event);
+    case WebSocketEvent::Kind::close:
+      disconnect();
+      return callIfSet(callbacks_.onClose, event);
+    case WebSocketEvent::Kind::error:
+      disconnect();
+      return callIfSet(callbacks_.onError, event);
+  }
+}
+
+}  // namespace quibbel::net
