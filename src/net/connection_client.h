@@ -17,7 +17,7 @@ struct AppGlobals;
 namespace quibbel::net {
 
 struct ConnectionClientParams {
-  Address server;
+  Endpoint server;
   /// Asked at every entry; it answers an empty text when there is no id.
   std::function<std::string()> getUserID;
   std::function<void(ConnectionEvent, const Json& data)> onEvent;

@@ -62,7 +62,7 @@ void ConnectionHandler::refreshConenction() {
   webSocket_ = std::make_unique<SocketFront>(protocol_, std::move(reactions));
 }
 
-void ConnectionHandler::connectTo(const Address& address, bool useGate) {
+void ConnectionHandler::connectTo(const Endpoint& address, bool useGate) {
   if (address.host.empty()) {
     protocol_.echo("FROM ConnectionHandler : host not found!");
     return callIfSet(callbacks_.onError, Json());
@@ -81,7 +81,7 @@ void ConnectionHandler::scheduleReconnect() {
     if (currConState_ == ConnectionState::open) return;
     refreshConenction();
     // The remembered address says whether it was secure, so this never falls back to plain text.
-    connectTo(connected_.value_or(Address{}), false);
+    connectTo(connected_.value_or(Endpoint{}), false);
   });
 }
 

@@ -23,7 +23,7 @@ enum class ConnectionState {
 };
 
 struct ConnectOptions {
-  Address address;
+  Endpoint address;
   /// Whether the address is that of a gate server.
   bool useGate = true;
   bool autoConnect = true;
@@ -56,7 +56,7 @@ class ConnectionHandler : private Owner {
 
  private:
   void refreshConenction();
-  void connectTo(const Address& address, bool useGate);
+  void connectTo(const Endpoint& address, bool useGate);
   void closeSocket();
   void scheduleReconnect();
 
@@ -69,7 +69,7 @@ class ConnectionHandler : private Owner {
   ConnectionCallbacks callbacks_;
   ConnectionState currConState_ = ConnectionState::none;
   /// Where the socket last opened.
-  std::optional<Address> connected_;
+  std::optional<Endpoint> connected_;
   bool autoConnect_ = true;
   ReconnectionHandler recHandler_;
   std::unique_ptr<SocketFront> webSocket_;

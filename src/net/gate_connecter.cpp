@@ -28,7 +28,7 @@ GateConnecter::GateConnecter(ProtocolConfig& protocol)
                       }}) {}
 
 void GateConnecter::getHostAddress(Answer answer, const std::string& gateHost, int gatePort) {
-  const Address gate{.host = gateHost, .port = gatePort};
+  const Endpoint gate{.host = gateHost, .port = gatePort};
   if (!gate.isComplete()) {
     return protocol_.echo("FROM GateConnecter(196) : gateHost/gatePort Not found!");
   }
@@ -78,7 +78,7 @@ void GateConnecter::parseTheHost(ByteView body) {
          {.host = reply["host"].asString(), .port = reply["port"].asInt()});
 }
 
-void GateConnecter::finish(std::string_view logLine, const Address& address) {
+void GateConnecter::finish(std::string_view logLine, const Endpoint& address) {
   protocol_.echo(logLine);
   callIfSet(std::exchange(callback_, nullptr), address);
 }

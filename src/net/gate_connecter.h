@@ -11,7 +11,7 @@ namespace quibbel::net {
 class GateConnecter {
  public:
   /// Gets an incomplete address when the gate's connection ends without an answer.
-  using Answer = std::function<void(const Address&)>;
+  using Answer = std::function<void(const Endpoint&)>;
 
   explicit GateConnecter(ProtocolConfig& protocol);
 
@@ -24,7 +24,7 @@ class GateConnecter {
   void onMessage(const WebSocketEvent& message);
   void sendQuery();
   void parseTheHost(ByteView body);
-  void finish(std::string_view logLine, const Address& address = {});
+  void finish(std::string_view logLine, const Endpoint& address = {});
 
   ProtocolConfig& protocol_;
   WebSocket webSocket_;

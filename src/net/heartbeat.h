@@ -1,5 +1,5 @@
-// Answers each of the server's heartbeats one interval later, and raises PRIVATE_ERROR when the server
-// then falls silent. The client never starts a heartbeat of its own.
+// Answers each of the server's heartbeats one interval later, and raises PRIVATE_ERROR when the
+// server then falls silent. The client never starts a heartbeat of its own.
 #pragma once
 
 #include "net/protocol_config.h"

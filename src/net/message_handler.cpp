@@ -30,7 +30,8 @@ void MessageHandler::handle(ByteView frame) {
 
 std::optional<Bytes> MessageHandler::createPacket(Message::Type type, const Json& body,
                                                   std::string_view route, ReplyCallback callback) {
-  Message::protocolMessage message{.type = type, .route = wireRoute(route), .body = encodeJson(body)};
+  Message::protocolMessage message{
+      .type = type, .route = wireRoute(route), .body = encodeJson(body)};
   if (type == Message::TYPE_REQUEST) {
     message.id = protocol_.callbackHandler.register_(std::move(callback));
   }

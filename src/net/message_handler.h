@@ -1,5 +1,5 @@
-// The protocol between the socket and its users: it cuts frames into packages for the handshake, the
-// heartbeat and the data dispatch, and builds the requests and notifies that go out.
+// The protocol between the socket and its users: it cuts frames into packages for the handshake,
+// the heartbeat and the data dispatch, and builds the requests and notifies that go out.
 #pragma once
 
 #include <optional>

@@ -109,9 +109,11 @@ class Networker : public Owner {
 
   Config& config_;
   std::shared_ptr<NetworkerHost> host_;
-  std::shared_ptr<net::ProtocolConfig> protocol_;
+  std::unique_ptr<net::ProtocolConfig> protocol_;
   std::unique_ptr<net::NetworkerCallbackHelper> callbackHandler_;
   std::shared_ptr<net::ConnectionClient> client_;
+  /// The one that `defaultCallbacks` made last, whether or not it is still installed.
+  std::shared_ptr<ConnectSet> connectSet_;
 };
 
 }  // namespace quibbel

@@ -4,7 +4,8 @@
 
 namespace quibbel::net {
 
-ProtocolClient::ProtocolClient(ProtocolConfig& protocol, ConnectOptions options, Listeners listeners)
+ProtocolClient::ProtocolClient(ProtocolConfig& protocol, ConnectOptions options,
+                               Listeners listeners)
     : protocol_(protocol),
       options_(std::move(options)),
       callBacks_(std::move(listeners)),
@@ -24,7 +25,8 @@ void ProtocolClient::connect() {
 void ProtocolClient::clean() {
   if (std::exchange(cleaned_, true)) return;
   connectionHandler_.clean();
-  // The names are given up first, since the last listener may build the client that takes them over.
+  // The names are given up first, since the last listener may build the client that takes them
+  // over.
   for (const auto& entry : callBacks_) protocol_.emitter.unregister(entry.first);
   callIfSet(std::exchange(callBacks_, {})[ON::DISCONNECT], Event{.name = ON::DISCONNECT});
 }

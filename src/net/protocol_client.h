@@ -1,6 +1,6 @@
 // Talks to one game server over one WebSocket: requests and notifies go out, and pushes and the
-// connection's events reach its listeners through the shared emitter. The emitter holds one listener
-// for each name, so an old client must be cleaned before the next is built.
+// connection's events reach its listeners through the shared emitter. The emitter holds one
+// listener for each name, so an old client must be cleaned before the next is built.
 #pragma once
 
 #include <map>

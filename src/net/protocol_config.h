@@ -1,5 +1,5 @@
-// What all layers of the protocol stack share. It outlives every protocol client, so request ids run
-// on across reconnections.
+// What all layers of the protocol stack share. It outlives every protocol client, so request ids
+// run on across reconnections.
 #pragma once
 
 #include <string>

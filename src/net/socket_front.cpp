@@ -13,9 +13,9 @@ SocketFront::SocketFront(ProtocolConfig& protocol, SocketCallbacks listener)
                                 .onClose = [this](const WebSocketEvent& close) { onClose(close); },
                                 .onError = listener_.onError}) {}
 
-void SocketFront::connect(const Address& address, bool useGate) {
+void SocketFront::connect(const Endpoint& address, bool useGate) {
   if (!useGate) return connectToServer(address);
-  const auto answer = [this, secure = address.secure](const Address& found) {
+  const auto answer = [this, secure = address.secure](const Endpoint& found) {
     connectToServer({.host = found.host, .port = found.port, .secure = secure});
   };
   gateConnecter_.getHostAddress(answer, address.host, address.port);
@@ -26,7 +26,7 @@ void SocketFront::clean() {
   socketWrapper_.clean();
 }
 
-void SocketFront::connectToServer(const Address& address) {
+void SocketFront::connectToServer(const Endpoint& address) {
   if (!address.isComplete()) {
     protocol_.echo("FROM : SocketFront : Host and port not found!!");
     return callIfSet(listener_.onError, WebSocketEvent{.kind = WebSocketEvent::Kind::error});

@@ -1,4 +1,5 @@
-// The socket as the connection handler sees it: it connects directly, or wherever a gate server says.
+// The socket as the connection handler sees it: it connects directly, or wherever a gate server
+// says.
 #pragma once
 
 #include <string>
@@ -13,9 +14,9 @@ class SocketFront {
   SocketFront(ProtocolConfig& protocol, SocketCallbacks listener);
 
   /// With `useGate` the address is that of the gate.
-  void connect(const Address& address, bool useGate);
+  void connect(const Endpoint& address, bool useGate);
   /// The game server that is being connected, or is connected.
-  const Address& address() const { return address_; }
+  const Endpoint& address() const { return address_; }
 
   void send(const std::string& text) { socketWrapper_.send(text); }
   void disconnect() { socketWrapper_.disconnect(); }
@@ -23,13 +24,13 @@ class SocketFront {
   void clean();
 
  private:
-  void connectToServer(const Address& address);
+  void connectToServer(const Endpoint& address);
   void onOpen();
   void onClose(const WebSocketEvent& close);
 
   ProtocolConfig& protocol_;
   SocketCallbacks listener_;
-  Address address_;
+  Endpoint address_;
   GateConnecter gateConnecter_;
   WebSocket socketWrapper_;
 };

@@ -5,7 +5,7 @@ namespace quibbel::net {
 WebSocket::WebSocket(ProtocolConfig& protocol, SocketCallbacks callbacks)
     : protocol_(protocol), callbacks_(std::move(callbacks)) {}
 
-void WebSocket::connect(const Address& address) {
+void WebSocket::connect(const Endpoint& address) {
   if (open_) return;
   const std::string url = (address.secure ? "wss://" : "ws://") + address.host;
   // The listener ends with the client, which this owns.

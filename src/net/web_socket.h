@@ -11,7 +11,7 @@
 
 namespace quibbel::net {
 
-struct Address {
+struct Endpoint {
   std::string host;
   int port = 0;
   /// Whether to connect through TLS.
@@ -32,7 +32,7 @@ class WebSocket {
   WebSocket(ProtocolConfig& protocol, SocketCallbacks callbacks);
 
   /// Does nothing while open. A client that is replaced is closed, and not heard from again.
-  void connect(const Address& address);
+  void connect(const Endpoint& address);
   void send(const std::string& text);
   /// Asks the client to close; the close is reported later.
   void disconnect();
