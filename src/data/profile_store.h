@@ -1,0 +1,47 @@
+// Loads and saves the player's record, `profileTable`, and reaches the preference keys beside it.
+// The record stays JSON, so that fields which this version does not know survive.
+#pragma once
+
+#include <string_view>
+
+#include "core/screen.h"
+#include "engine/base/json.h"
+
+namespace quibbel {
+
+/// The folder among the documents that receives the archives of turn-based drawings.
+inline constexpr std::string_view kDrawingFolder = "drawing_data";
+
+class ProfileStore : public Component {
+ public:
+  explicit ProfileStore(Config& config);
+
+  /// Replaces the record by the stored one, which takes over the fields that it lacks.
+  void initialize();
+  void save();
+  const Json& profileTable() const { return record_; }
+
+ protected:
+  const Json& field(std::string_view key) const { return record_[key]; }
+  /// Changes a field in memory only; null removes it.
+  void hold(std::string_view key, Json value);
+  /// Changes a field and saves the record.
+  void put(std::string_view key, Json value);
+  /// Changes one key of a field that is a map, and saves the record.
+  void putInside(std::string_view map, std::string_view key, Json value);
+  void add(std::string_view key, int amount);
+
+  Json preference(std::string_view key) const;
+  void putPreference(std::string_view key, Json value);
+
+  /// The local date and time, in the form of `gameStartedOn`.
+  Json localDate() const;
+
+ private:
+  void loadBeforeChange();
+
+  Json record_;
+  bool loaded_ = false;
+};
+
+}  // namespace quibbel
