@@ -172,19 +172,18 @@ std::vector<QuestStep> questTable(const ItemIds& titleIds) {
 
 ShopTierTable shopTable() {
   using Range = ShopTierTable::Range;
-  return {
-      .powerUp = {Range{2, 2}, Range{5, 5}, Range{10, 10}},
-      .coins = {Range{100, 500}, std::nullopt, Range{3000, 5000}},
-      .gameRelated = {Range{2, 2}, Range{5, 5}, Range{10, 10}},
-      .tools = {{"highlighter"}, {"paintroller", "spray", "crayon", "marker"}, {"paint"}},
-      .avatars = {{"n15", "n16", "n17", "n18", "n19", "c1", "c2", "c3", "hw1", "hw2"},
-                  {"n2", "n3", "n4", "n5", "n7", "n9", "n10", "n12", "n13", "c4", "c5", "hw3",
-                   "hw7"},
-                  {"n1", "n6", "n11", "c6", "c7", "hw4", "hw5", "hw6"}},
-      .frames = {{"hf1", "cf1", "cf5", "cf6"},
-                 {"hf6", "cf2", "cf3", "cf4"},
-                 {"hf2", "hf3", "hf4", "hf5"}},
-      .colors = {.common = {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}}};
+  return {.powerUp = {Range{2, 2}, Range{5, 5}, Range{10, 10}},
+          .coins = {Range{100, 500}, std::nullopt, Range{3000, 5000}},
+          .gameRelated = {Range{2, 2}, Range{5, 5}, Range{10, 10}},
+          .tools = {{"highlighter"}, {"paintroller", "spray", "crayon", "marker"}, {"paint"}},
+          .avatars = {{"n15", "n16", "n17", "n18", "n19", "c1", "c2", "c3", "hw1", "hw2"},
+                      {"n2", "n3", "n4", "n5", "n7", "n9", "n10", "n12", "n13", "c4", "c5", "hw3",
+                       "hw7"},
+                      {"n1", "n6", "n11", "c6", "c7", "hw4", "hw5", "hw6"}},
+          .frames = {{"hf1", "cf1", "cf5", "cf6"},
+                     {"hf6", "cf2", "cf3", "cf4"},
+                     {"hf2", "hf3", "hf4", "hf5"}},
+          .colors = {.common = {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}}};
 }
 
 }  // namespace

@@ -141,7 +141,8 @@ void ProfileRecord::setMsgTable(const MsgTable& table) {
 
 ChatCount ProfileRecord::getChatCount() const {
   ChatCount counts;
-  for (const auto& [uid, entry] : field("chatCount").members()) counts[uid] = entry["count"].asInt();
+  for (const auto& [uid, entry] : field("chatCount").members())
+    counts[uid] = entry["count"].asInt();
   return counts;
 }
 

@@ -103,7 +103,7 @@ void ProfileStore::add(std::string_view key, int amount) {
 }
 
 Json ProfileStore::preference(std::string_view key) const {
-  return config_.engine.preferences().getValue(key);
+  return config_.engine.preferences().get(key);
 }
 
 void ProfileStore::putPreference(std::string_view key, Json value) {

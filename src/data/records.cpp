@@ -26,11 +26,10 @@ std::vector<Record> readList(const Json& list, Reader read) {
 template <class Record>
 Json appearanceOf(const Record& record) {
   const bool hasNewAvatar = record.received["newCurrentAvatar"].isString();
-  return Json::object(
-      {{"nametoview", record.nametoview},
-       {hasNewAvatar ? "newCurrentAvatar" : "currentAvatar", record.currentAvatar},
-       {"picture", record.picture},
-       {"isSubscribed", record.isSubscribed ? 1 : 0}});
+  return Json::object({{"nametoview", record.nametoview},
+                       {hasNewAvatar ? "newCurrentAvatar" : "currentAvatar", record.currentAvatar},
+                       {"picture", record.picture},
+                       {"isSubscribed", record.isSubscribed ? 1 : 0}});
 }
 
 Json fieldsOf(const FriendEntry& entry) {

@@ -3,7 +3,7 @@
 namespace quibbel {
 
 bool isErrorReply(const Json& reply) {
-  return reply["error"] || reply["err"] || reply["code"].asInt() == 500;
+  return reply["error"] || reply["err"] || reply["sKMissMatch"] || reply["code"].asInt() == 500;
 }
 
 bool isNotEnoughReply(const Json& reply) { return reply == Json("NC"); }

@@ -1,16 +1,15 @@
 // What all replies of the game server have in common.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/base/json.h"
+#include "net/listener_set.h"
 
 namespace quibbel {
 
-using ReplyCallback = std::function<void(const Json&)>;
-
-/// Whether the server failed or refused: the reply has `error` or `err`, or the `code` 500.
+/// Whether the server failed or refused: the reply has `error`, `err`, `sKMissMatch` or the
+/// `code` 500.
 bool isErrorReply(const Json& reply);
 /// Whether the reply is the bare "NC" of a route that the player cannot pay for.
 bool isNotEnoughReply(const Json& reply);

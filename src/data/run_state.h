@@ -153,9 +153,15 @@ class RunState {
   std::vector<std::string> mutedUids_;
   bool publicChatOffered_ = true;
   std::vector<Json> publicChat_;
-  std::vector<std::string> phrases_ = {
-      "Invite me to a Party", "Join my Party Game", "Hey all!",     "Cool", "How's it going?", "Wait",
-      "Be right back",        "Good bye!",          "See you later"};
+  std::vector<std::string> phrases_ = {"Invite me to a Party",
+                                       "Join my Party Game",
+                                       "Hey all!",
+                                       "Cool",
+                                       "How's it going?",
+                                       "Wait",
+                                       "Be right back",
+                                       "Good bye!",
+                                       "See you later"};
 
   Json eventsInfo_;
   int turnDrawCount_ = 0;

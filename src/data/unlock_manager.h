@@ -1,5 +1,5 @@
-// The catalogue as it looks to this player: what is owned, how far the level has come, random offers
-// of what is not owned yet, and purchases with coins. Every answer reads the profile afresh.
+// The catalogue as it looks to this player: what is owned, how far the level has come, random
+// offers of what is not owned yet, and purchases with coins. Every answer reads the profile afresh.
 #pragma once
 
 #include <functional>
