@@ -150,6 +150,7 @@ class ProfileRecord : public ProfileStore {
   int getChatCountForMain() const { return field("chatCountForMenu").asInt(); }
   /// A `decrease` larger than the count is ignored.
   void setChatCountForMain(bool increment, int decrease = 0, bool reset = false);
+  void addChatCountForMain(int lines) { add("chatCountForMenu", lines); }
   std::vector<std::string> getRecentFriendList() const;
   void setRecentFriendList(const std::vector<std::string>& uids);
   /// The day on which the voice chat's rules were last shown.

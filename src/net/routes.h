@@ -89,6 +89,12 @@ inline constexpr Route updateSwapWord = "connector.dataBaseHandler.updateSwapWor
 inline constexpr Route updateFrame = "connector.dataBaseHandler.updateFrame";
 inline constexpr Route removeThisGameRecord = "connector.dataBaseHandler.removeThisGameRecord";
 inline constexpr Route getChristmasDetails = "connector.dataBaseHandler.getChristmasDetails";
+inline constexpr Route updateLang = "connector.dataBaseHandler.updateLang";
+inline constexpr Route getFreeVip = "connector.dataBaseHandler.getFreeVip";
+inline constexpr Route rewardHeartsOrCoins = "connector.dataBaseHandler.rewardHeartsOrCoins";
+inline constexpr Route updateHalloweenDetails = "connector.dataBaseHandler.updateHalloweenDetails";
+inline constexpr Route updateChristmasDetails = "connector.dataBaseHandler.updateChristmasDetails";
+inline constexpr Route suggestedFriends = "connector.dataBaseHandler.suggestedFriends";
 
 // The one route of the gate server.
 inline constexpr Route queryEntry = "gate.gateHandler.queryEntry";
