@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <csignal>
+
+#include "engine/io/data_folder.h"
+#include "engine/io/digest.h"
+#include "engine/io/documents.h"
+#include "engine/io/files.h"
+#include "engine/io/preferences.h"
+#include "engine/io/zip.h"
+#include "engine/time/clock.h"
+
+namespace quibbel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+class StorageTest : public testing::Test {
+ protected:
+  void writeArchive(const std::vector<ZipEntry>& entries) {
+    zip_t* archive = zip_open(documents.path("a.zip")->c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    for (const auto& [name, content] : entries) {
+      zip_file_add(archive, name.c_str(),
+                   zip_source_buffer(archive, content.data(), content.size(), 0), 0);
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+  }
+
+  VirtualClock clock;
+  Runtime runtime{clock};
+  DataFolder folder;
+  fs::path file = folder.path() / "preferences.json";
+  Documents documents{folder.path() / "documents"};
+};
+
+TEST_F(StorageTest, PreferencesAreWrittenAsTheFrameEndsAndAtShutdown) {
+  const Json profile = Json::object({{"name", "小明"}, {"tools", Json::array({"D1", 2, false})}});
+  {
+    Preferences preferences(runtime, file);
+    preferences.save("profile", profile);
+    preferences.save("gone", 1);
+    EXPECT_FALSE(fs::exists(file));
+    runtime.runFrame();
+    EXPECT_EQ(Preferences(runtime, file).get("gone"), 1);
+    preferences.save("gone", nullptr);
+  }
+  const Preferences reopened(runtime, file);
+  EXPECT_EQ(reopened.get("profile"), profile);
+  EXPECT_TRUE(reopened.get("gone").isNull());
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(StorageTest, UnreadablePreferencesAreSetAsideEveryTime) {
+  for (const char* damaged : {R"({"cut":)", "[]"}) {
+    writeFileAtomically(file, damaged);
+    Preferences(runtime, file).save("fresh", true);
+  }
+  EXPECT_EQ(readFile(file), R"({"fresh":true})");
+  EXPECT_EQ(readFile(file.string() + ".unreadable-1"), R"({"cut":)");
+  EXPECT_EQ(readFile(file.string() + ".unreadable-2"), "[]");
+}
+
+TEST_F(StorageTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewContent) {
+  const auto textOf = [](int version) { return std::string(200000, 'a' + version % 26); };
+  for (int round = 0; round < 12; ++round) {
+    int progress[2];
+    ASSERT_EQ(::pipe(progress), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Preferences preferences(runtime, file);
+      for (int version = 0;; ++version) {
+        preferences.save("version", version);
+        preferences.save("text", textOf(version));
+        runtime.runFrame();
+        if (version == 0 && ::write(progress[1], "!", 1) != 1) ::_exit(1);
+      }
+    }
+    ::close(progress[1]);
+    char saved = 0;
+    EXPECT_EQ(::read(progress[0], &saved, 1), 1);
+    ::close(progress[0]);
+    // Reading while the child writes both checks the file and moves the kill to another moment.
+    for (int look = 0; look < round; ++look) EXPECT_TRUE(Json::parse(readFile(file).value_or("")));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+
+    const Preferences survivor(runtime, file);
+    EXPECT_TRUE(survivor.get("text") == textOf(survivor.get("version").asInt()));
+  }
+}
+
+TEST_F(StorageTest, ADataFolderServesOneUserAtATime) {
+  const fs::path path = folder.path() / "player";
+  std::optional<DataFolder> first(path);
+  EXPECT_THROW(DataFolder{path}, DataFolderError);
+  first.reset();
+  EXPECT_NO_THROW(DataFolder{path});
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_all);
+  EXPECT_THROW(DataFolder{path / "lock" / "below a file"}, DataFolderError);
+}
+
+TEST_F(StorageTest, NoNameLeadsOutOfTheDocumentsFolder) {
+  const std::string refused[] = {
+      "",     "..",   "../lock", "a/../../lock",         "/etc/passwd",
+      "a//b", "a\\b", "a/",      std::string("a\0b", 3), std::string(300, 'a')};
+  for (const std::string& name : refused) {
+    EXPECT_FALSE(documents.exists(name) || documents.read(name) || documents.write(name, "x") ||
+                 documents.remove(name))
+        << name;
+  }
+  EXPECT_TRUE(documents.write("drawing_data/画.zip", std::string("\0\1", 2)));
+  EXPECT_EQ(documents.read("drawing_data/画.zip"), std::string("\0\1", 2));
+  EXPECT_THAT(documents.list("drawing_data"), ElementsAre("画.zip"));
+  EXPECT_TRUE(documents.remove("drawing_data/画.zip"));
+  EXPECT_FALSE(documents.exists("drawing_data/画.zip"));
+}
+
+TEST_F(StorageTest, AnArchiveIsUnpackedWholeOrNotAtAll) {
+  writeArchive({{"turn.txt", "[1]"}, {"../escape.txt", "x"}});
+  EXPECT_FALSE(unzip(documents, "a.zip"));
+  EXPECT_FALSE(unzip(documents, "missing.zip"));
+  EXPECT_THAT(documents.list(), ElementsAre("a.zip"));
+  EXPECT_FALSE(fs::exists(folder.path() / "escape.txt"));
+
+  writeArchive({{"turn.txt", std::string(600, 'x')}, {"more/turn.txt", std::string(600, 'y')}});
+  EXPECT_TRUE(unzip(documents, "a.zip"));
+  EXPECT_EQ(documents.read("more/turn.txt"), std::string(600, 'y'));
+
+  const std::string archive = documents.read("a.zip").value();
+  EXPECT_TRUE(readZip(archive, 1200));
+  EXPECT_FALSE(readZip(archive, 1199));
+  EXPECT_FALSE(readZip(archive.substr(0, archive.size() / 2)));
+}
+
+TEST(Digest, HmacMd5MatchesThePublishedValues) {
+  EXPECT_EQ(hmacMd5("Jefe", "what do ya want for nothing?"), "750c783e6ab0b503eaa86e310a5db738");
+  EXPECT_EQ(hmacMd5({}, {}), "74e6f7298a9c2d168935f58c001bad88");
+}
+
+}  // namespace
+}  // namespace quibbel

@@ -1,0 +1,175 @@
+// The desktop network and the protocol stack against the real server program, over loopback.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <thread>
+
+#include "engine/io/data_folder.h"
+#include "engine/io/desktop_network.h"
+#include "engine/io/documents.h"
+#include "engine/time/clock.h"
+#include "net/protocol_client.h"
+#include "net/routes.h"
+#include "server/server.h"
+
+namespace quibbel::net {
+namespace {
+
+using testing::ElementsAre;
+using Kind = WebSocketEvent::Kind;
+
+constexpr const char* kHost = "127.0.0.1";
+
+/// The server program that is built beside this one, on a free port.
+class ServerProcess {
+ public:
+  explicit ServerProcess(const std::filesystem::path& dataDir) {
+    const auto program =
+        std::filesystem::read_symlink("/proc/self/exe").replace_filename("quibbel-server");
+    std::array<int, 2> pipeEnds{};
+    if (::pipe(pipeEnds.data()) != 0 || (pid_ = ::fork()) < 0)
+      throw std::runtime_error("No process");
+    if (pid_ == 0) {
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      ::dup2(pipeEnds[1], STDOUT_FILENO);
+      ::execl(program.c_str(), "quibbel-server", "--port", "0", "--data-dir", dataDir.c_str(),
+              nullptr);
+      ::_exit(1);
+    }
+    ::close(pipeEnds[1]);
+    std::string line;
+    for (char byte = 0; ::read(pipeEnds[0], &byte, 1) == 1 && byte != '\n';) line += byte;
+    ::close(pipeEnds[0]);
+    port = std::stoi(line.substr(line.rfind(':') + 1));
+  }
+  ~ServerProcess() { kill(); }
+
+  void kill() {
+    if (pid_ == 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(std::exchange(pid_, 0), nullptr, 0);
+  }
+
+  int port = 0;
+
+ private:
+  pid_t pid_ = 0;
+};
+
+class LoopbackTest : public testing::Test {
+ protected:
+  /// Runs frames until `outcome` has a value.
+  template <class Value>
+  Value await(std::optional<Value>& outcome) {
+    const double deadline = runtime.now() + 20000;
+    while (!outcome && runtime.now() < deadline) {
+      runtime.runFrame();
+      std::this_thread::yield();
+    }
+    return std::exchange(outcome, std::nullopt).value();
+  }
+
+  HttpResponse get(const std::string& url) {
+    std::optional<HttpResponse> response;
+    network.get(url, [&](const HttpResponse& arrived) { response = arrived; });
+    return await(response);
+  }
+
+  std::string urlOf(std::string_view path) const {
+    return fmt::format("http://{}:{}/{}", kHost, process.port, path);
+  }
+
+  std::unique_ptr<WebSocketClient> open(const std::string& scheme = "ws://") {
+    return network.openWebSocket(scheme + kHost, process.port,
+                                 [this](const WebSocketEvent& event) { socketEvent = event.kind; });
+  }
+
+  /// Opens the server's data, while the program is not running.
+  server::Server storedState() const { return {clock, {.dataDir = folder.path() / "server"}}; }
+
+  SystemClock clock;
+  DataFolder folder;
+  std::string uid = storedState().addAccount("小明").uid;
+  ServerProcess process{folder.path() / "server"};
+  Runtime runtime{clock};
+  DesktopNetwork network{runtime};
+  std::optional<Kind> socketEvent;
+};
+
+TEST_F(LoopbackTest, ChineseTextSurvivesTheRoundTrip) {
+  ProtocolConfig protocol{.runtime = runtime, .network = network};
+  std::optional<std::string> event;
+  const auto note = [&](const Event& raised) { event = raised.name; };
+  ProtocolClient client(protocol, {.address = {kHost, process.port}, .useGate = false},
+                        {{ON::CONNECT, note}, {ON::DISCONNECT, note}, {ON::ERROR, note}});
+  const auto ask = [&](std::string_view route, const Json& body) {
+    std::optional<Json> reply;
+    client.request(route, body, [&](const Json& arrived) { reply = arrived; });
+    return await(reply);
+  };
+  client.connect();
+  ASSERT_EQ(await(event), ON::CONNECT);
+  EXPECT_EQ(ask(routes::entry, Json::object({{"uid", uid}}))["details"]["nametoview"], "小明");
+  // This body is long enough for the two directions to write its length differently.
+  const std::string token = "你画我猜 é 🎨" + std::string(300, '.');
+  ask(routes::updateNotificationToken, Json::object({{"token", token}}));
+
+  process.kill();
+  EXPECT_EQ(await(event), ON::DISCONNECT);
+  EXPECT_EQ(storedState().account(uid).pushToken, token);
+}
+
+TEST_F(LoopbackTest, AWebSocketEndsWithACloseOrAnError) {
+  auto socket = open();
+  EXPECT_EQ(await(socketEvent), Kind::open);
+  socket->close();
+  EXPECT_EQ(await(socketEvent), Kind::close);
+
+  socket = open();
+  socket->close();
+  EXPECT_EQ(await(socketEvent), Kind::close) << "closed while connecting";
+
+  socket = open();
+  EXPECT_EQ(await(socketEvent), Kind::open);
+  socket->send("not a package");
+  EXPECT_EQ(await(socketEvent), Kind::error) << "dropped without a close frame";
+
+  socket = open("wss://");
+  EXPECT_EQ(await(socketEvent), Kind::error) << "the server speaks no TLS";
+
+  process.kill();
+  socket = open();
+  EXPECT_EQ(await(socketEvent), Kind::error);
+}
+
+TEST_F(LoopbackTest, HttpTellsAnAnswerFromAFailure) {
+  EXPECT_EQ(get(urlOf("probe")).body, "Quibbel server\n");
+  EXPECT_EQ(get(urlOf("missing")).status, 404);
+  EXPECT_TRUE(get("file:///etc/passwd").isError);
+  EXPECT_TRUE(network.probe(kHost, process.port));
+
+  process.kill();
+  EXPECT_TRUE(get(urlOf("probe")).isError);
+  EXPECT_FALSE(network.probe(kHost, process.port));
+}
+
+TEST_F(LoopbackTest, OnlyASuccessfulDownloadLeavesAFile) {
+  Documents documents(folder.path() / "documents");
+  const auto download = [&](std::string_view path, const std::string& name) {
+    std::optional<bool> saved;
+    network.download(urlOf(path), documents, name, [&](bool outcome) { saved = outcome; });
+    return await(saved);
+  };
+  EXPECT_TRUE(download("probe", "page.txt"));
+  EXPECT_FALSE(download("missing", "missing.txt"));
+  EXPECT_FALSE(download("probe", "../page.txt"));
+  EXPECT_THAT(documents.list(), ElementsAre("page.txt"));
+}
+
+}  // namespace
+}  // namespace quibbel::net
