@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -54,6 +55,13 @@ Colour Colour::parse(std::string_view text) {
 }
 
 Colour Colour::lighter(double share) const { return mix(*this, fromRgb(0xFFFFFF), share); }
+
+Colour Colour::brighter(double share) const {
+  const auto lift = [&](double channel) {
+    return std::min(1.0, channel * (1 + share) + share / 4);
+  };
+  return {lift(red), lift(green), lift(blue), alpha};
+}
 
 Colour Colour::darker(double share) const { return mix(*this, fromRgb(0x1A0F33), share); }
 

@@ -17,6 +17,8 @@ struct Colour {
   static Colour parse(std::string_view text);
 
   Colour lighter(double share) const;
+  /// Adds light without washing the colour out, as `lighter` does.
+  Colour brighter(double share) const;
   /// Shades lean towards the ink colour rather than black, which keeps them from looking muddy.
   Colour darker(double share) const;
   Colour withAlpha(double opacity) const { return {red, green, blue, opacity}; }

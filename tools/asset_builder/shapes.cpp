@@ -129,7 +129,7 @@ void drawPolygon(cairo_t* cr, const Layer& layer, Extent extent) {
 void drawArc(cairo_t* cr, const Layer& layer, Extent extent) {
   const double start = (layer.number("from", 0) - 90) / 360 * kTurn;
   const double end = start + layer.number("sweep", 270) / 360 * kTurn;
-  if (layer.has("lw")) {
+  if (layer.has("lw") && !layer.has("line")) {
     const double thickness = parseLength(layer.option("lw"), extent.shortSide());
     cairo_arc(cr, 0, 0, (extent.shortSide() - thickness) / 2, start, end);
     setColour(cr, colourOf(layer));
@@ -177,6 +177,7 @@ void drawGrain(cairo_t* cr, const Layer& layer, Extent extent) {
 }
 
 double drawButton(cairo_t* cr, const Layer& layer, Extent extent, bool pressed) {
+  pressed = pressed && layer.option("sink") != "no";
   const Colour colour = Colour::parse(layer.argument(0, "mint"));
   const double lip = layer.number("lip", std::round(std::clamp(extent.height * 0.08, 5.0, 16.0)));
   const double radius = parseLength(layer.option("r", "32%"), extent.shortSide());
@@ -187,9 +188,9 @@ double drawButton(cairo_t* cr, const Layer& layer, Extent extent, bool pressed) 
   setColour(cr, colour.darker(0.34));
   cairo_fill(cr);
 
-  const Colour base = pressed ? colour.darker(0.12) : colour;
+  const Colour base = pressed ? colour.darker(0.09) : colour;
   roundedRectangle(cr, middle, face, radius);
-  setVerticalGradient(cr, middle, face.height, base.lighter(0.12), base.darker(0.03));
+  setVerticalGradient(cr, middle, face.height, base.brighter(0.12), base.darker(0.03));
   cairo_fill(cr);
 
   constexpr double kRim = 4;
