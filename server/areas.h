@@ -5,6 +5,10 @@
 #include "server/entry/entry.h"
 #include "server/entry/remote_files.h"
 #include "server/entry/start_up.h"
+#include "server/game/daily_reward.h"
+#include "server/game/library.h"
+#include "server/game/reports.h"
+#include "server/game/rooms.h"
 
 namespace quibbel::server {
 
@@ -15,6 +19,10 @@ struct Areas {
   RemoteFiles remoteFiles{context};
   Entry entry{context};
   StartUp startUp{context};
+  const Library library;
+  Rooms rooms{context, library};
+  Reports reports{context};
+  DailyReward dailyReward{context};
 };
 
 }  // namespace quibbel::server

@@ -13,7 +13,9 @@ namespace quibbel::server {
 struct Pace {
   /// How long a room waits for people before practice players take its seats.
   int practiceWait = 4;
-  int countdown = 8;
+  int countdown = 10;
+  /// The time that clients get to change scene before the game begins.
+  int sceneChange = 2;
   /// From the word offer to the turn: the score board, then `wordChoice` seconds to choose.
   int betweenTurns = 15;
   int wordChoice = 10;

@@ -32,10 +32,10 @@ Client& Clients::add(std::string origin) {
 
 void Clients::bind(Client& client, const std::string& uid) {
   if (client.uid == uid) return;
-  const bool arrives = !uid.empty() && !isOnline(uid);
+  const bool arrives = !isOnline(uid);
   const std::string previous = std::exchange(client.uid, uid);
   if (!previous.empty() && !isOnline(previous)) disconnected.emit(previous);
-  if (arrives) connected.emit(uid);
+  if (!uid.empty()) (arrives ? connected : doubted).emit(uid);
 }
 
 std::vector<Push> Clients::takePushes() { return std::exchange(pushes_, {}); }

@@ -50,6 +50,9 @@ class Clients {
   /// An account has got its first connection, or lost its last one.
   Signal<const std::string&> connected;
   Signal<const std::string&> disconnected;
+  /// A connection of the account fell silent or was followed by another without having closed, so
+  /// nobody knows which of its pushes arrived.
+  Signal<const std::string&> doubted;
 
  private:
   const Client* firstOf(const std::string& uid) const;

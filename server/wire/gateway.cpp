@@ -136,7 +136,10 @@ void Gateway::hangUpOnSilent() {
   for (const auto& [id, connection] : connections_) {
     if (runtime_.now() - connection.lastHeard > kLongestSilence) silent.push_back(id);
   }
-  for (const ConnectionId id : silent) hangUp(id);
+  for (const ConnectionId id : silent) {
+    context_.attempt([&] { context_.clients.doubted.emit(context_.clients.at(id).uid); });
+    hangUp(id);
+  }
 }
 
 }  // namespace quibbel::server

@@ -1,0 +1,164 @@
+#include "server/game/rooms.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "server/game/room.h"
+
+namespace quibbel::server {
+
+Rooms::Rooms(Context& context, const Library& library) : Actor(context), library_(library) {
+  route("connector.roomHandler.joinRoom", Access::player, &Rooms::join);
+  route("connector.roomHandler.leaveRoom", Access::player, &Rooms::quit);
+  route("connector.gameHandler.forceQuitGame", Access::player, &Rooms::quit);
+  route("connector.gameHandler.gameWorldList", Access::player, &Rooms::liveGames);
+  addTurnRoutes();
+  listen(context_.reconnecting, &Rooms::resume);
+  listen(context_.clients.disconnected, &Rooms::loseConnection);
+  listen(context_.clients.doubted, &Rooms::doubt);
+}
+
+Rooms::~Rooms() = default;
+
+void Rooms::addTurnRoutes() {
+  const auto add = [&](const std::string& name, auto action) {
+    route("connector.gameHandler." + name, Access::player, [this, action](const Request& request) {
+      Turn* turn = turnOf(request.uid);
+      if (turn == nullptr) throw Refusal("not in a game");
+      const auto act = [&] { return (turn->*action)(request.uid, request.body); };
+      if constexpr (std::is_void_v<decltype(act())>) {
+        act();
+        return Json::object();
+      } else {
+        return act();
+      }
+    });
+  };
+  add("selectGuessWord", &Turn::choose);
+  add("draw", &Turn::draw);
+  add("patternGuessCheck", &Turn::guess);
+  add("hint", &Turn::hint);
+}
+
+Json Rooms::join(const Request& request) {
+  const Account& account = context_.accounts.get(request.uid);
+  if (account.banned) throw Refusal("banned");
+  if (Room* current = find(request.uid); current != nullptr && current->welcomesStrangers()) {
+    return current->details();
+  }
+  leave(request.uid);
+  const auto waiting = std::ranges::find_if(rooms_, &Room::welcomesStrangers);
+  Room* room = waiting != rooms_.end() ? waiting->get() : &addRoom(true);
+  room->seat(account);
+  return room->details();
+}
+
+std::string Rooms::seatTogether(const std::vector<std::string>& uids, bool open) {
+  if (uids.empty() || uids.size() > kSeats) throw Refusal("wrong number of players");
+  for (const std::string& uid : uids) leave(context_.accounts.get(uid).uid);
+  Room& room = addRoom(open);
+  for (const std::string& uid : uids) room.seat(context_.accounts.get(uid), false);
+  room.table().tellAll(room.details().set("tl", true).set("migrate", open));
+  after(0, [this, id = room.id()] { dissolveIfEmpty(id); });
+  return room.id();
+}
+
+Json Rooms::quit(const Request& request) {
+  leave(request.uid);
+  return Json::object();
+}
+
+void Rooms::leave(const std::string& uid) {
+  Room* room = find(uid);
+  if (room == nullptr) return;
+  // Copies, since the seat that `uid` may refer to is about to go.
+  const std::string player = uid;
+  const std::string id = room->id();
+  const bool wasOver = room->isOver();
+  room->unseat(player);
+  if (!wasOver) left.emit(id, player);
+  dissolveIfEmpty(id);
+}
+
+void Rooms::dissolveIfEmpty(const std::string& id) {
+  const auto found = std::ranges::find(rooms_, id, &Room::id);
+  if (found == rooms_.end()) return;
+  Room& room = **found;
+  if (room.table().people() > 0 && !room.isStranded()) return;
+  room.table().tellAll(Json::object({{"al", true}}));
+  const bool wasOver = room.isOver();
+  remove(id);
+  if (!wasOver) dissolved.emit(id);
+}
+
+Json Rooms::liveGames() const {
+  Json names = Json::array();
+  for (const auto& room : rooms_) {
+    if (room->game() != nullptr && !room->isOver()) {
+      names.push(std::ranges::find(room->table().seats, false, &Seat::practice)->name());
+    }
+  }
+  return Json::object({{"gameList", names}});
+}
+
+void Rooms::resume(const Request& request, Json& reply) {
+  Room* room = find(request.uid);
+  if (room == nullptr) return;
+  // Without a count the client has no game screen; with an id it is in a turn-based game.
+  const Json& drawCount = request.body["drawCount"];
+  if (room->game() == nullptr || drawCount.isNull() || request.body.has("game_id")) {
+    return leave(request.uid);
+  }
+  room->table().find(request.uid)->absence.cancel();
+  reply = room->game()->resume(request.uid, drawCount.asInt());
+}
+
+void Rooms::loseConnection(const std::string& uid) {
+  Room* room = find(uid);
+  if (room == nullptr) return;
+  if (room->game() == nullptr) return leave(uid);
+  room->keepSeat(uid, [this, uid] { leave(uid); });
+}
+
+void Rooms::doubt(const std::string& uid) {
+  if (Turn* turn = turnOf(uid)) turn->distrustCount(uid);
+}
+
+std::string Rooms::roomOf(const std::string& uid) const {
+  const Room* room = find(uid);
+  return room != nullptr && !room->isOver() ? room->id() : "";
+}
+
+Turn* Rooms::turnOf(const std::string& uid) const {
+  Room* room = find(uid);
+  return room != nullptr && room->game() != nullptr ? room->game()->turn() : nullptr;
+}
+
+Room& Rooms::addRoom(bool open) {
+  const std::string id = fmt::format("room{}", ++lastRoom_);
+  const auto onEnd = [this, id] {
+    // The result stays a while for those who reconnect during the rewards.
+    after(context_.options.pace.seatKept * 1000, [this, id] { remove(id); });
+    ended.emit(id);
+  };
+  return *rooms_.emplace_back(std::make_shared<Room>(context_, library_, id, open, onEnd));
+}
+
+Room* Rooms::find(const std::string& uid) const {
+  for (const auto& room : rooms_) {
+    if (room->table().find(uid) != nullptr) return room.get();
+  }
+  return nullptr;
+}
+
+/// The room may be in the middle of one of its own timers, so it is silenced now and freed later.
+void Rooms::remove(const std::string& id) {
+  const auto found = std::ranges::find(rooms_, id, &Room::id);
+  if (found == rooms_.end()) return;
+  (*found)->close();
+  runtime_.deleteLater(*found);
+  rooms_.erase(found);
+}
+
+}  // namespace quibbel::server
