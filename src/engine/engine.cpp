@@ -1,9 +1,14 @@
 #include "engine/engine.h"
 
+#include "engine/assets.h"
 #include "engine/base/random.h"
+#include "engine/input/input.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/documents.h"
 #include "engine/io/preferences.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/transitions.h"
 #include "engine/time/runtime.h"
 #include "engine/widgets/keyboard.h"
 
@@ -13,10 +18,15 @@ Engine::Engine(const EngineParams& params)
     : runtime_(std::make_shared<Runtime>(params.clock)),
       random_(std::make_shared<Random>(params.seed)),
       keyboard_(std::make_shared<Keyboard>(*runtime_)),
+      assets_(std::make_shared<Assets>(params.assetDir)),
       dataFolder_(std::make_shared<DataFolder>(params.dataDir)),
       preferences_(
           std::make_shared<Preferences>(*runtime_, dataFolder_->path() / "preferences.json")),
-      documents_(std::make_shared<Documents>(dataFolder_->path() / "documents")) {}
+      documents_(std::make_shared<Documents>(dataFolder_->path() / "documents")),
+      stage_(std::make_shared<Stage>(*runtime_, contentSizeFor(params.display))),
+      input_(std::make_shared<Input>(*runtime_, *stage_)),
+      transitions_(std::make_shared<Transitions>(*runtime_)),
+      scenes_(std::make_shared<SceneManager>(*runtime_, *stage_, *transitions_)) {}
 
 Engine::~Engine() { shutDown(); }
 
@@ -25,6 +35,10 @@ void Engine::install(std::shared_ptr<Audio> audio) { audio_ = std::move(audio); 
 void Engine::install(std::shared_ptr<Device> device) { device_ = std::move(device); }
 
 void Engine::shutDown() {
+  scenes_->clear();
+  stage_->clear();
+  input_->clear();
+  transitions_->clear();
   runtime_->clear();
   preferences_->flush();
 }

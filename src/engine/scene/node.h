@@ -21,7 +21,8 @@ class Runtime;
 /// What all the nodes of a stage share.
 struct StageState {
   Runtime& runtime;
-  /// In content coordinates.
+  /// These two are in content coordinates.
+  Rect area;
   Damage damage;
   /// The node that has captured the current touch.
   std::optional<std::weak_ptr<Node>> captor;
@@ -91,6 +92,8 @@ class Node : public std::enable_shared_from_this<Node> {
     update(properties_.*property, value);
   }
   virtual void resize(Size size) { set(&Properties::size, size); }
+  /// What `resize` was given, which for a label is its wrap box.
+  virtual Size givenSize() const { return properties_.size; }
 
   /// Keeps one object of each type for as long as the node exists, which is until the end of the
   /// frame in which it is removed.

@@ -88,6 +88,7 @@ class SceneManager {
 
   void runQueued(Callback step);
   void enter(const std::string& name, const SceneChange& change);
+  void fadeIn(const Group& view, double time);
   void finishEntry();
   void hideLeaving();
   void notify(const std::shared_ptr<Scene>& scene, void (Scene::*event)());

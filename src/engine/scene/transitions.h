@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/display_object.h"
 #include "engine/time/signal.h"
@@ -70,7 +71,8 @@ struct TransitionParams {
 
 using Transition = Subscription;
 
-/// A transition whose target is removed ends without calling back.
+/// A transition whose target is removed ends without calling back. One that is cancelled through
+/// its handle stops at once, and calls `onCancel` in the next frame.
 class Transitions {
  public:
   explicit Transitions(Runtime& runtime);
@@ -81,10 +83,18 @@ class Transitions {
   void cancel(std::string_view tag);
   /// Spares the fades between scenes and the motion of the engine's own widgets.
   void cancelAll();
+  /// Drops every transition without calling back.
+  void clear();
 
  private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+  struct Running;
+
+  void cancelWhere(const std::function<bool(const Running&)>& chosen);
+  void advance(double now);
+
+  Runtime& runtime_;
+  Subscription frames_;
+  std::vector<std::shared_ptr<Running>> running_;
 };
 
 }  // namespace quibbel

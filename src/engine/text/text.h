@@ -11,6 +11,7 @@ namespace quibbel {
 
 enum class Align { left, centre, right };
 
+/// Giving a label a width or a height changes its wrap box.
 class Text : public DisplayObject {
  public:
   using DisplayObject::DisplayObject;

@@ -1,0 +1,119 @@
+#include "engine/paint/codecs.h"
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+
+#include "engine/io/files.h"
+
+namespace quibbel {
+namespace {
+
+constexpr std::string_view kPngStart{"\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16};
+constexpr std::size_t kPngHeaderSize = kPngStart.size() + 8;
+constexpr std::string_view kJpegStart = "\xFF\xD8";
+constexpr double kLongestSide = 16384;
+constexpr double kMostPixels = 25e6;
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t offset, std::size_t count) {
+  std::uint32_t number = 0;
+  for (const unsigned char byte : bytes.substr(offset, count)) number = number << 8 | byte;
+  return number;
+}
+
+Size pngSize(std::string_view bytes) {
+  if (bytes.size() < kPngHeaderSize) return {};
+  return {static_cast<double>(bigEndian(bytes, kPngStart.size(), 4)),
+          static_cast<double>(bigEndian(bytes, kPngStart.size() + 4, 4))};
+}
+
+// Walks the segments up to the start of the frame. Anything irregular on the way is refused, since
+// the decoder might get past it to a frame of another size.
+Size jpegSize(std::string_view bytes) {
+  std::size_t at = kJpegStart.size();
+  while (at + 9 <= bytes.size() && bytes[at] == '\xFF') {
+    const std::uint32_t marker = bigEndian(bytes, at + 1, 1);
+    if (marker >= 0xC0 && marker <= 0xC2) {
+      return {static_cast<double>(bigEndian(bytes, at + 7, 2)),
+              static_cast<double>(bigEndian(bytes, at + 5, 2))};
+    }
+    const bool isTableOrNote = marker == 0xC4 || marker == 0xDB || marker == 0xDD || marker >= 0xE0;
+    if (!isTableOrNote) break;
+    at += marker == 0xFF ? 1 : 2 + bigEndian(bytes, at + 2, 2);
+  }
+  return {};
+}
+
+cairo_status_t readBytes(void* source, unsigned char* data, unsigned length) {
+  auto& rest = *static_cast<std::string_view*>(source);
+  if (rest.size() < length) return CAIRO_STATUS_READ_ERROR;
+  std::copy_n(rest.data(), length, data);
+  rest.remove_prefix(length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+Pixels decodePng(std::string_view bytes) {
+  Pixels pixels = ownPixels(cairo_image_surface_create_from_png_stream(readBytes, &bytes));
+  if (cairo_surface_status(pixels.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+  const cairo_format_t format = cairo_image_surface_get_format(pixels.get());
+  return format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24 ? pixels : nullptr;
+}
+
+Pixels opaquePixelsOf(const GdkPixbuf* picture) {
+  const int height = gdk_pixbuf_get_height(picture);
+  const int channels = gdk_pixbuf_get_n_channels(picture);
+  const std::ptrdiff_t stride = gdk_pixbuf_get_rowstride(picture);
+  Pixels pixels = newPixels(gdk_pixbuf_get_width(picture), height, CAIRO_FORMAT_RGB24);
+  for (int y = 0; y < sizeOf(pixels).height; ++y) {
+    const guint8* rgb = gdk_pixbuf_read_pixels(picture) + y * stride;
+    for (std::uint32_t& pixel : rowOf(pixels, y)) {
+      pixel = 0xFF000000 | rgb[0] << 16 | rgb[1] << 8 | rgb[2];
+      rgb += channels;
+    }
+  }
+  cairo_surface_mark_dirty(pixels.get());
+  return pixels;
+}
+
+Pixels decodeJpeg(std::string_view bytes) {
+  const std::unique_ptr<GdkPixbufLoader, decltype(&g_object_unref)> loader(
+      gdk_pixbuf_loader_new_with_type("jpeg", nullptr), g_object_unref);
+  if (!loader) return nullptr;
+  const auto* data = reinterpret_cast<const guchar*>(bytes.data());
+  const bool written = gdk_pixbuf_loader_write(loader.get(), data, bytes.size(), nullptr);
+  const bool complete = gdk_pixbuf_loader_close(loader.get(), nullptr);
+  const GdkPixbuf* picture = gdk_pixbuf_loader_get_pixbuf(loader.get());
+  return written && complete && picture ? opaquePixelsOf(picture) : nullptr;
+}
+
+}  // namespace
+
+std::optional<Size> pictureSize(std::string_view bytes) {
+  Size size;
+  if (bytes.starts_with(kPngStart)) size = pngSize(bytes);
+  if (bytes.starts_with(kJpegStart)) size = jpegSize(bytes);
+  const double area = size.width * size.height;
+  const bool reasonable =
+      area > 0 && area <= kMostPixels && std::max(size.width, size.height) <= kLongestSide;
+  return reasonable ? std::optional(size) : std::nullopt;
+}
+
+std::optional<Size> pictureSizeOfFile(const std::filesystem::path& file) {
+  std::string header(kPngHeaderSize, '\0');
+  std::ifstream(file, std::ios::binary).read(header.data(), kPngHeaderSize);
+  // A JPEG may tell its size only far into the file.
+  return pictureSize(header.starts_with(kJpegStart) ? readFile(file).value_or("") : header);
+}
+
+Pixels decodePicture(std::string_view bytes) {
+  if (!pictureSize(bytes)) return nullptr;
+  return bytes.starts_with(kPngStart) ? decodePng(bytes) : decodeJpeg(bytes);
+}
+
+Pixels readPicture(const std::filesystem::path& file) {
+  return decodePicture(readFile(file).value_or(""));
+}
+
+}  // namespace quibbel

@@ -1,0 +1,333 @@
+#include "engine/paint/painter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "engine/paint/surface.h"
+
+namespace quibbel {
+namespace {
+
+using Context = Painter::Context;
+using Pattern = std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)>;
+
+// Cairo counts in fixed point. Beyond these pixels its shapes wrap around and its pictures fail.
+constexpr double kLargestShape = 1e6;
+constexpr double kLargestPicture = 30000;
+constexpr double kLargestStretch = 1000;
+// A picture that would need a larger copy than this many pixels is stretched as it is drawn.
+constexpr double kLargestCopy = 9e6;
+constexpr double kTolerance = 1e-6;
+
+cairo_matrix_t toCairo(const Matrix& m) { return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}; }
+Rect areaOf(Size size) { return {0, 0, size.width, size.height}; }
+bool isUpright(const Matrix& matrix) { return matrix.xy == 0 && matrix.yx == 0; }
+
+// Whether things lie at their natural size, so that they look best on whole pixels.
+bool isAtRest(const Context& context) {
+  return isUpright(context.matrix) && std::abs(context.matrix.xx - context.scale.x) < kTolerance &&
+         std::abs(context.matrix.yy - context.scale.y) < kTolerance;
+}
+
+// Rounds up, so that pictures which lie side by side leave no gap.
+double wholePixels(double length) { return std::max(std::ceil(length - 0.01), 1.0); }
+
+Matrix stretching(Size from, const Rect& to) {
+  return Matrix::placing({to.x, to.y}, {to.width / from.width, to.height / from.height});
+}
+
+bool isModerate(const Matrix& matrix) {
+  const auto inverse = matrix.inverted();
+  if (!inverse) return false;
+  const Point grown = matrix.stretch();
+  const Point shrunk = inverse->stretch();
+  return std::max({grown.x, grown.y, shrunk.x, shrunk.y}) <= kLargestStretch;
+}
+
+void setMatrix(cairo_t* cairo, const Matrix& matrix) {
+  const cairo_matrix_t converted = toCairo(matrix);
+  cairo_set_matrix(cairo, &converted);
+}
+
+void addRectangle(cairo_t* cairo, const Rect& rect) {
+  cairo_rectangle(cairo, rect.x, rect.y, rect.width, rect.height);
+}
+
+void addRoundedRectangle(cairo_t* cairo, const Rect& rect, double cornerRadius) {
+  const double radius = std::min({cornerRadius, rect.width / 2, rect.height / 2});
+  if (!(radius > 0)) return addRectangle(cairo, rect);
+  const Rect inner = rect.grown(-radius);
+  constexpr double kQuarter = std::numbers::pi / 2;
+  cairo_new_sub_path(cairo);
+  cairo_arc(cairo, inner.right(), inner.bottom(), radius, 0, kQuarter);
+  cairo_arc(cairo, inner.left(), inner.bottom(), radius, kQuarter, 2 * kQuarter);
+  cairo_arc(cairo, inner.left(), inner.top(), radius, 2 * kQuarter, 3 * kQuarter);
+  cairo_arc(cairo, inner.right(), inner.top(), radius, 3 * kQuarter, 4 * kQuarter);
+  cairo_close_path(cairo);
+}
+
+void setSource(cairo_t* cairo, Color color) {
+  cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
+}
+
+// A repeating gradient whose steps are a pixel wide, which smooths the stripes' edges.
+Pattern stripes(const StripeFill& fill, Color color, double pixel) {
+  const double period = fill.stripe + fill.gap;
+  const Point across = Matrix::placing({}, {1, 1}, fill.angle).map(Point{0, period});
+  Pattern pattern(cairo_pattern_create_linear(0, 0, across.x, across.y), cairo_pattern_destroy);
+  const double edge = std::min({pixel, fill.stripe, fill.gap});
+  const auto addStop = [&](double offset, double alpha) {
+    cairo_pattern_add_color_stop_rgba(pattern.get(), offset / period, color.r, color.g, color.b,
+                                      alpha);
+  };
+  addStop(0, 0);
+  addStop(edge, color.a);
+  addStop(fill.stripe, color.a);
+  addStop(fill.stripe + edge, 0);
+  addStop(period, 0);
+  cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_REPEAT);
+  return pattern;
+}
+
+Pattern picturePattern(const Pixels& pixels, const Matrix& placement, cairo_extend_t extend) {
+  Pattern pattern(cairo_pattern_create_for_surface(pixels.get()), cairo_pattern_destroy);
+  const cairo_matrix_t matrix = toCairo(placement.inverted().value_or(Matrix()));
+  cairo_pattern_set_matrix(pattern.get(), &matrix);
+  cairo_pattern_set_extend(pattern.get(), extend);
+  cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_BILINEAR);
+  return pattern;
+}
+
+bool isDrawable(const Pixels& pixels, const Matrix& placement) {
+  const Rect area = placement.map(areaOf(sizeOf(pixels)));
+  return isModerate(placement) && std::max(area.width, area.height) <= kLargestPicture;
+}
+
+Pixels renditionFor(const Painter& painter, const Bitmap& bitmap, Size shown,
+                    const BitmapStyle& style) {
+  const Rect whole = areaOf(bitmap.size());
+  const Rect source = style.source.value_or(whole).intersected(whole);
+  if (!(source.width >= 1 && source.height >= 1)) return nullptr;
+  const Point scale = painter.preparedScale();
+  Size size{wholePixels(shown.width * scale.x), wholePixels(shown.height * scale.y)};
+  const bool exact = isAtRest(painter.context()) && size.width * size.height <= kLargestCopy &&
+                     std::max(size.width, size.height) <= kLargestPicture;
+  if (!exact) size = {std::min(size.width, source.width), std::min(size.height, source.height)};
+  return bitmap.surface()->rendition(
+      {source, size, style.tint.withAlpha(1), style.look.saturation});
+}
+
+// Paints with `fill` where `mark` fills or strokes its shape, which lies inside `bounds`.
+template <class Mark>
+void paintWith(Painter& painter, const Fill& fill, const Rect& bounds, Look look, Mark mark) {
+  const Context& context = painter.context();
+  if (!context.prepare(bounds)) return;
+  cairo_t* cairo = context.cairo.get();
+  if (const auto* color = std::get_if<Color>(&fill)) {
+    setSource(cairo, look.applyTo(*color));
+    return mark(cairo);
+  }
+  if (const auto* striped = std::get_if<StripeFill>(&fill)) {
+    if (!(striped->stripe > 0 && striped->gap >= 0)) return;
+    const double pixel = 1 / context.matrix.stretch().x;
+    cairo_set_source(cairo, stripes(*striped, look.applyTo(striped->color), pixel).get());
+    return mark(cairo);
+  }
+  const auto& image = std::get<ImageFill>(fill);
+  if (!image.bitmap) return;
+  const Pixels pixels =
+      renditionFor(painter, *image.bitmap, bounds.size(), {.tint = image.tint, .look = look});
+  if (!pixels) return;
+  const Matrix placement = stretching(sizeOf(pixels), bounds);
+  if (!isDrawable(pixels, context.matrix * placement)) return;
+  const Painter::Scope scope(painter);
+  addRectangle(cairo, bounds);
+  cairo_clip(cairo);
+  cairo_push_group(cairo);
+  cairo_set_source(cairo, picturePattern(pixels, placement, CAIRO_EXTEND_PAD).get());
+  mark(cairo);
+  cairo_pop_group_to_source(cairo);
+  cairo_paint_with_alpha(cairo, look.alpha * image.tint.a);
+}
+
+void drawPixels(const Context& context, const Pixels& pixels, const Rect& to, double alpha) {
+  const Size size = sizeOf(pixels);
+  Matrix placement = context.matrix * stretching(size, to);
+  if (isAtRest(context)) {
+    const Rect area = context.matrix.map(to);
+    placement = stretching(
+        size, {std::floor(area.x + 0.5 + kTolerance), std::floor(area.y + 0.5 + kTolerance),
+               wholePixels(area.width), wholePixels(area.height)});
+  }
+  if (!isDrawable(pixels, placement)) return;
+
+  // An upright picture has sharp edges; a turned one fades out over its last pixel.
+  const bool upright = isUpright(placement);
+  const Pattern pattern =
+      picturePattern(pixels, placement, upright ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
+  const Point stretch = placement.stretch();
+  if (std::min(stretch.x, stretch.y) < 0.5) {
+    cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_GOOD);
+  }
+  cairo_t* cairo = context.cairo.get();
+  cairo_save(cairo);
+  cairo_identity_matrix(cairo);
+  cairo_set_source(cairo, pattern.get());
+  if (upright) {
+    addRectangle(cairo, placement.map(areaOf(size)));
+    cairo_clip(cairo);
+  }
+  cairo_paint_with_alpha(cairo, alpha);
+  cairo_restore(cairo);
+}
+
+void replaceWithSource(cairo_t* cairo) {
+  cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cairo);
+  cairo_set_operator(cairo, CAIRO_OPERATOR_OVER);
+}
+
+}  // namespace
+
+Color Look::applyTo(Color color) const {
+  const double grey = (0.3 * color.r + 0.59 * color.g + 0.11 * color.b) * (1 - saturation);
+  return {color.r * saturation + grey, color.g * saturation + grey, color.b * saturation + grey,
+          color.a * alpha};
+}
+
+bool Painter::Context::prepare(const Rect& bounds) const {
+  if (bounds.empty() || !isModerate(matrix)) return false;
+  const Rect area = matrix.map(bounds);
+  if (!(area.width + area.height < kLargestShape)) return false;
+  if (area.intersected(areaOf(sizeOf(target))).empty()) return false;
+  setMatrix(cairo.get(), matrix);
+  return true;
+}
+
+Painter::Scope::Scope(Painter& painter) : painter_(painter), matrix_(painter.context_->matrix) {
+  cairo_save(painter_.context_->cairo.get());
+}
+
+Painter::Scope::~Scope() {
+  cairo_restore(painter_.context_->cairo.get());
+  painter_.context_->matrix = matrix_;
+}
+
+Painter::Painter(Bitmap& target, Point scale) {
+  const Pixels& pixels = target.surface()->pixels();
+  target.surface()->forgetCopies();
+  context_ = std::make_unique<Context>(
+      Context{pixels, newCairo(pixels), scale, Matrix::placing({}, scale)});
+  cairo_set_line_cap(context_->cairo.get(), CAIRO_LINE_CAP_ROUND);
+}
+
+Painter::~Painter() = default;
+
+void Painter::transform(const Matrix& matrix) { context_->matrix = context_->matrix * matrix; }
+
+void Painter::clip(const Rect& area) {
+  cairo_t* cairo = context_->cairo.get();
+  if (isUpright(context_->matrix)) {
+    const Rect pixels = context_->matrix.map(area).intersected(areaOf(sizeOf(context_->target)));
+    const Point corner{std::round(pixels.left()), std::round(pixels.top())};
+    cairo_identity_matrix(cairo);
+    addRectangle(cairo, {corner.x, corner.y, std::round(pixels.right()) - corner.x,
+                         std::round(pixels.bottom()) - corner.y});
+  } else if (context_->prepare(area)) {
+    addRectangle(cairo, area);
+  }
+  cairo_clip(cairo);
+}
+
+void Painter::clear(Color color) {
+  setSource(context_->cairo.get(), color);
+  replaceWithSource(context_->cairo.get());
+}
+
+void Painter::copy(const Bitmap& source) {
+  cairo_t* cairo = context_->cairo.get();
+  cairo_identity_matrix(cairo);
+  cairo_set_source_surface(cairo, source.surface()->pixels().get(), 0, 0);
+  replaceWithSource(cairo);
+}
+
+void Painter::fillRect(const Rect& rect, const Fill& fill, double cornerRadius, Look look) {
+  paintWith(*this, fill, rect, look, [&](cairo_t* cairo) {
+    addRoundedRectangle(cairo, rect, cornerRadius);
+    cairo_fill(cairo);
+  });
+}
+
+void Painter::strokeRect(const Rect& rect, Color color, double width, double cornerRadius) {
+  if (!(width > 0)) return;
+  paintWith(*this, color, rect.grown(width / 2), {}, [&](cairo_t* cairo) {
+    addRoundedRectangle(cairo, rect, cornerRadius);
+    cairo_set_line_width(cairo, width);
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_MITER);
+    cairo_stroke(cairo);
+  });
+}
+
+void Painter::fillDisc(Point centre, double radius, const Fill& fill) {
+  fillRect(Rect::around(centre, {2 * radius, 2 * radius}), fill, radius);
+}
+
+void Painter::drawLine(Point from, Point to, double width, const Fill& fill, Look look) {
+  drawPath(std::array{from, to}, width, fill, look);
+}
+
+void Painter::drawPath(std::span<const Point> points, double width, const Fill& fill, Look look) {
+  Rect bounds;
+  for (const Point point : points) {
+    if (!(std::abs(point.x) + std::abs(point.y) < kLargestShape)) return;
+    bounds = bounds.united(Rect::around(point, {width, width}));
+  }
+  paintWith(*this, fill, bounds, look, [&](cairo_t* cairo) {
+    cairo_move_to(cairo, points.front().x, points.front().y);
+    for (const Point point : points) cairo_line_to(cairo, point.x, point.y);
+    cairo_set_line_width(cairo, width);
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cairo);
+  });
+}
+
+Painter::Keepsake Painter::drawBitmap(const Bitmap& bitmap, const Rect& to,
+                                      const BitmapStyle& style) {
+  if (!context_->prepare(to)) return nullptr;
+  Pixels pixels = renditionFor(*this, bitmap, to.size(), style);
+  if (pixels) drawPixels(*context_, pixels, to, style.look.alpha * style.tint.a);
+  return pixels;
+}
+
+void Painter::drawDirectly(const Bitmap& bitmap, const Rect& to, double alpha) {
+  if (context_->prepare(to)) drawPixels(*context_, bitmap.surface()->pixels(), to, alpha);
+}
+
+void Painter::beginMask() { cairo_push_group(context_->cairo.get()); }
+
+void Painter::endMask(const Bitmap& mask, const Matrix& placement) {
+  cairo_t* cairo = context_->cairo.get();
+  cairo_pop_group_to_source(cairo);
+  const Pixels& pixels = mask.surface()->luminance();
+  const Matrix onTarget =
+      context_->matrix * placement * Matrix::placing({-mask.width() / 2.0, -mask.height() / 2.0});
+  if (!isDrawable(pixels, onTarget)) return;
+  // The mask is reduced like any picture, or its rim would be jagged.
+  const Pattern pattern = picturePattern(pixels, onTarget, CAIRO_EXTEND_NONE);
+  if (onTarget.stretch().x < 0.5) cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_GOOD);
+  cairo_identity_matrix(cairo);
+  cairo_mask(cairo, pattern.get());
+}
+
+Point Painter::preparedScale() const {
+  // Half an octave is the most that the fast filter reduces without jagged edges.
+  const auto stepped = [](double stretch, double scale) {
+    return scale * std::exp2(std::ceil(2 * std::log2(stretch / scale) - 0.01) / 2);
+  };
+  const Point stretch = context_->matrix.stretch();
+  return {stepped(stretch.x, context_->scale.x), stepped(stretch.y, context_->scale.y)};
+}
+
+}  // namespace quibbel

@@ -1,0 +1,134 @@
+#include "engine/paint/surface.h"
+
+#include <algorithm>
+
+#include "engine/paint/codecs.h"
+
+namespace quibbel {
+namespace {
+
+// The weights of red, green and blue in brightness, in 256ths.
+constexpr std::uint32_t brightness(std::uint32_t pixel) {
+  return (77 * (pixel >> 16 & 0xFF) + 150 * (pixel >> 8 & 0xFF) + 29 * (pixel & 0xFF)) >> 8;
+}
+
+std::uint32_t in256ths(double share) {
+  return share > 0 ? static_cast<std::uint32_t>(std::min(share, 1.0) * 256) : 0;
+}
+
+// Shares the memory of `whole`, which it keeps alive.
+Pixels partOf(const Pixels& whole, const Rect& area) {
+  std::uint32_t* first = &rowOf(whole, static_cast<int>(area.y))[static_cast<int>(area.x)];
+  cairo_surface_t* part = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(first), cairo_image_surface_get_format(whole.get()),
+      static_cast<int>(area.width), static_cast<int>(area.height),
+      cairo_image_surface_get_stride(whole.get()));
+  return {part, [whole](cairo_surface_t* surface) { cairo_surface_destroy(surface); }};
+}
+
+Pixels resampled(const Pixels& source, Size size) {
+  Pixels result = newPixels(static_cast<int>(size.width), static_cast<int>(size.height),
+                            cairo_image_surface_get_format(source.get()));
+  const Cairo cairo = newCairo(result);
+  const Size from = sizeOf(source);
+  cairo_scale(cairo.get(), size.width / from.width, size.height / from.height);
+  cairo_set_source_surface(cairo.get(), source.get(), 0, 0);
+  cairo_pattern_set_extend(cairo_get_source(cairo.get()), CAIRO_EXTEND_PAD);
+  cairo_pattern_set_filter(cairo_get_source(cairo.get()), CAIRO_FILTER_GOOD);
+  cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cairo.get());
+  return result;
+}
+
+void recolour(const Pixels& pixels, Color tint, double saturation) {
+  const std::uint32_t kept = in256ths(saturation);
+  const std::uint32_t red = in256ths(tint.r);
+  const std::uint32_t green = in256ths(tint.g);
+  const std::uint32_t blue = in256ths(tint.b);
+  for (int y = 0; y < sizeOf(pixels).height; ++y) {
+    for (std::uint32_t& pixel : rowOf(pixels, y)) {
+      const std::uint32_t tinted = ((pixel >> 16 & 0xFF) * red >> 8) << 16 |
+                                   ((pixel >> 8 & 0xFF) * green >> 8) << 8 |
+                                   (pixel & 0xFF) * blue >> 8;
+      const std::uint32_t grey = brightness(tinted) * (256 - kept);
+      pixel &= 0xFF000000;
+      for (int shift = 0; shift <= 16; shift += 8) {
+        pixel |= (((tinted >> shift & 0xFF) * kept + grey) >> 8) << shift;
+      }
+    }
+  }
+  cairo_surface_mark_dirty(pixels.get());
+}
+
+Pixels render(const Pixels& whole, const Rendition& wanted) {
+  Pixels part = partOf(whole, wanted.source);
+  const bool plain = wanted.tint == kWhite && wanted.saturation >= 1;
+  if (plain && wanted.size == wanted.source.size()) return part;
+  Pixels copy = resampled(part, wanted.size);
+  if (!plain) recolour(copy, wanted.tint, wanted.saturation);
+  return copy;
+}
+
+}  // namespace
+
+Pixels ownPixels(cairo_surface_t* surface) { return {surface, cairo_surface_destroy}; }
+
+Pixels newPixels(int width, int height, cairo_format_t format) {
+  return ownPixels(cairo_image_surface_create(format, width, height));
+}
+
+Cairo newCairo(const Pixels& target) { return {cairo_create(target.get()), cairo_destroy}; }
+
+Size sizeOf(const Pixels& pixels) {
+  return {static_cast<double>(cairo_image_surface_get_width(pixels.get())),
+          static_cast<double>(cairo_image_surface_get_height(pixels.get()))};
+}
+
+std::span<std::uint32_t> rowOf(const Pixels& pixels, int y) {
+  cairo_surface_flush(pixels.get());
+  const std::ptrdiff_t stride = cairo_image_surface_get_stride(pixels.get());
+  unsigned char* row = cairo_image_surface_get_data(pixels.get()) + y * stride;
+  return {reinterpret_cast<std::uint32_t*>(row),
+          static_cast<std::size_t>(cairo_image_surface_get_width(pixels.get()))};
+}
+
+const Pixels& Bitmap::Surface::pixels() {
+  if (pixels_) return pixels_;
+  pixels_ = readPicture(file_);
+  // A file that has gone or changed since its header was read shows as nothing.
+  if (!pixels_ || sizeOf(pixels_) != size_) {
+    pixels_ = newPixels(static_cast<int>(size_.width), static_cast<int>(size_.height));
+  }
+  return pixels_;
+}
+
+const Pixels& Bitmap::Surface::luminance() {
+  if (luminance_) return luminance_;
+  luminance_ =
+      newPixels(static_cast<int>(size_.width), static_cast<int>(size_.height), CAIRO_FORMAT_A8);
+  unsigned char* row = cairo_image_surface_get_data(luminance_.get());
+  for (int y = 0; y < size_.height; ++y) {
+    std::ranges::transform(rowOf(pixels(), y), row, brightness);
+    row += cairo_image_surface_get_stride(luminance_.get());
+  }
+  cairo_surface_mark_dirty(luminance_.get());
+  return luminance_;
+}
+
+Pixels Bitmap::Surface::rendition(const Rendition& wanted) {
+  for (const auto& [kind, copy] : renditions_) {
+    if (kind == wanted && !copy.expired()) return copy.lock();
+  }
+  std::erase_if(renditions_, [](const auto& entry) { return entry.second.expired(); });
+  latest_ = render(pixels(), wanted);
+  renditions_.emplace_back(wanted, latest_);
+  return latest_;
+}
+
+void Bitmap::Surface::forgetCopies() {
+  luminance_.reset();
+  renditions_.clear();
+  latest_.reset();
+}
+
+}  // namespace quibbel

@@ -1,0 +1,76 @@
+// The Cairo side of bitmaps and painters. Only the engine's drawing code includes this.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "engine/paint/painter.h"
+#include "engine/scene/bitmap.h"
+
+namespace quibbel {
+
+using Pixels = std::shared_ptr<cairo_surface_t>;
+using Cairo = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+
+Pixels ownPixels(cairo_surface_t* surface);
+Pixels newPixels(int width, int height, cairo_format_t format = CAIRO_FORMAT_ARGB32);
+Cairo newCairo(const Pixels& target);
+Size sizeOf(const Pixels& pixels);
+/// One row of 32-bit pixels, their colours multiplied by their alpha.
+std::span<std::uint32_t> rowOf(const Pixels& pixels, int y);
+
+/// Which part of a bitmap a copy shows, how large and in what colours.
+struct Rendition {
+  Rect source;
+  Size size;
+  Color tint = kWhite;
+  double saturation = 1;
+
+  bool operator==(const Rendition&) const = default;
+};
+
+struct Bitmap::Surface {
+ public:
+  explicit Surface(Pixels pixels) : size_(sizeOf(pixels)), pixels_(std::move(pixels)) {}
+  /// Reads the file when its pixels are first needed.
+  Surface(std::filesystem::path file, Size size) : size_(size), file_(std::move(file)) {}
+
+  Size size() const { return size_; }
+  const Pixels& pixels();
+  /// The picture's brightness as an alpha channel.
+  const Pixels& luminance();
+  /// A copy that knows nothing of its neighbours in the bitmap, so that they cannot bleed into it.
+  /// It is made only once for as long as anyone holds it.
+  Pixels rendition(const Rendition& wanted);
+  /// Drops what was derived from the pixels, which are about to change.
+  void forgetCopies();
+
+ private:
+  Size size_;
+  std::filesystem::path file_;
+  Pixels pixels_;
+  Pixels luminance_;
+  std::vector<std::pair<Rendition, std::weak_ptr<cairo_surface_t>>> renditions_;
+  /// Spares a run of equal stamps from being made again and again.
+  Pixels latest_;
+};
+
+struct Painter::Context {
+  Pixels target;
+  Cairo cairo;
+  /// The pixels to a unit of whatever is neither zoomed nor turned.
+  Point scale;
+  /// Cairo is told of this only when it is usable: a bad one would spoil its context for good.
+  Matrix matrix;
+
+  /// Gets Cairo ready to draw inside `bounds`; false when that would show nothing or is unsafe.
+  bool prepare(const Rect& bounds) const;
+};
+
+}  // namespace quibbel

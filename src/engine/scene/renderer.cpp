@@ -1,0 +1,57 @@
+#include "engine/scene/renderer.h"
+
+#include <utility>
+
+namespace quibbel {
+namespace {
+
+bool shows(const Node& node) { return node.properties().visible && node.properties().alpha > 0; }
+
+Rect mapInside(const Matrix& matrix, const Rect& local, const Rect& clip) {
+  return local.empty() ? Rect() : matrix.map(local).intersected(clip);
+}
+
+}  // namespace
+
+void Renderer::collectDamage(Node& top, const Rect& stageArea) {
+  refresh(top, {}, stageArea, false);
+}
+
+void Renderer::refresh(Node& node, const Matrix& parentMatrix, Rect clip, bool insideChanged) {
+  if (!std::exchange(node.onChangedPath_, false) && !insideChanged) return;
+  const bool changed = std::exchange(node.changed_, false);
+  const Rect changedArea = std::exchange(node.changedArea_, {});
+  const Rect before = std::exchange(node.extent_, {});
+  Damage& damage = node.stage().damage;
+
+  if (shows(node)) {
+    const Matrix matrix = parentMatrix * node.matrix();
+    if (const auto own = node.clip()) clip = mapInside(matrix, *own, clip);
+    node.extent_ = mapInside(matrix, node.ink(), clip);
+    for (const auto& child : node.children()) {
+      refresh(*child, matrix, clip, insideChanged || changed);
+      node.extent_ = node.extent_.united(child->extent_);
+    }
+    damage.add(mapInside(matrix, changedArea, clip));
+  }
+  if (changed && !insideChanged) {
+    damage.add(before);
+    damage.add(node.extent_);
+  }
+}
+
+void Renderer::paint(Node& node, Look look) {
+  if (!shows(node) || (area_ && node.extent_.intersected(*area_).empty())) return;
+  const Node::Properties& properties = node.properties();
+  look = look * Look{properties.alpha, properties.saturation};
+
+  const Painter::Scope scope(painter_);
+  painter_.transform(node.matrix());
+  if (const auto clip = node.clip()) painter_.clip(*clip);
+  if (properties.mask) painter_.beginMask();
+  node.draw(painter_, look);
+  for (const auto& child : node.children()) paint(*child, look);
+  if (properties.mask) painter_.endMask(*properties.mask->bitmap, node.maskMatrix());
+}
+
+}  // namespace quibbel

@@ -1,0 +1,110 @@
+#include "engine/scene/stage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/bitmap.h"
+#include "engine/scene/node.h"
+#include "engine/scene/renderer.h"
+
+namespace quibbel {
+namespace {
+
+constexpr Size kContentSize{1080, 1920};
+constexpr double kContentRatio = 1.78;
+// Smoothing, and the rounding of pictures to whole pixels, reach this many pixels past a box.
+constexpr double kPixelMargin = 3;
+constexpr double kLargestSnapshotSide = 8192;
+
+Rect areaOf(Size size) { return {0, 0, size.width, size.height}; }
+
+Rect roundedOut(const Rect& rect) {
+  const Point corner{std::floor(rect.x), std::floor(rect.y)};
+  return {corner.x, corner.y, std::ceil(rect.right()) - corner.x,
+          std::ceil(rect.bottom()) - corner.y};
+}
+
+std::shared_ptr<Bitmap> blankOf(Size size) {
+  const auto pixels = [](double length) {
+    return length > 0 ? static_cast<int>(std::round(std::min(length, kLargestSnapshotSide))) : 0;
+  };
+  return Bitmap::blank(pixels(size.width), pixels(size.height));
+}
+
+Point scaleFor(const Bitmap& target, Size content) {
+  return {target.width() / content.width, target.height() / content.height};
+}
+
+void paintPixels(Node& top, Bitmap& target, Point scale, const Rect& pixels) {
+  const Matrix toContent = Matrix::placing({}, {1 / scale.x, 1 / scale.y});
+  Painter painter(target, scale);
+  painter.clip(toContent.map(pixels));
+  painter.clear(kBlack);
+  Renderer(painter, toContent.map(pixels.grown(kPixelMargin))).paint(top);
+}
+
+}  // namespace
+
+Size contentSizeFor(Size pixels) {
+  const double ratio = pixels.height / pixels.width;
+  if (ratio > kContentRatio) {
+    return {kContentSize.width, kContentSize.height * ratio / kContentRatio};
+  }
+  return {kContentSize.width * kContentRatio / ratio, kContentSize.height};
+}
+
+Stage::Stage(Runtime& runtime, Size contentSize)
+    : size_(contentSize),
+      state_(std::make_unique<StageState>(StageState{runtime, areaOf(contentSize)})),
+      top_(std::make_shared<GroupNode>()) {
+  top_->stage_ = state_.get();
+  sceneLayer_ = newGroup(Group(top_));
+  root_ = newGroup(Group(top_));
+  systemLayer_ = newGroup(Group(top_));
+}
+
+Stage::~Stage() {
+  // Whatever the nodes keep alive may still use its handles as it is destroyed.
+  std::vector<Callback> unheard;
+  top_->markRemoved(unheard);
+}
+
+std::vector<Rect> Stage::paint(Bitmap& target) {
+  Renderer::collectDamage(*top_, areaOf(size_));
+  if (lastTarget_.lock() != target.surface()) state_->damage.add(areaOf(size_));
+  lastTarget_ = target.surface();
+
+  const Point scale = scaleFor(target, size_);
+  Damage inPixels;
+  for (const Rect& area : state_->damage.take()) {
+    const Rect pixels = Matrix::placing({}, scale).map(area).grown(kPixelMargin);
+    inPixels.add(roundedOut(pixels).intersected(areaOf(target.size())));
+  }
+  std::vector<Rect> painted = inPixels.take();
+  for (const Rect& pixels : painted) paintPixels(*top_, target, scale, pixels);
+  return painted;
+}
+
+std::shared_ptr<Bitmap> Stage::capture(double scale) const {
+  Renderer::collectDamage(*top_, areaOf(size_));
+  auto picture = blankOf(size_ * scale);
+  paintPixels(*top_, *picture, scaleFor(*picture, size_), areaOf(picture->size()));
+  return picture;
+}
+
+std::shared_ptr<Bitmap> Stage::snapshot(const DisplayObject& object) const {
+  const auto node = object.node();
+  if (!node) return nullptr;
+  const Rect bounds = object.bounds();
+  auto picture = blankOf(bounds.size());
+  Painter painter(*picture);
+  painter.translate({-bounds.x, -bounds.y});
+  Renderer(painter, std::nullopt).paint(*node);
+  return picture;
+}
+
+void Stage::clear() {
+  for (const Group& layer : {sceneLayer_, root_, systemLayer_}) layer.removeChildren();
+}
+
+}  // namespace quibbel
