@@ -7,6 +7,8 @@
 #include "core/missing_content.h"
 #include "engine/base/strings.h"
 #include "engine/base/table_file.h"
+#include "engine/engine.h"
+#include "engine/io/preferences.h"
 
 namespace quibbel {
 namespace {
@@ -92,6 +94,7 @@ const std::string& translations::language() const { return config_.globals.newLa
 
 void translations::setCurrentLang(std::string_view code) {
   if (!validateLang(code)) return;
+  config_.engine.preferences().save("curLang", code);
   config_.globals.newLang = code;
   langSelected.emit(language());
 }

@@ -1,0 +1,62 @@
+#include "app/app.h"
+
+#include "app/error_handler.h"
+#include "app/performance_meter.h"
+#include "app/services.h"
+#include "core/scene_names.h"
+#include "core/server_address.h"
+#include "core/soft_keys.h"
+#include "engine/device/device.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene_manager.h"
+#include "net/networker.h"
+
+namespace quibbel {
+namespace {
+
+constexpr double kConnectivityPollInterval = 2000;
+
+}  // namespace
+
+App::App(Engine& engine, Settings settings)
+    : Owner(engine.runtime()), settings_(std::move(settings)), config_(engine, settings_) {}
+
+App::~App() { config_.engine.shutDown(); }
+
+void App::start() {
+  hideSoftKeysGlobalFunc(config_);
+  lookUpServerAddress(config_, [this] { runtime_.dispatch([this] { finishStartUp(); }); });
+}
+
+void App::finishStartUp() {
+  loadLibraries(config_);
+  addScenes();
+  loadServices(config_);
+  customMain();
+}
+
+void App::addScenes() {}
+
+void App::customMain() {
+  Engine& engine = config_.engine;
+  dismissKeyboard(config_);
+  engine.device().setKeepAwake(true);
+  engine.device().hideStatusBar();
+  if (config_.globals.developerMode) config_.ui.open<PerformanceMeter>();
+  every(kConnectivityPollInterval, [this] { pollConnectivity(); });
+  // Left to itself, the back key would end the app.
+  listen(engine.input().keyEvent, [](KeyEvent& key) { key.handled |= key.name == "back"; });
+  listen(runtime_.unhandledError, [this](UnhandledError& error) { errorHandler(config_, error); });
+  engine.scenes().gotoScene(LOADING_SCENE);
+}
+
+void App::pollConnectivity() {
+  const auto& networker = config_.class_.NETWORKER;
+  if (networker && networker->isShowingDisconnection() &&
+      !config_.engine.device().isNetworkAvailable()) {
+    networker->showDisconnection();
+  }
+}
+
+}  // namespace quibbel

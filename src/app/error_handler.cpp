@@ -1,0 +1,56 @@
+#include "app/error_handler.h"
+
+#include "core/config.h"
+#include "core/firebase.h"
+#include "core/logger.h"
+#include "core/scene_names.h"
+#include "core/settings.h"
+#include "core/soft_keys.h"
+#include "core/trace_cleaning.h"
+#include "engine/device/device.h"
+#include "engine/engine.h"
+#include "engine/scene/scene_manager.h"
+#include "net/networker.h"
+
+namespace quibbel {
+namespace {
+
+constexpr auto kEventName = "unhandledError";
+
+void returnToLoadingScene(Config& config) {
+  if (const auto& networker = config.class_.NETWORKER) networker->justDisconnect();
+  SceneManager& scenes = config.engine.scenes();
+  scenes.removeScene(std::string(scenes.currentName()));
+  scenes.gotoScene(LOADING_SCENE);
+}
+
+void report(Config& config, const UnhandledError& error) {
+  const std::string stackTrace = callTrace();
+  const std::string customTrace =
+      cleanTrace(error.message + " " + stackTrace, config.settings.sourcePrefix);
+  if (const auto& analytics = config.class_.FIREBASE_ANALYTICS) {
+    analytics->buttonPress("logError", Json::object({{"name", kEventName},
+                                                     {"errorMessage", error.message},
+                                                     {"stackTrace", cutTrace(stackTrace)},
+                                                     {"customTrace", customTrace}}));
+  }
+  if (config.globals.developerMode) {
+    config.engine.device().showAlert(
+        {.title = kEventName, .message = customTrace, .buttons = {"ok"}});
+  }
+}
+
+/// The place for the voice service's `destroy`.
+void leaveVoiceRoom(Config& /*config*/) {}
+
+}  // namespace
+
+void errorHandler(Config& config, UnhandledError& error) {
+  dismissKeyboard(config);
+  if (config.engine.scenes().currentName() != LOADING_SCENE) returnToLoadingScene(config);
+  report(config, error);
+  if (config.class_.WEBRTC) leaveVoiceRoom(config);
+  error.handled = true;
+}
+
+}  // namespace quibbel

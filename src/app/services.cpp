@@ -1,0 +1,62 @@
+#include "app/services.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+
+#include "core/audio_manager.h"
+#include "core/config.h"
+#include "core/firebase.h"
+#include "core/logger.h"
+#include "core/translations.h"
+#include "core/tutti.h"
+#include "engine/assets.h"
+#include "engine/engine.h"
+#include "ui/texture_manager.h"
+
+namespace quibbel {
+namespace {
+
+/// Makes each entry's service from the configuration and any further arguments, under a guard.
+class Loader {
+ public:
+  Loader(Config& config, const char* kind) : config_(config), kind_(kind) {}
+
+  template <class Service, class... Arguments>
+  bool operator()(Entry<Service>& entry, Arguments&&... arguments) const {
+    try {
+      entry.set(std::make_shared<Service>(config_, std::forward<Arguments>(arguments)...));
+    } catch (const std::exception& error) {
+      config_.libs.LOGGER->echo(fmt::format("WARNING : {} could not be loaded : {} {}", kind_,
+                                            entry.key(), error.what()));
+    }
+    return static_cast<bool>(entry);
+  }
+
+ private:
+  Config& config_;
+  const char* kind_;
+};
+
+template <class Library>
+void loadLibrary(Config& config, Entry<Library>& entry, std::string_view name) {
+  if (Loader(config, "Lib")(entry)) config.libs.LOGGER->echo(fmt::format("Loaded lib : {}", name));
+}
+
+}  // namespace
+
+void loadLibraries(Config& config) {
+  loadLibrary(config, config.libs.TEXTURE_MANAGER, "textureManager");
+  loadLibrary(config, config.libs.AUDIO_MANAGER, "AudioManager");
+}
+
+// The order is that of `Services`.
+void loadServices(Config& config) {
+  const Loader load(config, "Class");
+  Services& services = config.class_;
+  load(services.APP_TUTTI);
+  load(services.TRANSLATIONS, config.engine.assets().path(""));
+  load(services.FIREBASE_ANALYTICS);
+}
+
+}  // namespace quibbel
