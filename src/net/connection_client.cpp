@@ -28,6 +28,16 @@ void ConnectionClient::findTurnBasedPlayer(Json options, ReplyCallback callback)
   requestMatch(routes::findTurnBasedPlayer, std::move(options), std::move(callback));
 }
 
+void ConnectionClient::createRoom(const Json& options, ReplyCallback callback) {
+  request(routes::createParty, Json::object({{"options", options}}), std::move(callback));
+}
+
+void ConnectionClient::joinRoom(const std::string& rid, const Json& options,
+                                ReplyCallback callback) {
+  request(routes::joinParty, Json::object({{"rid", rid}, {"options", options}}),
+          std::move(callback));
+}
+
 void ConnectionClient::leaveRoom() { notify(routes::leaveRoom, Json::object()); }
 
 ProtocolClient::Listeners ConnectionClient::listeners() {

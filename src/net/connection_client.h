@@ -43,6 +43,8 @@ class ConnectionClient : private Owner {
 
   void joinRandomRoom(Json options, ReplyCallback callback);
   void findTurnBasedPlayer(Json options, ReplyCallback callback);
+  void createRoom(const Json& options, ReplyCallback callback);
+  void joinRoom(const std::string& rid, const Json& options, ReplyCallback callback);
   void leaveRoom();
 
  private:

@@ -82,6 +82,14 @@ void Networker::joinRandomRoom(Json options, ReplyCallback reply, Callback onFai
   client_->joinRandomRoom(std::move(options), std::move(reply));
 }
 
+void Networker::createRoom(const Json& options, ReplyCallback reply) {
+  if (isConnected()) client_->createRoom(options, std::move(reply));
+}
+
+void Networker::joinRoom(const std::string& rid, const Json& options, ReplyCallback reply) {
+  if (isConnected()) client_->joinRoom(rid, options, std::move(reply));
+}
+
 void Networker::leaveRoom() {
   if (!isConnected()) return;
   setEmptyCallbacks();

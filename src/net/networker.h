@@ -57,6 +57,9 @@ class Networker : public Owner {
   void findTurnBasedPlayer(Json options, ReplyCallback reply);
   /// Calls `onFailure` at once when not connected.
   void joinRandomRoom(Json options, ReplyCallback reply, Callback onFailure = {});
+  /// Opens a party room, or enters one.
+  void createRoom(const Json& options, ReplyCallback reply);
+  void joinRoom(const std::string& rid, const Json& options, ReplyCallback reply);
   /// Leaves the room, and stops listening.
   void leaveRoom();
 

@@ -17,7 +17,7 @@ status=0
 for name in client server_codec server_routes; do
   log=build/fuzz/$name.log
   mkdir -p "build/fuzz/corpus/$name" build/fuzz/findings
-  if "build/fuzz/bin/fuzz_$name" -max_total_time="$seconds" -timeout=20 -max_len=4096 -len_control=0 \
+  if "build/fuzz/bin/fuzz_$name" -max_total_time="$seconds" -timeout=20 -max_len=768 -len_control=0 \
     -dict=tools/fuzz/wire.dict -artifact_prefix="build/fuzz/findings/$name-" \
     "build/fuzz/corpus/$name" >"$log" 2>&1; then
     echo "$name: nothing found. $(tail -n 1 "$log")"

@@ -208,7 +208,8 @@ class BeastConnection final : public Connection,
 
     const auto& goodbye = stream_.reason();
     const bool wanted = before == State::closing || before == State::abandoned;
-    if (wanted || cause == websocket::error::closed) {
+    // A server that has sent its close frame has closed, however rudely it then drops the socket.
+    if (wanted || goodbye || cause == websocket::error::closed) {
       report({.kind = Kind::close,
               .code = goodbye ? goodbye.code : WebSocketEvent::kNormalClosure,
               .reason = goodbye.reason.c_str()});
