@@ -6,9 +6,9 @@ namespace quibbel::server {
 namespace {
 
 /// A drawer makes one event a beat, and rests before the first and after each stroke.
-constexpr double kBeat = 40;
-constexpr int kBeatsBeforeDrawing = 40;
-constexpr int kBeatsBetweenStrokes = 5;
+constexpr double kBeat = 70;
+constexpr int kBeatsBeforeDrawing = 20;
+constexpr int kBeatsBetweenStrokes = 4;
 
 constexpr int kMarksForAWrongGuess = 5;
 constexpr int kMarksForTheRightGuess = 15;

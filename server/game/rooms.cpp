@@ -15,6 +15,7 @@ Rooms::Rooms(Context& context, const Library& library) : Actor(context), library
   route("connector.gameHandler.gameWorldList", Access::player, &Rooms::liveGames);
   addTurnRoutes();
   listen(context_.reconnecting, &Rooms::resume);
+  listen(context_.startingUp, &Rooms::startAfresh);
   listen(context_.clients.disconnected, &Rooms::loseConnection);
   listen(context_.clients.doubted, &Rooms::doubt);
 }
@@ -112,6 +113,12 @@ void Rooms::resume(const Request& request, Json& reply) {
   }
   room->table().find(request.uid)->absence.cancel();
   reply = room->game()->resume(request.uid, drawCount.asInt());
+}
+
+/// A client that starts up instead of resuming has been restarted, and has no game to go back to.
+void Rooms::startAfresh(const Request& request, Json&) {
+  Room* room = find(request.uid);
+  if (room != nullptr && room->table().find(request.uid)->absence) leave(request.uid);
 }
 
 void Rooms::loseConnection(const std::string& uid) {

@@ -43,6 +43,7 @@ class Rooms : public Actor {
   Json liveGames() const;
   void addTurnRoutes();
   void resume(const Request& request, Json& reply);
+  void startAfresh(const Request& request, Json& reply);
   void loseConnection(const std::string& uid);
   void doubt(const std::string& uid);
 

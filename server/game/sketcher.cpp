@@ -25,13 +25,8 @@ struct Tool {
   double width;
 };
 
-constexpr std::array<Tool, 7> kTools = {{{"pen", "D1", 20},
-                                         {"pencil", "D2", 40},
-                                         {"brush", "D3", 200},
-                                         {"crayon", "D4", 85},
-                                         {"marker", "D5", 100},
-                                         {"spray", "D6", 150},
-                                         {"roller", "D7", 400}}};
+constexpr std::array<Tool, 4> kTools = {
+    {{"pen", "D1", 20}, {"pencil", "D2", 40}, {"marker", "D5", 100}, {"brush", "D3", 200}}};
 
 constexpr std::array<const char*, 3> kPacks = {"DC", "DD", "DE"};
 constexpr std::array<std::string_view, 18> kColours = {

@@ -80,7 +80,7 @@ TEST_F(RealTime, EverySketchIsOfAGameWordAndIsFinishedBeforePracticePlayersSolve
   EXPECT_GE(library.sketchbook.words().size(), 40);
   for (const std::string& word : library.sketchbook.words()) {
     EXPECT_NE(library.words.find(word), nullptr) << word;
-    EXPECT_LT(library.sketchbook.codes(word).size(), 750) << word;
+    EXPECT_LT(library.sketchbook.codes(word).size(), 450) << word;
   }
 }
 
@@ -272,6 +272,13 @@ TEST_F(ThreePeople, TheGameGoesOnWithoutThoseWhoLeaveUntilOneIsLeft) {
   EXPECT_EQ(cat.take("te").back()["score"].size(), 1);
   EXPECT_TRUE(resume(bob, 0)["go"].isTrue());
   EXPECT_EQ(accountOf(bob).statistics.games, 0);
+}
+
+TEST_F(ThreePeople, ARestartedClientGivesUpItsSeat) {
+  bob.disconnect();
+  bob.connect(server());
+  for (Player* player : {&bob, &cat}) player->keyed("dataBaseHandler.fetchDetailsNeedAtStart");
+  EXPECT_EQ(ann.take("onActorLeave"), std::vector{Json::object({{"uid", bob.uid}})});
 }
 
 TEST_F(ThreePeople, ThreeReportersBringAWarning) {
