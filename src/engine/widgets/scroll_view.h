@@ -34,7 +34,7 @@ class ScrollView : public DisplayObject {
  public:
   using DisplayObject::DisplayObject;
 
-  /// The parent of what scrolls. Its origin is the view's top left corner while at the start.
+  /// The parent of what scrolls. At the start its origin is the top left corner, padding aside.
   Group content() const;
   /// The length of the content along the axis. Unless set, it follows the content's far edge.
   double scrollLength() const;
