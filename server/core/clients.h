@@ -21,7 +21,7 @@ struct Client {
   std::string origin;
   /// The account that it acts as; empty while it has none.
   std::string uid;
-  /// The accounts that it was just issued or has proved, and so may switch to.
+  /// The accounts that it was just given or has proved, and so may switch to.
   std::set<std::string> proved;
 };
 

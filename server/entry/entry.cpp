@@ -9,7 +9,7 @@ constexpr int kLongestToken = 512;
 
 }  // namespace
 
-Json issue(const Account& account, Client& client, Json reply) {
+Json handOver(const Account& account, Client& client, Json reply) {
   client.proved.insert(account.uid);
   reply.set("uid", account.uid).set("sK", account.key);
   return reply;
@@ -54,7 +54,7 @@ Json Entry::switchAccount(const Request& request) {
 }
 
 Json Entry::createGuest(const Request& request) {
-  return issue(context_.accounts.createGuest(), request.client);
+  return handOver(context_.accounts.createGuest(), request.client);
 }
 
 Json Entry::upgrade(const Request& request) {
@@ -63,7 +63,7 @@ Json Entry::upgrade(const Request& request) {
   const auto offer = upgrades_.find(userName);
   if (offer == upgrades_.end()) return Json::object({{"userNotFound", true}});
   const Json& outcome = offer->second;
-  return issue(context_.accounts.get(outcome["uid"].asString()), request.client, outcome);
+  return handOver(context_.accounts.get(outcome["uid"].asString()), request.client, outcome);
 }
 
 Json Entry::storeToken(const Request& request) {

@@ -30,6 +30,6 @@ class Entry : public Actor {
 };
 
 /// Hands an account to the connection: adds `uid` and `sK` to the reply and allows the switch.
-Json issue(const Account& account, Client& client, Json reply = {});
+Json handOver(const Account& account, Client& client, Json reply = {});
 
 }  // namespace quibbel::server

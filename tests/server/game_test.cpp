@@ -1,4 +1,5 @@
 #include "server/game/draw_code.h"
+#include "server/game/turn.h"
 #include "tests/server/fixture.h"
 
 namespace quibbel::server::test {
@@ -155,6 +156,36 @@ TEST_F(RealTime, APartyPlaysAloneOrIsDissolved) {
   EXPECT_EQ(ann.take("st").size(), 4);
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(accountOf(ann).statistics.wins, 0);
+}
+
+TEST_F(RealTime, ComingAndGoingAtAnyMomentBreaksNothingAndLeavesNoRoomBehind) {
+  std::vector<Player*> players;
+  for (int i = 0; i < 4; ++i) players.push_back(&addPlayer());
+  Rooms& rooms = server().areas().rooms;
+  Random random(7);
+  for (int step = 0; step < 800; ++step) {
+    Player& player = *random.pick(players);
+    const Turn* turn = rooms.turnOf(player.uid);
+    const int action = random.between(0, 11);
+    if (!player.isConnected()) {
+      resume(player, action);
+    } else if (rooms.roomOf(player.uid).empty()) {
+      join(player);
+    } else if (action == 0) {
+      player.request("gameHandler.forceQuitGame");
+    } else if (action == 1) {
+      player.disconnect();
+    } else if (turn != nullptr) {
+      draw(player, stroke("b", step));
+      guess(player, turn->word().english);
+    }
+    wait(3 * random.fraction());
+  }
+  EXPECT_GT(accountOf(*players[0]).statistics.games, 0);
+
+  for (Player* player : players) player->disconnect();
+  wait(options.pace.seatKept + 1);
+  EXPECT_TRUE(addPlayer().request("gameHandler.gameWorldList")["gameList"].empty());
 }
 
 TEST_F(ThreePeople, OnlyTheDrawerChoosesAndPaysForAnOfferedWord) {
