@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "engine/paint/painter.h"
+#include "engine/scene/bitmap.h"
 #include "tools/asset_builder/atlas.h"
 #include "tools/asset_builder/workspace.h"
 
@@ -16,6 +18,10 @@ using ::testing::ThrowsMessage;
 
 Atlas atlasOf(std::string_view text) {
   return buildAtlas(parseManifest(text, "test.frames"), FramePainter({}));
+}
+
+std::filesystem::path scratchFolder() {
+  return std::filesystem::path(testing::TempDir()) / fmt::format("art{}", getpid());
 }
 
 std::uint32_t pixelAt(const Picture& picture, int x, int y) {
@@ -77,8 +83,29 @@ TEST(Atlas, EqualPicturesShareARectangle) {
   EXPECT_NE(corner(1), corner(2));
 }
 
+TEST(Atlas, TheEngineDrawsAFrameWithoutDecodingTheWholeImage) {
+  const auto file = scratchFolder() / "atlas.png";
+  const Atlas atlas = atlasOf("opaque 40 box coral to=sky\nclear 40 disc mint@50");
+  atlas.save(file);
+  const auto whole = Bitmap::decode(readFile(file));
+  const auto lazy = Bitmap::load(file);
+  std::filesystem::remove(file);
+
+  for (const auto& frame : atlas.frames) {
+    const auto drawnFrom = [&](const Bitmap& sheet) {
+      auto target = Bitmap::blank(40, 40);
+      const Rect source{1.0 * frame.x, 1.0 * frame.y, 40, 40};
+      Painter(*target).drawBitmap(sheet, {0, 0, 40, 40}, {.source = source});
+      return target;
+    };
+    EXPECT_GT(drawnFrom(*lazy)->pixel(20, 20).a, 0.4) << frame.name;
+    EXPECT_TRUE(drawnFrom(*lazy)->hasSamePixels(*drawnFrom(*whole))) << frame.name;
+  }
+  std::filesystem::remove_all(scratchFolder());
+}
+
 TEST(Workspace, RebuildsOnlyWhatChangedOrFailed) {
-  const auto folder = std::filesystem::path(testing::TempDir()) / fmt::format("art{}", getpid());
+  const auto folder = scratchFolder();
   const auto rebuilds = [&](std::string_view builder, std::string_view templates) {
     const auto inputs = fingerprint(parseManifest("a 10 dot", "test.frames", templates), {});
     bool built = false;

@@ -77,6 +77,18 @@ void copyPadded(const Picture& picture, const Cell& cell, cairo_t* sheet) {
   cairo_fill(sheet);
 }
 
+void saveCutOuts(const Atlas& atlas, const std::filesystem::path& folder) {
+  std::filesystem::remove_all(folder);
+  for (const auto& frame : atlas.frames) {
+    const auto file = folder / fmt::format("{}_{}.png", frame.x, frame.y);
+    if (std::filesystem::exists(file)) continue;
+    const Picture cutOut(frame.width, frame.height);
+    cairo_set_source_surface(cutOut.context(), atlas.image.surface(), -frame.x, -frame.y);
+    cairo_paint(cutOut.context());
+    cutOut.save(file);
+  }
+}
+
 }  // namespace
 
 Atlas buildAtlas(const Manifest& manifest, const FramePainter& painter) {
@@ -121,6 +133,7 @@ std::string Atlas::sheetData() const {
 
 void Atlas::save(const std::filesystem::path& imageFile) const {
   image.save(imageFile);
+  saveCutOuts(*this, std::filesystem::path(imageFile).replace_extension(".frames"));
   writeFile(std::filesystem::path(imageFile).replace_extension(".json"), sheetData());
 }
 

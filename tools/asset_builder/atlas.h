@@ -25,7 +25,9 @@ struct Atlas {
 
   /// The JSON that lists the frames.
   std::string sheetData() const;
-  /// Writes the image, and its sheet data beside it with the extension .json.
+  /// Writes the image, and its sheet data beside it with the extension .json. Each frame also goes
+  /// on its own into a folder with the extension .frames, as X_Y.png, for the engine to read
+  /// singly.
   void save(const std::filesystem::path& imageFile) const;
 };
 

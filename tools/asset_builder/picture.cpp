@@ -2,17 +2,28 @@
 
 #include <png.h>
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
 namespace quibbel::assets {
 namespace {
 
-void unpremultiply(unsigned char* pixel, const unsigned char* end) {
+/// Returns whether every pixel is opaque.
+bool unpremultiply(unsigned char* pixel, const unsigned char* end) {
+  bool opaque = true;
   for (; pixel != end; pixel += 4) {
     const unsigned alpha = pixel[3];
+    opaque = opaque && alpha == 255;
     if (alpha == 0 || alpha == 255) continue;
     for (int i = 0; i < 3; ++i) pixel[i] = (pixel[i] * 255 + alpha / 2) / alpha;
+  }
+  return opaque;
+}
+
+void dropAlpha(unsigned char* pixel, const unsigned char* end) {
+  for (unsigned char* packed = pixel; pixel != end; pixel += 4, packed += 3) {
+    std::memmove(packed, pixel, 3);
   }
 }
 
@@ -38,12 +49,14 @@ std::string_view Picture::pixels() const {
 void Picture::save(const std::filesystem::path& file) const {
   std::string straight(pixels());
   auto* first = reinterpret_cast<unsigned char*>(straight.data());
-  unpremultiply(first, first + straight.size());
+  // The engine draws a picture without an alpha channel much faster.
+  const bool opaque = unpremultiply(first, first + straight.size());
+  if (opaque) dropAlpha(first, first + straight.size());
 
   png_image image{.version = PNG_IMAGE_VERSION,
                   .width = static_cast<png_uint_32>(width()),
                   .height = static_cast<png_uint_32>(height()),
-                  .format = PNG_FORMAT_BGRA,
+                  .format = opaque ? PNG_FORMAT_BGR : PNG_FORMAT_BGRA,
                   .flags = PNG_IMAGE_FLAG_FAST};
   std::filesystem::create_directories(file.parent_path());
   if (!png_image_write_to_file(&image, file.c_str(), 0, first, 0, nullptr)) {

@@ -1,11 +1,15 @@
 #include "engine/paint/surface.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/paint/codecs.h"
 
 namespace quibbel {
 namespace {
+
+constexpr double kCutOutPixelsKept = 500'000;
 
 // The weights of red, green and blue in brightness, in 256ths.
 constexpr std::uint32_t brightness(std::uint32_t pixel) {
@@ -60,8 +64,7 @@ void recolour(const Pixels& pixels, Color tint, double saturation) {
   cairo_surface_mark_dirty(pixels.get());
 }
 
-Pixels render(const Pixels& whole, const Rendition& wanted) {
-  Pixels part = partOf(whole, wanted.source);
+Pixels render(const Pixels& part, const Rendition& wanted) {
   const bool plain = wanted.tint == kWhite && wanted.saturation >= 1;
   if (plain && wanted.size == wanted.source.size()) return part;
   Pixels copy = resampled(part, wanted.size);
@@ -115,12 +118,30 @@ const Pixels& Bitmap::Surface::luminance() {
   return luminance_;
 }
 
+Pixels Bitmap::Surface::part(const Rect& area) {
+  if (pixels_) return partOf(pixels_, area);
+  double kept = area.width * area.height;
+  for (const auto& [known, cutOut] : cutOuts_) {
+    if (known == area) return cutOut;
+    kept += known.width * known.height;
+  }
+  const auto folder = std::filesystem::path(file_).replace_extension(".frames");
+  Pixels cutOut = readPicture(folder / fmt::format("{}_{}.png", area.x, area.y));
+  if (!cutOut || sizeOf(cutOut) != area.size()) return partOf(pixels(), area);
+
+  while (kept > kCutOutPixelsKept && !cutOuts_.empty()) {
+    kept -= cutOuts_.front().first.width * cutOuts_.front().first.height;
+    cutOuts_.erase(cutOuts_.begin());
+  }
+  return cutOuts_.emplace_back(area, std::move(cutOut)).second;
+}
+
 Pixels Bitmap::Surface::rendition(const Rendition& wanted) {
   for (const auto& [kind, copy] : renditions_) {
     if (kind == wanted && !copy.expired()) return copy.lock();
   }
   std::erase_if(renditions_, [](const auto& entry) { return entry.second.expired(); });
-  latest_ = render(pixels(), wanted);
+  latest_ = render(part(wanted.source), wanted);
   renditions_.emplace_back(wanted, latest_);
   return latest_;
 }

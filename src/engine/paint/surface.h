@@ -52,10 +52,16 @@ struct Bitmap::Surface {
   void forgetCopies();
 
  private:
+  /// An area of the picture. The asset builder also saves each frame of an atlas on its own, so
+  /// only the frames that are shown take memory, and none waits for a whole atlas to be decoded.
+  Pixels part(const Rect& area);
+
   Size size_;
   std::filesystem::path file_;
   Pixels pixels_;
   Pixels luminance_;
+  /// The frames read last, oldest first, so that one that is being resized is not read again.
+  std::vector<std::pair<Rect, Pixels>> cutOuts_;
   std::vector<std::pair<Rendition, std::weak_ptr<cairo_surface_t>>> renditions_;
   /// Spares a run of equal stamps from being made again and again.
   Pixels latest_;
