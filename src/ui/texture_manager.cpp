@@ -141,7 +141,10 @@ void textureManager::destroyTexture(std::string_view name) {
 }
 
 std::string textureManager::getFontFileName(std::string_view) const {
-  const std::string& language = config_.globals.newLang;
+  return fontFileFor(config_.globals.newLang);
+}
+
+std::string fontFileFor(std::string_view language) {
   if (language == "de") return "data/font/Teko-Regular.ttf";
   if (language == "ja") return "data/font/japFontStyle.TTF";
   if (language == "zh") return "data/font/chineseFontStyle.ttc";

@@ -73,4 +73,7 @@ class textureManager {
   std::map<std::string, Texture, std::less<>> allTextures_;
 };
 
+/// The font file of a display language.
+std::string fontFileFor(std::string_view language);
+
 }  // namespace quibbel

@@ -1,0 +1,74 @@
+// The game on the desktop.
+
+#include <fmt/format.h>
+
+#include <iostream>
+#include <memory>
+#include <random>
+
+#include "app/app.h"
+#include "core/settings.h"
+#include "engine/assets.h"
+#include "engine/audio/desktop_audio.h"
+#include "engine/desktop/desktop_device.h"
+#include "engine/desktop/main_loop.h"
+#include "engine/desktop/window.h"
+#include "engine/engine.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/desktop_network.h"
+#include "engine/time/clock.h"
+#include "ui/texture_manager.h"
+
+namespace quibbel {
+namespace {
+
+constexpr int kCannotStart = 2;
+
+void play(const Settings& settings) {
+  Window window("Quibbel", settings.size);
+  const SystemClock clock;
+  const auto assetDir = Assets::besideProgram();
+  Engine engine({.clock = clock,
+                 .display = window.displaySize(),
+                 .assetDir = assetDir,
+                 .dataDir = settings.dataDir,
+                 .seed = std::random_device()()});
+  if (const auto icon = engine.assets().bitmap("icon.png")) window.setIcon(*icon);
+
+  const auto device = std::make_shared<DesktopDevice>(
+      engine, DesktopDeviceParams{.language = settings.lang,
+                                  .font = fontFileFor(settings.lang),
+                                  .pushToken = settings.pushToken,
+                                  .launchMsgType = settings.launchNotification,
+                                  .engineBuild = QUIBBEL_VERSION});
+  engine.install(device);
+  engine.install(std::make_shared<DesktopNetwork>(engine.runtime()));
+  engine.install(makeDesktopAudio(assetDir));
+
+  App app(engine, settings);
+  MainLoop loop(engine, window, *device);
+  engine.runtime().dispatch([&] { app.start(); });
+  loop.run();
+}
+
+int refuse(const std::exception& reason) {
+  fmt::print(stderr, "quibbel: {}\n", reason.what());
+  return kCannotStart;
+}
+
+}  // namespace
+}  // namespace quibbel
+
+int main(int argc, char** argv) {
+  using namespace quibbel;
+  const Launch launch = parseLaunch({argv + 1, argv + argc}, std::cout, std::cerr);
+  if (!launch.settings) return launch.exitCode;
+  try {
+    play(*launch.settings);
+    return 0;
+  } catch (const DisplayError& error) {
+    return refuse(error);
+  } catch (const DataFolderError& error) {
+    return refuse(error);
+  }
+}
