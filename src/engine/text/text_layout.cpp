@@ -30,9 +30,9 @@ using GlibPointer = std::unique_ptr<Object, decltype(&g_object_unref)>;
 void chooseFonts(PangoContext* context, std::string_view font) {
   const bool japanese = font.ends_with(kJapaneseFont);
   PangoFontDescription* description = pango_font_description_new();
+  // Pango finds the emoji font by itself. Named here, that font would take over the digits too.
   pango_font_description_set_family_static(
-      description, japanese ? "Quicksand,Noto Sans CJK JP,Noto Color Emoji"
-                            : "Quicksand,Noto Sans CJK SC,Noto Color Emoji");
+      description, japanese ? "Quicksand,Noto Sans CJK JP" : "Quicksand,Noto Sans CJK SC");
   pango_font_description_set_weight(description, PANGO_WEIGHT_BOLD);
   pango_font_description_set_absolute_size(description, kShapingSize);
   pango_context_set_font_description(context, description);
