@@ -2,6 +2,7 @@
 
 #include "app/error_handler.h"
 #include "app/performance_meter.h"
+#include "app/push_listener.h"
 #include "app/services.h"
 #include "core/scene_names.h"
 #include "core/server_address.h"
@@ -26,6 +27,7 @@ App::~App() { config_.engine.shutDown(); }
 
 void App::start() {
   hideSoftKeysGlobalFunc(config_);
+  config_.ui.open<PushListener>();
   lookUpServerAddress(config_, [this] { runtime_.dispatch([this] { finishStartUp(); }); });
 }
 

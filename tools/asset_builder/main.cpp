@@ -8,6 +8,8 @@
 
 #include "tools/asset_builder/art_step.h"
 #include "tools/asset_builder/skeleton_step.h"
+#include "tools/asset_builder/sound/sound_step.h"
+#include "tools/asset_builder/text_step.h"
 #include "tools/asset_builder/workspace.h"
 
 namespace quibbel::assets {
@@ -20,6 +22,8 @@ constexpr auto kUsage =
 void buildAssets(const Workspace& workspace) {
   buildArt(workspace);
   buildSkeletons(workspace);
+  buildSounds(workspace);
+  copyTexts(workspace);
 }
 
 int run(const std::vector<std::string>& arguments) {
