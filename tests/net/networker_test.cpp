@@ -115,7 +115,8 @@ TEST_F(NetworkerTest, EachKindOfCallCarriesTheVersionInItsOwnWay) {
           R"(3 connector.entryHandler.updateUID {"newUID":"P2","VCode":5000,"AppName":"qbl1"})",
           R"(4 connector.entryHandler.reconnect {"drawCount":0,"VCode":5000})",
           R"(5 connector.roomHandler.joinRoom {"options":{"VCode":5000}})",
-          R"(6 connector.roomHandler.findTurnBasedPlayer {"options":{"friendUid":false,"VCode":5000}})"));
+          R"(6 connector.roomHandler.findTurnBasedPlayer )"
+          R"({"options":{"friendUid":false,"VCode":5000}})"));
 }
 
 TEST_F(NetworkerTest, PushesReachOnlyTheActiveSet) {
