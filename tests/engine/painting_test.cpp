@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include <limits>
+
+#include "engine/paint/painter.h"
+#include "engine/scene/bitmap_view.h"
+#include "engine/text/text.h"
+#include "tests/engine/stage_fixture.h"
+
+namespace quibbel::test {
+namespace {
+
+MATCHER_P(LooksLike, expected, "") {
+  *result_listener << arg.r << " " << arg.g << " " << arg.b << " " << arg.a;
+  return std::max({std::abs(arg.r - expected.r), std::abs(arg.g - expected.g),
+                   std::abs(arg.b - expected.b), std::abs(arg.a - expected.a)}) < 0.03;
+}
+
+// Smoothed edges may round differently where a repainted area cuts through them.
+bool lookAlike(const Bitmap& first, const Bitmap& second) {
+  for (int y = 0; y < first.height(); ++y) {
+    for (int x = 0; x < first.width(); ++x) {
+      if (std::abs(first.pixel(x, y).r - second.pixel(x, y).r) > 0.1) return false;
+    }
+  }
+  return true;
+}
+
+class PaintingTest : public StageFixture {
+ protected:
+  // A red frame whose neighbours in the sheet are green.
+  static SheetFrame redFrame() {
+    const auto bitmap = Bitmap::blank(120, 120);
+    Painter painter(*bitmap);
+    painter.clear(kGreen);
+    painter.fillRect({40, 40, 40, 40}, kRed);
+    return {std::make_shared<ImageSheet>(
+        bitmap, std::vector<ImageSheet::Frame>{{"red", {40, 40, 40, 40}}})};
+  }
+
+  Color colorAt(int x, int y) { return stage.capture()->pixel(x, y); }
+};
+
+TEST_F(PaintingTest, RepaintsOnlyWhatChangedAndLeavesNoTrace) {
+  const Group panel = newContainer(root, {100, 100}, {120, 120});
+  const Group group = newGroup(panel);
+  const Image image = newImage(group, redFrame());
+  const Text label = newLabel(group, {.text = "Fjord", .at = {0, 30}});
+  const Shape disc = newCircle(root, {.at = {130, 100}, .radius = 20});
+  const auto canvas = Bitmap::blank(400, 400);
+  const BitmapView view = newBitmapView(root, canvas, {.at = stage.centre()});
+  const auto window = Bitmap::blank(148, 148);
+  EXPECT_THAT(stage.paint(*window), testing::ElementsAre(Rect{0, 0, 148, 148}));
+
+  const std::vector<Callback> changes{
+      [&] {
+        image.moveBy({7.3, -3});
+      },
+      [&] { group.setRotation(30); },
+      [&] { label.setText("i"); },
+      [&] { label.setOutline(kRed, 12); },
+      [&] {
+        panel.setVisible(false), image.moveBy({-30, 0});
+      },
+      [&] { panel.setVisible(true); },
+      [&] { disc.toBack(); },
+      [&] { root.insert(image); },
+      [&] { disc.setStroke(kRed, 16); },
+      [&] { group.remove(); },
+      [&] {
+        Painter(*canvas).fillDisc({50, 50}, 10, kRed), view.invalidate({40, 40, 20, 20});
+      },
+  };
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    changes[i]();
+    for (const Rect& area : stage.paint(*window)) EXPECT_LT(area.right(), 74) << i;
+    EXPECT_TRUE(lookAlike(*window, *stage.capture(0.37))) << i;
+  }
+
+  disc.setPosition(disc.position());
+  newHitArea(root, stage.centre(), stage.size());
+  EXPECT_THAT(stage.paint(*window), testing::IsEmpty());
+}
+
+TEST_F(PaintingTest, FramesNeverShowTheirNeighbours) {
+  const Image image = newImage(root, redFrame(), {.at = {200.3, 200.6}});
+  for (const double scale : {1.0, 0.3, 2.5}) {
+    image.setScale(scale);
+    image.setRotation(scale > 1 ? 20 : 0);
+    const auto picture = stage.capture(0.4);
+    EXPECT_THAT(picture->pixel(80, 80), LooksLike(kRed));
+    for (int x = 0; x < picture->width(); ++x) ASSERT_EQ(picture->pixel(x, 80).g, 0) << scale;
+  }
+}
+
+TEST_F(PaintingTest, FineDetailIsAveragedInASmallWindow) {
+  const auto lines = Bitmap::blank(400, 400);
+  for (double x = 0; x < 400; x += 2) Painter(*lines).fillRect({x, 0, 1, 400}, kWhite);
+  newImage(root, lines, {.at = stage.centre()});
+  const auto picture = stage.capture(0.23);
+  for (int x = 2; x < 90; ++x) ASSERT_NEAR(picture->pixel(x, 40).r, 0.5, 0.12);
+}
+
+TEST_F(PaintingTest, TintGreyscaleAlphaAndMasksApplyThroughGroups) {
+  const Group group = newGroup(root, {200, 200});
+  const Image image = newImage(group, redFrame());
+  image.setTint({0.5, 1, 1});
+  EXPECT_THAT(colorAt(200, 200), LooksLike(Color{0.5, 0, 0}));
+  group.setGreyscale();
+  EXPECT_THAT(colorAt(200, 200), LooksLike(Color{0.15, 0.15, 0.15}));
+  group.setGreyscale(false);
+  group.setAlpha(0.5);
+  EXPECT_THAT(colorAt(200, 200), LooksLike(Color{0.25, 0, 0}));
+
+  // Opaque, white on its left: turned by a quarter it lets the top through.
+  const auto mask = Bitmap::blank(20, 20);
+  Painter(*mask).clear(kBlack);
+  Painter(*mask).fillRect({0, 0, 10, 20}, kWhite);
+  group.setMask(Mask{.bitmap = mask, .scale = {2, 1}, .rotation = 90});
+  EXPECT_THAT(colorAt(200, 190), LooksLike(Color{0.25, 0, 0}));
+  EXPECT_THAT(colorAt(200, 210), LooksLike(kBlack));
+  EXPECT_THAT(colorAt(215, 190), LooksLike(kBlack));
+}
+
+TEST_F(PaintingTest, ASnapshotHoldsWhatLiesOffScreenAndSurvivesAsPng) {
+  const Group group = newGroup(root, {-500, 0});
+  square(group, {}, 40, kRed);
+  square(group, {40, 0}, 20, kGreen);
+  const auto picture = stage.snapshot(group);
+  EXPECT_EQ(picture->size(), (Size{70, 40}));
+  EXPECT_THAT(picture->pixel(60, 20), LooksLike(kGreen));
+  EXPECT_THAT(picture->pixel(60, 2), LooksLike(kTransparent));
+  EXPECT_TRUE(Bitmap::decode(picture->encodePng())->hasSamePixels(*picture));
+}
+
+TEST_F(PaintingTest, HostileNumbersSpoilNothingElse) {
+  using Limits = std::numeric_limits<double>;
+  const SheetFrame frame = redFrame();
+  const auto bitmap = frame.sheet->bitmap();
+  for (const double bad : {Limits::quiet_NaN(), Limits::infinity(), -1e300, 1e12, 1e5, 1e-9, 0.0}) {
+    const Group group = newGroup(root);
+    newImage(group, frame, {.at = {bad, 1}});
+    newImage(group, frame, {.size = Size{bad, 30}});
+    newImage(group, frame).setScale(bad, 1);
+    newImage(group, frame).setRotation(bad);
+    newImage(group, frame).setMask(Mask{.bitmap = bitmap, .scale = {bad, 1}});
+    square(newContainer(group, {}, {bad, bad}), {});
+    newLine(group, {.to = {bad, 5}, .width = bad, .fill = StripeFill{.stripe = bad, .angle = bad}});
+    newCircle(group, {.radius = bad, .fill = ImageFill{bitmap}});
+    newLabel(group, {.text = "x", .fontSize = bad, .width = bad}).setScale(bad);
+    square(group, {200, 200}, 20, kGreen);
+    EXPECT_THAT(stage.capture(0.1)->pixel(20, 20), LooksLike(kGreen)) << bad;
+    EXPECT_FALSE(input.objectsAt({200, 200}).empty());
+    group.remove();
+  }
+}
+
+TEST(PainterTest, DrawsTheMarksOfTheDrawingTools) {
+  const auto stamp = Bitmap::blank(8, 8);
+  Painter(*stamp).clear(kWhite);
+  const auto canvas = Bitmap::blank(100, 100);
+  Painter painter(*canvas);
+  painter.drawLine({10, 10}, {10, 10}, 16, kRed);
+  painter.drawBitmap(*stamp, {30, 0, 20, 20}, {.tint = kGreen});
+  painter.fillDisc({70, 10}, 10, ImageFill{stamp, kRed});
+  painter.drawLine({0, 50}, {100, 50}, 40, StripeFill{kRed, 6, 4, 0});
+
+  const std::vector<std::pair<Point, Color>> expected{
+      {{15, 10}, kRed},        {{17, 17}, kTransparent}, {{40, 10}, kGreen},      {{70, 10}, kRed},
+      {{61, 1}, kTransparent}, {{50, 43}, kRed},         {{50, 48}, kTransparent}};
+  for (const auto& [at, color] : expected) {
+    EXPECT_THAT(canvas->pixel(at.x, at.y), LooksLike(color)) << at.x << "," << at.y;
+  }
+}
+
+TEST(BitmapTest, RefusesBrokenAndVastPictures) {
+  const std::string png = Bitmap::blank(4, 4)->encodePng();
+  std::string vast = png;
+  vast[17] = 1;
+  const std::string vastJpeg("\xFF\xD8\xFF\xC0\0\x11\x08\xFF\xFF\xFF\xFF\x03", 12);
+  const std::string emptyJpeg("\xFF\xD8\xFF\xC0\0\x11\x08\0\x04\0\x04\x03", 12);
+  for (const std::string& bytes :
+       {std::string(), std::string("<svg/>"), png.substr(0, 40), vast, vastJpeg, emptyJpeg}) {
+    EXPECT_FALSE(Bitmap::decode(bytes));
+  }
+  EXPECT_FALSE(Bitmap::load("no such picture.png"));
+}
+
+}  // namespace
+}  // namespace quibbel::test
