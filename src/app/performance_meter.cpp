@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/shape.h"
+#include "ui/factories.h"
 
 namespace quibbel {
 namespace {
@@ -27,11 +27,13 @@ PerformanceMeter::PerformanceMeter(Config& config)
     : Screen(config), lastFrameTime_(runtime_.now()) {
   const double x = screenCentre().x;
   box_ = newRect(group_, {.at = {x, kTextTop + kBoxDrop}, .size = kBoxSize, .fill = kBlack});
-  text_ = newLabel(group_, {.text = "00 00.00 000",
-                            .at = {x, kTextTop},
-                            .fontSize = kFontSize,
-                            .anchor = kAnchorTop,
-                            .maxWidth = kBoxSize.width});
+  text_ = newText(config, group_,
+                  {.text = "00 00.00 000",
+                   .at = {x, kTextTop},
+                   .fontSize = kFontSize,
+                   .anchor = kAnchorTop,
+                   .maxWidth = kBoxSize.width,
+                   .font = ""});
   box_.onTap(bound([this] {
     malloc_trim(0);
     toggle();
