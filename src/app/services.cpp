@@ -4,14 +4,23 @@
 
 #include <exception>
 
+#include "app/app_data_host.h"
 #include "core/audio_manager.h"
 #include "core/config.h"
 #include "core/firebase.h"
 #include "core/logger.h"
+#include "core/scene_names.h"
 #include "core/translations.h"
 #include "core/tutti.h"
+#include "data/db_dealer.h"
+#include "data/fetch_profile_pic.h"
+#include "data/profile_manager.h"
+#include "data/remote_config.h"
+#include "data/unlock_manager.h"
 #include "engine/assets.h"
 #include "engine/engine.h"
+#include "engine/scene/scene_manager.h"
+#include "screens/rewards/ad_manager.h"
 #include "ui/texture_manager.h"
 
 namespace quibbel {
@@ -54,9 +63,17 @@ void loadLibraries(Config& config) {
 void loadServices(Config& config) {
   const Loader load(config, "Class");
   Services& services = config.class_;
+  const auto dataHost = std::make_shared<AppDataHost>(config);
+  load(services.PROFILE_MANAGER);
   load(services.APP_TUTTI);
+  load(services.AD_MANAGER,
+       [&config] { return config.engine.scenes().currentName() == GAME_SCENE; });
   load(services.TRANSLATIONS, config.engine.assets().path(""));
+  load(services.DATABASE_HANDLER, dataHost);
+  load(services.PROFILEPIC_DEALER, dataHost);
   load(services.FIREBASE_ANALYTICS);
+  load(services.REMOTE_CONFIG);
+  load(services.UNLOCK_MANAGER, dataHost);
 }
 
 }  // namespace quibbel

@@ -4,6 +4,11 @@
 
 namespace quibbel {
 
-class RemoteConfig {};
+class Config;
+
+class RemoteConfig {
+ public:
+  explicit RemoteConfig(Config& /*config*/) {}
+};
 
 }  // namespace quibbel

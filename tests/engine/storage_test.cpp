@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <zip.h>
 
 #include <csignal>
 
@@ -13,6 +12,7 @@
 #include "engine/io/preferences.h"
 #include "engine/io/zip.h"
 #include "engine/time/clock.h"
+#include "tests/engine/zip_writer.h"
 
 namespace quibbel {
 namespace {
@@ -23,12 +23,7 @@ using testing::ElementsAre;
 class StorageTest : public testing::Test {
  protected:
   void writeArchive(const std::vector<ZipEntry>& entries) {
-    zip_t* archive = zip_open(documents.path("a.zip")->c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-    for (const auto& [name, content] : entries) {
-      zip_file_add(archive, name.c_str(),
-                   zip_source_buffer(archive, content.data(), content.size(), 0), 0);
-    }
-    ASSERT_EQ(zip_close(archive), 0);
+    documents.write("a.zip", test::zipOf(entries));
   }
 
   VirtualClock clock;
