@@ -17,9 +17,10 @@ fail() {
 }
 
 eventually() { # WHAT COMMAND...
-  for _ in {1..300}; do
+  local deadline=$((SECONDS + 30))
+  while ((SECONDS < deadline)); do
     "${@:2}" && return
-    sleep 0.1
+    sleep 0.2
   done
   fail "$1"
 }

@@ -27,7 +27,7 @@ constexpr SystemWords kChinese{
     .pictureIsAt = "图片保存在：",
     .showFolder = "打开文件夹",
     .microphone = "麦克风",
-    .microphoneHint = "请在系统的声音设置中选择并开启麦克风。",
+    .microphoneHint = "请在系统声音设置中开启麦克风。",
     .adMark = "广告",
     .adHeadline = "示例广告",
     .adExplanation = "这里什么都不卖，休息一下吧！",
