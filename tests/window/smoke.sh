@@ -61,7 +61,7 @@ read -r width height < <(xdotool getwindowgeometry "$window" | sed -n 's/.*Geome
 ((width < height && height <= 768)) || fail "a window of ${width}x$height is not a fitting portrait"
 eventually "nothing was painted" screen_is_colourful
 
-expect_refusal 'already' "${options[@]}"
+expect_refusal 'Another window' "${options[@]}"
 
 xdotool windowsize --sync "$window" 600 500 windowfocus --sync "$window" \
   mousemove --window "$window" 300 20 mousedown 1 mousemove_relative 20 20 mouseup 1 click 5 key a
