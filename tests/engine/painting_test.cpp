@@ -1,3 +1,4 @@
+#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gmock/gmock.h>
 
 #include <limits>
@@ -171,6 +172,20 @@ TEST(PainterTest, DrawsTheMarksOfTheDrawingTools) {
   for (const auto& [at, color] : expected) {
     EXPECT_THAT(canvas->pixel(at.x, at.y), LooksLike(color)) << at.x << "," << at.y;
   }
+}
+
+TEST(BitmapTest, DecodesJpeg) {
+  GdkPixbuf* source = gdk_pixbuf_new(GDK_COLORSPACE_RGB, false, 8, 5, 3);
+  gdk_pixbuf_fill(source, 0xFF0000FF);
+  char* bytes = nullptr;
+  gsize length = 0;
+  gdk_pixbuf_save_to_buffer(source, &bytes, &length, "jpeg", nullptr, nullptr);
+  const auto picture = Bitmap::decode({bytes, length});
+  g_free(bytes);
+  g_object_unref(source);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->size(), (Size{5, 3}));
+  EXPECT_THAT(picture->pixel(4, 2), LooksLike(kRed));
 }
 
 TEST(BitmapTest, RefusesBrokenAndVastPictures) {

@@ -22,7 +22,6 @@ constexpr double kLargestCopy = 9e6;
 constexpr double kTolerance = 1e-6;
 
 cairo_matrix_t toCairo(const Matrix& m) { return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}; }
-Rect areaOf(Size size) { return {0, 0, size.width, size.height}; }
 bool isUpright(const Matrix& matrix) { return matrix.xy == 0 && matrix.yx == 0; }
 
 // Whether things lie at their natural size, so that they look best on whole pixels.

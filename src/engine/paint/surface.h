@@ -22,6 +22,7 @@ Pixels ownPixels(cairo_surface_t* surface);
 Pixels newPixels(int width, int height, cairo_format_t format = CAIRO_FORMAT_ARGB32);
 Cairo newCairo(const Pixels& target);
 Size sizeOf(const Pixels& pixels);
+constexpr Rect areaOf(Size size) { return {0, 0, size.width, size.height}; }
 /// One row of 32-bit pixels, their colours multiplied by their alpha.
 std::span<std::uint32_t> rowOf(const Pixels& pixels, int y);
 

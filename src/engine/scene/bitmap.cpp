@@ -31,11 +31,6 @@ std::shared_ptr<Bitmap> Bitmap::blank(int width, int height) {
   return bitmapOf(newPixels(std::max(width, 1), std::max(height, 1)));
 }
 
-std::shared_ptr<Bitmap> Bitmap::over(void* pixels, int width, int height, int stride) {
-  return bitmapOf(ownPixels(cairo_image_surface_create_for_data(
-      static_cast<unsigned char*>(pixels), CAIRO_FORMAT_RGB24, width, height, stride)));
-}
-
 std::shared_ptr<Bitmap> Bitmap::decode(std::string_view bytes) {
   return bitmapOf(decodePicture(bytes));
 }

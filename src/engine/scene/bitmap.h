@@ -19,8 +19,6 @@ class Bitmap {
 
   /// A transparent picture.
   static std::shared_ptr<Bitmap> blank(int width, int height);
-  /// An opaque picture over someone else's 32-bit 0xXXRRGGBB pixels, such as a window's.
-  static std::shared_ptr<Bitmap> over(void* pixels, int width, int height, int stride);
   /// A PNG or JPEG, told by its content; nothing when it is broken or unreasonably large.
   static std::shared_ptr<Bitmap> decode(std::string_view bytes);
   /// A picture among our own assets; nothing when it is missing. Only its header is read until its

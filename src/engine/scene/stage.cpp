@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/bitmap.h"
+#include "engine/paint/surface.h"
 #include "engine/scene/node.h"
 #include "engine/scene/renderer.h"
 
@@ -15,8 +15,6 @@ constexpr double kContentRatio = 1.78;
 // Smoothing, and the rounding of pictures to whole pixels, reach this many pixels past a box.
 constexpr double kPixelMargin = 3;
 constexpr double kLargestSnapshotSide = 8192;
-
-Rect areaOf(Size size) { return {0, 0, size.width, size.height}; }
 
 Rect roundedOut(const Rect& rect) {
   const Point corner{std::floor(rect.x), std::floor(rect.y)};

@@ -68,6 +68,30 @@ GlibPointer<PangoLayout> newLayout(std::string_view font, Align align) {
   return layout;
 }
 
+void traceRun(cairo_t* cairo, const PangoGlyphItem& run) {
+  pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
+}
+
+bool isEmojiFont(PangoFont* font) {
+  if (!font) return false;
+  PangoFontDescription* description = pango_font_describe(font);
+  const char* family = pango_font_description_get_family(description);
+  const bool emoji = family && std::string_view(family).ends_with("Emoji");
+  pango_font_description_free(description);
+  return emoji;
+}
+
+// Cairo puts glyphs on whole pixels, which spaces small letters unevenly, so their outlines are
+// filled instead. Emoji are pictures and have none.
+void fillRun(cairo_t* cairo, const PangoGlyphItem& run) {
+  if (isEmojiFont(run.item->analysis.font)) {
+    pango_cairo_show_glyph_string(cairo, run.item->analysis.font, run.glyphs);
+  } else {
+    traceRun(cairo, run);
+  }
+  cairo_fill(cairo);
+}
+
 std::string printable(std::string_view text) {
   std::string valid = validUtf8(text);
   if (valid.size() > kMostCharacters) valid = sub(valid, 1, kMostCharacters);
@@ -167,21 +191,25 @@ void TextLayout::draw(Painter& painter, const TextStyle& style) const {
   cairo_t* cairo = painter.context().cairo.get();
   const double scale = toUnits(PANGO_SCALE);
   cairo_scale(cairo, scale, scale);
-  const auto drawLines = [&](Color color, void (*drawLine)(cairo_t*, PangoLayoutLine*)) {
+  const auto forEachRun = [&](Color color, void (*drawRun)(cairo_t*, const PangoGlyphItem&)) {
     cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
     for (std::size_t i = 0; i < shaped_->lines.size(); ++i) {
-      cairo_move_to(cairo, toUnits(shaped_->lines[i].left) / scale, baseline(i) / scale);
-      drawLine(cairo, shaped_->lines[i].glyphs);
+      double x = pango_units_to_double(shaped_->lines[i].left);
+      for (const GSList* link = shaped_->lines[i].glyphs->runs; link; link = link->next) {
+        const auto& run = *static_cast<const PangoGlyphItem*>(link->data);
+        cairo_move_to(cairo, x, baseline(i) / scale);
+        drawRun(cairo, run);
+        x += pango_units_to_double(pango_glyph_string_get_width(run.glyphs));
+      }
     }
   };
   if (style.outlineWidth > 0) {
-    drawLines(style.outlineColor, pango_cairo_layout_line_path);
+    forEachRun(style.outlineColor, traceRun);
     cairo_set_line_width(cairo, 2 * style.outlineWidth / scale);
     cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cairo);
   }
-  drawLines(style.color, pango_cairo_show_layout_line);
-  cairo_new_path(cairo);
+  forEachRun(style.color, fillRun);
 }
 
 int TextLayout::clamped(std::size_t offset) const {
