@@ -52,7 +52,8 @@ void tipsAnim::addTimeText() {
   };
   const Text first = addLine("Time is running out!", kFirstLineBox.width);
   const Text second = addLine("Extend Time to get more time!", kSecondLineWidth);
-  second.moveBy({0, (first.height() + second.height()) / 2 + (isLanguage("ja") ? 20 : 0)});
+  const double nudge = isLanguage("de") ? -10 : isLanguage("ja") ? 20 : 0;
+  second.moveBy({0, (first.height() + second.height()) / 2 + nudge});
 }
 
 double tipsAnim::fontSize() const { return 60 * (isLanguage("de") ? 0.8 : 1); }
