@@ -12,12 +12,16 @@ void SlidingPanel::positionOfGroup() { group_.setPosition({0, screenHeight()}); 
 void SlidingPanel::show() { group_.setVisible(true); }
 
 void SlidingPanel::transitionFromBottomtoTop() {
+  if (slideUp_) return;
   if (riseTime_ <= 0) group_.setY(0);
-  slideUp_.cancel();
-  slideUp_ =
-      animate(group_, {.time = riseTime_, .y = 0, .easing = Easing::outCubic, .onComplete = [this] {
-                         onArrived();
-                       }});
+  slideUp_ = animate(group_, {.time = riseTime_,
+                              .y = 0,
+                              .easing = Easing::outCubic,
+                              .onComplete = [this] { onArrived(); },
+                              .onCancel =
+                                  [this] {
+                                    if (!isLeaving()) remove();
+                                  }});
 }
 
 void SlidingPanel::slideIn() {
@@ -30,13 +34,12 @@ void SlidingPanel::destroy() {
   globals().toGameList = false;
   onLeaving();
   if (isLeaving()) return;
-  slideUp_.cancel();
-  // A slide that is cancelled must not leave half a panel on the screen.
   slideDown_ = animate(group_, {.time = kSlideTime,
                                 .y = screenHeight(),
                                 .easing = Easing::inQuad,
                                 .onComplete = [this] { remove(); },
                                 .onCancel = [this] { remove(); }});
+  slideUp_.cancel();
 }
 
 }  // namespace quibbel

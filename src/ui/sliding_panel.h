@@ -6,6 +6,7 @@
 namespace quibbel {
 
 /// A panel is built hidden, in the screen's coordinates. What it must free goes into `onClose`.
+/// A slide that is cancelled from outside removes the panel, so that none is left half way.
 class SlidingPanel : public Screen {
  public:
   static constexpr double kSlideTime = 300;

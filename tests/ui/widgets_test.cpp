@@ -121,6 +121,21 @@ TEST_F(Widgets, APanelStaysLiveUntilItsOneClosingSlideEnds) {
   EXPECT_FALSE(config.ui.instance<SlidingPanel>());
 }
 
+TEST_F(Widgets, APanelIsNeverLeftHalfWay) {
+  const auto turnedBack = config.ui.open<SlidingPanel>(root());
+  turnedBack->slideIn();
+  wait(100);
+  turnedBack->destroy();
+  wait(100);
+  EXPECT_TRUE(turnedBack->isOpen());
+
+  const auto rising = config.ui.open<SlidingPanel>(root());
+  rising->slideIn();
+  engine.transitions().cancelAll();
+  wait(40);
+  EXPECT_FALSE(turnedBack->isOpen() || rising->isOpen());
+}
+
 TEST_F(Widgets, ANoticeReplacesTheLastAndEveryCallbackRuns) {
   int gone = 0;
   showGreenPopupWithText(config, {.text = "Cancel"}, [&] { ++gone; });
