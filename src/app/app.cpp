@@ -1,6 +1,10 @@
 #include "app/app.h"
 
+#include "app/back_key.h"
 #include "app/error_handler.h"
+#include "app/game_scene.h"
+#include "app/loading_scene.h"
+#include "app/mainmenu_scene.h"
 #include "app/performance_meter.h"
 #include "app/push_listener.h"
 #include "app/services.h"
@@ -36,9 +40,15 @@ void App::finishStartUp() {
   addScenes();
   loadServices(config_);
   customMain();
+  config_.ui.open<BackKey>();
 }
 
-void App::addScenes() {}
+void App::addScenes() {
+  SceneManager& scenes = config_.engine.scenes();
+  scenes.add(LOADING_SCENE, [this] { return std::make_shared<LoadingScene>(config_); });
+  scenes.add(MAINMENU_SCENE, [this] { return std::make_shared<MainmenuScene>(config_); });
+  scenes.add(GAME_SCENE, [this] { return std::make_shared<GameScene>(config_); });
+}
 
 void App::customMain() {
   Engine& engine = config_.engine;

@@ -30,6 +30,10 @@ void Component::buttonPress(std::string_view event) const {
   if (config_.class_.FIREBASE_ANALYTICS) analytics().buttonPress(event);
 }
 
+Callback Component::clickSound(std::string_view key) {
+  return bound([this, key = std::string(key)] { playSound(key); });
+}
+
 Transition Component::animate(const DisplayObject& target, TransitionParams params) {
   if (params.onProgress) params.onProgress = bound(std::move(params.onProgress));
   if (params.onComplete) params.onComplete = bound(std::move(params.onComplete));

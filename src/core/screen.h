@@ -42,6 +42,8 @@ class Component : public Owner {
   /// An English text in the display language.
   std::string translate(std::string_view text) const;
   void playSound(std::string_view key, double volume = 1) const;
+  /// What most buttons do as they go down: play the click, or another sound.
+  Callback clickSound(std::string_view key = "ALL_BUTTON");
   /// Reports a control or an action to the analytics.
   void buttonPress(std::string_view event) const;
   /// Starts a transition whose callbacks are bound to this.

@@ -1,0 +1,25 @@
+// Android's back key: it closes the topmost layer of the main-menu scene, and on the bare menu asks
+// whether to quit.
+#pragma once
+
+#include "core/screen.h"
+
+namespace quibbel {
+
+struct KeyEvent;
+
+class BackKey : public Component {
+ public:
+  explicit BackKey(Config& config);
+
+ private:
+  void handle(const KeyEvent& key);
+  void closePanels();
+  void closeHub();
+  void askToQuit();
+
+  /// The pop-up that holds the quit question, however that comes to be closed.
+  Group question_;
+};
+
+}  // namespace quibbel

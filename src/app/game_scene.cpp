@@ -1,0 +1,41 @@
+#include "app/game_scene.h"
+
+#include "core/config.h"
+#include "core/soft_keys.h"
+#include "engine/engine.h"
+#include "engine/scene/shape.h"
+#include "engine/scene/stage.h"
+#include "net/networker.h"
+#include "ui/spinner_class.h"
+#include "ui/texture_manager.h"
+
+namespace quibbel {
+namespace {
+
+constexpr double kCoverTime = 1000;
+
+}  // namespace
+
+GameScene::GameScene(Config& config) : Scene(config.engine.runtime()), config_(config) {}
+
+void GameScene::create() {
+  const auto given = params<gameSceneParams>();
+  hideSoftKeysGlobalFunc(config_);
+  config_.engine.scenes().removeHidden();
+  for (const auto* atlas : {"gameScreen", "swapWord"}) config_.libs.TEXTURE_MANAGER->getTexture(atlas);
+  const Stage& stage = config_.engine.stage();
+  newRect(view(), {.at = stage.centre(), .size = stage.size()}).swallowTouches();
+  // The cover lies above the scenes, so it must go even if this scene has gone first.
+  runtime_.after(kCoverTime, [cover = given.backGround, spinner = given.spinnerObj] {
+    cover.remove();
+    if (spinner) spinner->removeSelf();
+  });
+  config_.class_.NETWORKER->setGameCallBack({.isInParty = given.isInParty});
+  // TODO(turns): start a turn-based turn.
+}
+
+void GameScene::didShow() {
+  // TODO(hub): remove the live hub.
+}
+
+}  // namespace quibbel

@@ -1,0 +1,83 @@
+#include "app/host.h"
+
+#include "app/pushes/push_router.h"
+#include "app/reloader.h"
+#include "data/profile_manager.h"
+#include "engine/engine.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/stage.h"
+#include "screens/popups/popupui_class.h"
+#include "screens/scenes.h"
+#include "ui/factories.h"
+
+namespace quibbel {
+
+std::string Host::getUserID() { return profile().getUserID(); }
+
+ListenerSet Host::gameCallbacks(const GameCallBackParams& params) {
+  return pushRouter(config_, params.isInParty);
+}
+
+void Host::reload(Callback callback) { config_.ui.state<Reloader>().reload(std::move(callback)); }
+
+void Host::callJoinRoomFunction(const JoinRoomParams& /*params*/, Callback /*callback*/) {
+  // TODO(hub): join a room and open the lobby.
+}
+
+void Host::callFindPlayer(const FindPlayerParams& /*params*/) {
+  // TODO(turns): ask for a match.
+}
+
+void Host::removeBusyIndicators() { spinnerClass::removeAllInstance(config_); }
+
+void Host::showUpdateNotice(UpdateNotice notice) {
+  const auto popup = popupuiClass::new_(config_);
+  updateNotice_ = popup;
+  popup->okpopup({.text = notice.text, .okFun = std::move(notice.okFun), .closes = false, .msgg = "update"});
+  // The main menu closes the current pop-up as it opens, and this one is still to be answered.
+  config_.ui.forget<popupuiClass>();
+}
+
+void Host::closeUpdateNotice() {
+  if (const auto popup = updateNotice_.lock()) popup->close();
+}
+
+bool Host::isInLoadingScene() const { return isCurrentScene(config_, LOADING_SCENE); }
+
+void Host::restartAtLoadingScene() {
+  SceneManager& scenes = config_.engine.scenes();
+  scenes.removeScene(std::string(scenes.currentName()));
+  scenes.gotoScene(LOADING_SCENE);
+}
+
+void Host::closePublicChat() {
+  // TODO(party): close the public chat.
+}
+
+void Host::redrawUnreadBadges() {
+  // TODO(friends): redraw the hub's badge and the friends panel's.
+}
+
+void Host::rebuildTurnList() {
+  // TODO(turns): rebuild the hub's turn-based list.
+}
+
+Callback Host::showNotice(std::string_view text) {
+  const Group notice = newGroup(stage().root());
+  newVeil(config_, notice);
+  createText(config_, notice, std::string(text), screenCentre() - Point{0, 220}, 56, screenWidth() * 0.8);
+  spinnerClass::new_(config_, {.group = notice});
+  return [notice] { notice.remove(); };
+}
+
+void Host::showMessage(std::string_view text) {
+  // What has failed may itself stand in a pop-up, which stays usable beneath the box.
+  popupuiClass::new_(config_)->okpopup({.text = std::string(text)});
+}
+
+DisplayObject Host::newAtlasImage(const Group& parent, std::string_view atlas,
+                                  std::string_view frame) {
+  return textures().getTexture(atlas).newImageRect(parent, frame);
+}
+
+}  // namespace quibbel

@@ -1,0 +1,75 @@
+#include "app/mainmenu_scene.h"
+
+#include "core/soft_keys.h"
+#include "data/profile_manager.h"
+#include "engine/engine.h"
+#include "engine/scene/stage.h"
+#include "net/networker.h"
+#include "screens/backdrop.h"
+#include "screens/menu/entry.h"
+#include "ui/spinner_class.h"
+
+namespace quibbel {
+
+MainmenuScene::MainmenuScene(Config& config) : Scene(config.engine.runtime()), config_(config) {}
+
+void MainmenuScene::create() {
+  const auto given = params<mainMenuSceneParams>();
+  hideSoftKeysGlobalFunc(config_);
+  config_.globals.canExitApp = true;
+  // TODO(party): close the public chat.
+  config_.engine.scenes().removeHidden();
+  DisplayObject cover;
+  if (given.gotoLobby) {
+    cover = newBackdrop(config_, config_.engine.stage().root());
+    spinnerClass::new_(config_);
+  }
+  for (const auto* atlas : {"reportplayer", "scoreboard", "gameScreen", "endGamePopups"}) {
+    config_.libs.TEXTURE_MANAGER->destroyTexture(atlas);
+  }
+  if (mustUpdate()) {
+    config_.class_.NETWORKER->showAppUpdateAvailable({.criticalUp = true});
+  } else {
+    openPanel(given, cover);
+  }
+  config_.class_.NETWORKER->setGameCallBack();
+  // TODO(party): start a fresh party state.
+}
+
+void MainmenuScene::didShow() {
+  // TODO(round): end the live game screen.
+  // TODO(results): remove the live between-rounds board.
+  config_.engine.scenes().removeScene(GAME_SCENE);
+}
+
+void MainmenuScene::willHide() { config_.engine.scenes().removeScene(MAINMENU_SCENE); }
+
+void MainmenuScene::onClose() {
+  // TODO(hub): remove the live hub.
+  for (const auto* atlas : {"friends", "party", "profile", "shop"}) {
+    config_.libs.TEXTURE_MANAGER->destroyTexture(atlas);
+  }
+  config_.globals.canExitApp = false;
+}
+
+bool MainmenuScene::mustUpdate() const {
+  const AppGlobals& globals = config_.globals;
+  return globals.mandateUpdate && globals.keyVerCode > globals.APP_VERSION_CODE;
+}
+
+void MainmenuScene::openPanel(const mainMenuSceneParams& params, const DisplayObject& cover) {
+  // TODO(hub): close the lobby.
+  if (const auto earlier = entry::getInstance(config_)) earlier->destroy();
+  const auto panel = entry::new_(config_, view());
+  panel->create({.fromLoading = params.fromLoading,
+                 .gotoLobby = params.gotoLobby,
+                 .toGameList = params.toGameList,
+                 .removeBackGround = cover,
+                 .isHeInParty = config_.class_.PROFILE_MANAGER->get_amI_inParty()});
+  if (params.toRealTimeGameList) panel->playBtnFunc();
+  if (!params.toGameList) return;
+  panel->playBtnFunc({.takeToTurnBased = true, .game_id_toCheck = params.game_id_toCheck});
+  // TODO(turns): with fetchNext, go on to the pending turn-based move.
+}
+
+}  // namespace quibbel

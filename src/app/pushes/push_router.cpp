@@ -1,0 +1,97 @@
+#include "app/pushes/push_router.h"
+
+#include "core/config.h"
+#include "data/profile_manager.h"
+#include "net/networker.h"
+#include "net/push_codes.h"
+
+namespace quibbel {
+namespace {
+
+struct Route {
+  std::string_view code;
+  void (*handle)(const PushContext&, const Json& push) = nullptr;
+};
+
+// TODO(all): each owner fills in the handlers, from a file of its own in this folder. When the last
+// has one, the tests for an empty handler go.
+
+constexpr Route kByMsgType[] = {
+    {push::MESSAGE},
+
+    {push::SYSTEM_MESSAGE},
+
+    {push::UNFRIEND},
+
+    {push::PARTY_MESSAGE},
+
+    {push::FRND_RQST},
+
+    {push::ACPT_FRND},
+
+    {push::PARTY_INVITE},
+
+    {push::TURNGAME_UPDATE},
+
+    {push::GLOBALCHAT_MESSAGE},
+};
+
+// The keys of one push are handled in this order.
+constexpr Route kByKey[] = {
+    {push::TAKE_TO_Lobby},
+    {push::PRE_GAME_START},
+    {push::COUNTDOWN},
+    {push::NOT_ENOUGH_PARTY_PLAYERS},
+
+    {push::KICK},
+
+    {push::SWAP_WORD},
+    {push::ENDGAMETIMER},
+    {push::GAME_START},
+    {push::TURNSTART},
+    {push::TURNEND},
+    {push::GUESS},
+    {push::GAMETIMER},
+    {push::ANIMATION},
+    {push::DRAW},
+    {push::WORD_SELECT},
+};
+
+void onMessage(const PushContext& context, const Json& body) {
+  // TODO(voice): the voice service sees every push first.
+  const std::string msgType = body["msgType"].asString();
+  const bool chatIsOff = !context.config.class_.PROFILE_MANAGER->getGlobalMsgStart();
+  if (msgType == push::GLOBALCHAT_MESSAGE && chatIsOff) return;
+  for (const Route& route : kByMsgType) {
+    if (route.handle && route.code == msgType) route.handle(context, body);
+  }
+  for (const Route& route : kByKey) {
+    if (route.handle && body[route.code]) route.handle(context, body);
+  }
+}
+
+void onActorJoin(const PushContext& /*context*/, const Json& /*player*/) {
+  // TODO(hub): the lobby.
+
+  // TODO(party): the party.
+}
+
+void onActorLeave(const PushContext& /*context*/, const Json& /*player*/) {
+  // TODO(voice): the voice service.
+
+  // TODO(hub): the lobby.
+}
+
+}  // namespace
+
+ListenerSet pushRouter(Config& config, bool isInParty) {
+  const PushContext context{config, config.class_.PROFILE_MANAGER->getUserID(), isInParty};
+  return {
+      {ConnectionEvent::ON_MESSAGE, std::bind_front(onMessage, context)},
+      {ConnectionEvent::ON_ACTOR_JOIN, std::bind_front(onActorJoin, context)},
+      {ConnectionEvent::ON_ACTOR_LEAVE, std::bind_front(onActorLeave, context)},
+      {ConnectionEvent::ON_DISCONNECT, [&config](const Json&) { config.class_.NETWORKER->reload(); }},
+  };
+}
+
+}  // namespace quibbel

@@ -1,0 +1,99 @@
+#include "app/reloader.h"
+
+#include "app/reconnection_class.h"
+#include "data/db_dealer.h"
+#include "data/profile_manager.h"
+#include "engine/engine.h"
+#include "engine/scene/scene_manager.h"
+#include "net/networker.h"
+#include "screens/popups/popupui_class.h"
+#include "screens/scenes.h"
+
+namespace quibbel {
+namespace {
+
+constexpr double kReplyTimeout = 20'000;
+
+}  // namespace
+
+void Reloader::reload(Callback callback) {
+  if (profile().getFaceNGmailIsLive() || profile().getsupportRecon()) return;
+  if (callback) callbacks_.push_back(std::move(callback));
+  spinner_.show(config_);
+  connect();
+}
+
+void Reloader::cancel() {
+  config_.class_.RECONNECTION->cancel();
+  replyTimeout_.cancel();
+  callbacks_.clear();
+}
+
+void Reloader::connect() {
+  replyTimeout_.cancel();
+  networker().justDisconnect();
+  config_.class_.RECONNECTION->connect(bound(&Reloader::sendReconnect), {}, true);
+}
+
+void Reloader::sendReconnect() {
+  showProgress("Reconnecting...");
+  Json request = Json::object();
+  // TODO(round): add drawCount and game_id of the game screen.
+  replyTimeout_.cancel();
+  replyTimeout_ = after(kReplyTimeout, &Reloader::connect);
+  networker().reconnect(std::move(request), bound(&Reloader::onReply));
+}
+
+void Reloader::onReply(const Json& reply) {
+  replyTimeout_.cancel();
+  showProgress("Just few more seconds");
+  if (!reply["go"]) {
+    resumeGame(reply);
+  } else if (isCurrentScene(config_, MAINMENU_SCENE)) {
+    tidyMainMenu();
+  } else {
+    leaveEndedGame();
+  }
+  finish();
+}
+
+void Reloader::resumeGame(const Json& /*reply*/) {
+  // TODO(round): let the game screen rebuild the turn.
+  // TODO(party): reopen the party's voice room.
+  popupuiClass::destroyCurrent(config_);
+}
+
+void Reloader::leaveEndedGame() {
+  // TODO(turns): a turn-based turn only closes the pop-up, and goes on.
+  database().fetchDetails(bound([this] {
+    popupuiClass::destroyCurrent(config_);
+    config_.engine.scenes().removeScene(LOADING_SCENE);
+    config_.engine.scenes().removeScene(GAME_SCENE);
+    gotoMainMenu(config_);
+  }));
+}
+
+void Reloader::tidyMainMenu() {
+  popupuiClass::destroyCurrent(config_);
+  // TODO(round): clear a game screen.
+  // TODO(turns): give the open turn-based screen its close button, and then fetch nothing.
+  // TODO(results): close the between-rounds board; otherwise:
+  // TODO(party): with the hub open, close the party screen and leave the party.
+  // TODO(hub): with the hub open, in another flow language, refetch the achievement card.
+  database().fetchDetails({}, {.reCreateScrollView = true});
+}
+
+void Reloader::finish() {
+  showProgress("Connected");
+  networker().setGameCallBack();
+  spinnerClass::removeAllInstance(config_);
+  // TODO(hub): quit an open lobby and join a new room.
+  for (const Callback& callback : std::exchange(callbacks_, {})) callback();
+}
+
+void Reloader::showProgress(std::string_view text) {
+  const auto popup = popupuiClass::getInstance(config_);
+  if (popup && !popup->showsBan()) popup->changeText(translate(text));
+}
+
+}  // namespace quibbel

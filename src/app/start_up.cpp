@@ -1,0 +1,168 @@
+#include "app/start_up.h"
+
+#include <ctime>
+
+#include "app/system_event_handler.h"
+#include "core/soft_keys.h"
+#include "data/db_dealer.h"
+#include "data/profile_manager.h"
+#include "engine/engine.h"
+#include "engine/io/documents.h"
+#include "net/networker.h"
+#include "screens/scenes.h"
+
+namespace quibbel {
+namespace {
+
+constexpr double kWatchdogTime = 20'000;
+constexpr double kProbeNoticeDelay = 2000;
+constexpr double kProbeRetryDelay = 3000;
+constexpr double kErrorNoticeDelay = 1000;
+constexpr double kHandOverDelay = 500;
+
+int dayOfMonth(double epochSeconds) {
+  const auto now = static_cast<std::time_t>(epochSeconds);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local.tm_mday;
+}
+
+}  // namespace
+
+bool isAccountId(std::string_view uid) { return uid.find_first_of("PCGU") == 0; }
+
+std::optional<std::string> firstEditionUserName(std::string_view playerdetails) {
+  constexpr std::string_view kLead = R"(username":")";
+  constexpr std::size_t kNameRoom = 18;
+  const auto lead = playerdetails.find("username");
+  if (lead == std::string_view::npos || lead + kLead.size() > playerdetails.size()) return {};
+  const auto room = playerdetails.substr(lead + kLead.size(), kNameRoom);
+  const auto end = room.find('!');
+  if (end == std::string_view::npos) return {};
+  return std::string(room.substr(0, end));
+}
+
+StartUp::StartUp(Config& config, Owner& scene, Text status)
+    : Component(config, scene), status_(std::move(status)) {
+  const Callback answered = bound([this] { probeAnswered_ = true; });
+  networker().networkConnection(answered, answered);
+}
+
+void StartUp::connect() {
+  profile().setDay(dayOfMonth(runtime_.epochSeconds()));
+  if (!probeAnswered_ && !config_.isSimulator()) return awaitProbe();
+  showStatus("Connecting to server...");
+  watchdog_.cancel();
+  watchdog_ = after(kWatchdogTime, &StartUp::connectAgain);
+  networker().defaultCallbacks({.connectNow = true,
+                                .onJoin = bound(&StartUp::onEntryReply),
+                                .onError = bound(&StartUp::onConnectionError),
+                                .onStatus = bound([this](const std::string& text) {
+                                  watchdog_.cancel();
+                                  showStatus(text);
+                                })});
+}
+
+void StartUp::awaitProbe() {
+  after(kProbeNoticeDelay, [this] { showStatus("Checking internet connection", "..."); });
+  after(kProbeRetryDelay, &StartUp::connect);
+}
+
+void StartUp::connectAgain() {
+  networker().disconnect();
+  connect();
+}
+
+void StartUp::onEntryReply(const Json& reply) {
+  watchdog_.cancel();
+  if (reply["error"] || reply["code"]) return connectAgain();
+  showStatus("Connected");
+  if (const std::string uid = reply["uid"].asString(); !uid.empty()) profile().setUserID(uid);
+  chooseAccount();
+}
+
+void StartUp::onConnectionError() {
+  watchdog_.cancel();
+  showStatus("connecting to server!");
+  after(kErrorNoticeDelay, [this] { showStatus("Checking internet connection", "..."); });
+}
+
+void StartUp::chooseAccount() {
+  if (!isAccountId(profile().getUserID())) {
+    const auto file = config_.engine.documents().read("playerdetails");
+    const auto userName = firstEditionUserName(file.value_or(""));
+    return userName ? upgradeAccount(*userName) : createGuest();
+  }
+  profile().setnewUserOrNot(false);
+  if (ProfileManager::isHeLoggedinUser(profile().getUserID()) && profile().getUserName().empty()) {
+    // TODO(accounts): chooseUserName, with no uid and no completion; it goes on to the menu itself.
+    return;
+  }
+  fetchDetails(handOver());
+}
+
+void StartUp::createGuest() {
+  database().createNewGuestUser(bound([this](const Json& reply) {
+    profile().setNewGuestUser(true);
+    adoptAccount(reply, [this] {
+      profile().setnewUserOrNot(true);
+      fetchDetails(handOver());
+    });
+  }));
+}
+
+void StartUp::upgradeAccount(const std::string& userName) {
+  profile().setUserUpdatingOrNot(true);
+  database().updateQbl1User(userName, bound(&StartUp::onUpgradeReply));
+}
+
+void StartUp::onUpgradeReply(const Json& reply) {
+  if (reply["askUsername"].isTrue() || reply["nameConflict"].isTrue()) {
+    adoptAccount(reply, [this] {
+      fetchDetails({});
+      // TODO(accounts): chooseUserName or userNameConflict, with handOver() as its completion.
+    });
+  } else if (reply["isPresent"] || reply["level"]) {
+    adoptAccount(reply, [this] {
+      fetchDetails(handOver());
+      dismissKeyboard(config_);
+    });
+  } else if (reply["nameIsNil"] || reply["userNotFound"]) {
+    createGuest();
+  } else {
+    connectAgain();
+  }
+}
+
+void StartUp::adoptAccount(const Json& reply, Callback then) {
+  const std::string uid = reply["uid"].asString();
+  const std::string key = reply["sK"].asString();
+  if (uid.empty()) return connectAgain();
+  networker().updateUID(uid, bound([this, uid, key, then = std::move(then)](const Json& answer) {
+    if (isErrorReply(answer)) return connectAgain();
+    profile().setUserID(uid);
+    profile().setsecretKey(key);
+    then();
+  }));
+}
+
+void StartUp::fetchDetails(Callback then) {
+  showStatus("Fetching your details...");
+  database().fetchDetails(bound([then = std::move(then)] { callIfSet(then); }), {.notify = true});
+}
+
+Callback StartUp::handOver() const {
+  // The sign-in screens may call this after they have left the loading scene themselves.
+  return [&config = config_] {
+    const mainMenuSceneParams params{.fromLoading = true,
+                                     .toGameList = config.class_.PROFILE_MANAGER->getTurboModeNotif()};
+    config.class_.SYSTEM_EVENT_HANDLER->onEventFunction();
+    config.engine.runtime().after(kHandOverDelay, [&config, params] { gotoMainMenu(config, params); });
+  };
+}
+
+void StartUp::showStatus(std::string_view text, std::string_view ending) {
+  status_.setText(translate(text).append(ending));
+}
+
+}  // namespace quibbel

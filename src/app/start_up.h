@@ -1,0 +1,52 @@
+// The second half of the loading scene: it connects, settles which account plays, fetches that
+// player's data and hands over to the main menu.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/screen.h"
+#include "engine/text/text.h"
+
+namespace quibbel {
+
+class Json;
+
+/// Whether the server has issued this id, to a guest or to a registered player.
+bool isAccountId(std::string_view uid);
+/// The user name in the `playerdetails` file that the first edition has left on the device.
+std::optional<std::string> firstEditionUserName(std::string_view playerdetails);
+
+class StartUp : public Component {
+ public:
+  /// Sends the connectivity probe. `status` is the line on which progress is shown.
+  StartUp(Config& config, Owner& scene, Text status);
+
+  /// Makes one attempt to connect.
+  void connect();
+
+ private:
+  void awaitProbe();
+  void connectAgain();
+  void onEntryReply(const Json& reply);
+  void onConnectionError();
+
+  void chooseAccount();
+  void createGuest();
+  void upgradeAccount(const std::string& userName);
+  void onUpgradeReply(const Json& reply);
+  /// Moves the connection to the account of a reply, and stores its id and key.
+  void adoptAccount(const Json& reply, Callback then);
+  void fetchDetails(Callback then);
+  Callback handOver() const;
+
+  void showStatus(std::string_view text, std::string_view ending = {});
+
+  Text status_;
+  bool probeAnswered_ = false;
+  /// Starts a new attempt when the present one stays silent.
+  Timer watchdog_;
+};
+
+}  // namespace quibbel

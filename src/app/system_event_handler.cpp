@@ -1,0 +1,69 @@
+#include "app/system_event_handler.h"
+
+#include "core/firebase.h"
+#include "core/soft_keys.h"
+#include "data/profile_manager.h"
+#include "net/networker.h"
+
+namespace quibbel {
+namespace {
+
+constexpr int kReminderHour = 18;
+
+}  // namespace
+
+void SystemEventHandler::onEventFunction() {
+  canReload_ = true;
+  if (!listener_) listener_ = listen(runtime_.appEvent, &SystemEventHandler::handle);
+}
+
+void SystemEventHandler::canReload(bool allowed) {
+  canReload_ = allowed;
+  hideSoftKeysGlobalFunc(config_);
+}
+
+void SystemEventHandler::setResume(Callback callback) {
+  callback_ = std::move(callback);
+  hideSoftKeysGlobalFunc(config_);
+}
+
+void SystemEventHandler::onResume() {
+  hideSoftKeysGlobalFunc(config_);
+  networker().reload(bound([this] { hideSoftKeysGlobalFunc(config_); }));
+  callIfSet(std::exchange(callback_, {}));
+}
+
+void SystemEventHandler::onSuspend() { networker().setEmptyCallbacks(); }
+
+void SystemEventHandler::handle(AppEvent event) {
+  hideSoftKeysGlobalFunc(config_);
+  if (event == AppEvent::suspend) suspend();
+  if (event == AppEvent::resume) resume();
+}
+
+void SystemEventHandler::suspend() {
+  // TODO(party): outside the simulator, leave the voice room of a party unless an ad is showing.
+  // TODO(round): report "leaving_game_as_drawer" or "leaving_game_as_guesser".
+  if (profile().getsupportRecon()) writingMail_ = true;
+  if (!keepsConnection()) networker().justDisconnect();
+  if (static_cast<double>(profile().getLifeTimer()) < runtime_.epochSeconds()) {
+    analytics().scheduleNotification(translate("Your daily rewards are expiring soon"),
+                                     translate("Collect your reward before time runs out"),
+                                     kReminderHour, 0);
+  }
+}
+
+void SystemEventHandler::resume() {
+  if (!keepsConnection()) onResume();
+  writingMail_ = false;
+  if (profile().getIsPermissionPopIsLive()) {
+    profile().setIsPermissionPopIsLive(false);
+    profile().setFaceNGmailIsLive(false);
+  }
+}
+
+bool SystemEventHandler::keepsConnection() const {
+  return profile().getFaceNGmailIsLive() || profile().AmITempUser() || writingMail_;
+}
+
+}  // namespace quibbel

@@ -1,0 +1,113 @@
+// What the main-menu panel does each time the player arrives at it.
+#include "core/audio_manager.h"
+#include "core/firebase.h"
+#include "data/db_dealer.h"
+#include "data/profile_manager.h"
+#include "screens/menu/entry.h"
+#include "screens/popups/extra_hearts_card.h"
+#include "screens/popups/popupui_class.h"
+
+namespace quibbel {
+namespace {
+
+constexpr double kMusicVolume = 0.8;
+constexpr double kGuestTokenDelay = 2000;
+constexpr double kReturnDelay = 150;
+
+std::string notificationName(const std::string& msgType) {
+  constexpr std::pair<std::string_view, std::string_view> kNames[] = {
+      {"", "none"},        {"m", "msg"},               {"fr", "friendRequest"}, {"pi", "partyinvite"},
+      {"af", "acptedReq"}, {"tg", "turnbasedDrawing"}, {"fio", "friendOnline"}};
+  for (const auto& [code, name] : kNames) {
+    if (code == msgType) return std::string(name);
+  }
+  return msgType;
+}
+
+}  // namespace
+
+void entry::create(const mainMenuParams& params) {
+  database().updateNotificationToken();
+  reportArrival(params.fromLoading);
+  params.fromLoading ? startServices() : audio().stopMusicWithFadeOut();
+  if (globals().lang == "en" && !globals().myToken.empty()) {
+    // The token is sent even if the panel has gone by then.
+    database().after(kGuestTokenDelay, [&config = config_] {
+      config.class_.DATABASE_HANDLER->updateGuestToken(config.globals.myToken);
+    });
+  }
+  draw();
+  if (profile().getUserUpdatingOrNot()) profile().setUserUpdatingOrNot(false);
+  if (!isFirstLaunch(params) && !profile().getIsPremium()) showBannerAd();
+  checkAccountState();
+  if (globals().lang != "en") return;
+  if (params.gotoLobby) {
+    after(kReturnDelay, [this, params] { handOverToHub(params); });
+  } else {
+    handOverToHub(params);
+  }
+}
+
+void entry::showBannerAd() {
+  if (profile().getRemoveAdd() || !profile().getShowBanner()) return;
+  // TODO(lead): config_.class_.AD_MANAGER->bannerAdHandler();
+}
+
+void entry::reportArrival(bool fromLoading) {
+  const std::string opener = fromLoading ? profile().getClickedPushNotification() : "";
+  if (fromLoading) profile().setClickedPushNotification("");
+  Json event = Json::object({{"fromPushNot", notificationName(opener)}});
+  const int day = profile().getNoOfGameDays();
+  if (day != profile().getOnePerDayId() && !profile().getAorB().empty()) {
+    event.set("userTypePerDay", profile().getAorB());
+    profile().setOnePerDayId(day);
+  }
+  analytics().buttonPress("action_mainMenu", event);
+}
+
+void entry::startServices() {
+  audio().playMusic(AudioManager::GAME_MUSIC, {.volume = kMusicVolume});
+  // TODO(lead): if (config_.class_.AD_MANAGER) config_.class_.AD_MANAGER->customInit();
+  // TODO(voice): start the voice service.
+}
+
+bool entry::isFirstLaunch(const mainMenuParams& params) const {
+  return profile().getGamesCount() < 1 && profile().getTurnBasedDrawingCount() < 1 &&
+         params.fromLoading && !params.toGameList && globals().lang != "zh";
+}
+
+void entry::checkAccountState() {
+  const auto popup = popupuiClass::replace(config_);
+  if (profile().getIsBanned() == 1) {
+    popup->okpopup({.headLinetext = "Your account is banned!",
+                    .text = "This account is permanently suspended due to inappropriate conduct or "
+                            "content despite several warnings.",
+                    .text2 = "For further details contact customer support",
+                    .FontSize_text = 55,
+                    .msgg = "Banned",
+                    .isBaned = true});
+  } else if (profile().getisWarned() == 1) {
+    popup->okpopup({.headLinetext = "Warning!",
+                    .text = "An extremely high number of reports or excessive negative behaviour has "
+                            "been detected on your account.",
+                    .text2 = "Further reports or negative behaviour will result in permanent ban",
+                    .FontSize_head = 80,
+                    .FontSize_text = 55,
+                    .msgg = "Warning",
+                    .isWarned = true});
+  } else {
+    showExtraHeartsOnce();
+  }
+}
+
+void entry::showExtraHeartsOnce() {
+  if (profile().getNewGuestUser() || profile().getnewUserOrNot() || profile().getExtraHearts()) return;
+  profile().setExtraHearts(true);
+  extraHeartsPopUp(*popupuiClass::currentOrNew(config_));
+}
+
+void entry::handOverToHub(const mainMenuParams& /*params*/) {
+  // TODO(hub): build the hub, hidden or on its way back to the lobby or the party.
+}
+
+}  // namespace quibbel

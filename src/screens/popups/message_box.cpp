@@ -1,0 +1,90 @@
+#include "screens/popups/message_box.h"
+
+#include "core/firebase.h"
+#include "core/settings.h"
+#include "core/soft_keys.h"
+#include "data/db_dealer.h"
+#include "data/profile_manager.h"
+#include "engine/device/device.h"
+#include "engine/engine.h"
+
+namespace quibbel::popups {
+namespace {
+
+constexpr double kBodySize = 51;
+constexpr double kHeadlineInset = 120;
+constexpr double kHeadlineHeight = 150;
+constexpr double kButtonInset = 130;
+constexpr double kButtonRoom = 230;
+// A card with two paragraphs is this much higher.
+constexpr double kSecondParagraphRoom = 200;
+constexpr double kOkDelay = 100;
+constexpr double kExitDelay = 3000;
+
+}  // namespace
+
+MessageBox::MessageBox(Config& config, popupuiClass& popup, okPopupParams params)
+    : PopupCard(config, popup), params_(std::move(params)) {
+  dismissKeyboard(config_);
+  addDimmer();
+  addCard();
+  if (isFestive()) card_.setHeight(card_.height() * 2 / 3);
+  if (!params_.text2.empty()) card_.setHeight(card_.height() + kSecondParagraphRoom);
+  addTexts();
+  params_.isBaned ? addSupport() : addOkay();
+}
+
+void MessageBox::addTexts() {
+  const Rect card = card_.bounds();
+  const double x = card.centre().x;
+  double top = card.top() + kHeadlineInset - kHeadlineHeight / 2;
+  if (!params_.headLinetext.empty()) {
+    addText(params_.headLinetext, {x, card.top() + kHeadlineInset}, params_.FontSize_head,
+            card.width * 2 / 3, kHeadlineHeight);
+    top += kHeadlineHeight;
+  }
+  const double room = card.bottom() - kButtonRoom - top;
+  const double width = card.width / 1.15;
+  if (params_.text2.empty()) {
+    body_ = addText(params_.text, {x, top + room / 2}, kBodySize, width, room);
+  } else {
+    addText(params_.text, {x, top + room * 0.3}, params_.FontSize_text, width, room * 0.56);
+    body_ = addText(params_.text2, {x, top + room * 0.8}, params_.FontSize_text, width, room * 0.36);
+  }
+}
+
+void MessageBox::addOkay() {
+  const Button okay = addButton({.art = isFestive() ? "awesome" : "okay",
+                                 .label = isFestive() ? "Awesome!" : "Okay",
+                                 .at = onCard(0.5, 1) - Point{0, kButtonInset},
+                                 .onRelease = bound(&MessageBox::confirm)});
+  if (params_.isWarned) holdBack(okay);
+}
+
+void MessageBox::addSupport() {
+  addButton({.art = "support",
+             .at = onCard(0.5, 1) - Point{0, kButtonInset},
+             .onRelease = bound(&MessageBox::writeToSupport)});
+}
+
+void MessageBox::confirm() {
+  if (std::exchange(confirmed_, true)) return;
+  if (params_.isWarned) {
+    buttonPress("warning_Okbtn");
+    profile().setisWarned(0);
+    database().updateShouldWarn();
+  }
+  analytics().buttonPress("general_okpopup", params_.msgg);
+  if (params_.closes) after(kOkDelay, &MessageBox::dismiss);
+  runtime_.after(kOkDelay, params_.okFun);
+}
+
+void MessageBox::writeToSupport() {
+  profile().setFaceNGmailIsLive(true);
+  buttonPress("bannedSupport_btn");
+  Device& device = config_.engine.device();
+  device.composeMail({.to = config_.settings.supportMail, .subject = "Quibbel Support"});
+  runtime_.after(kExitDelay, [&device] { device.exit(); });
+}
+
+}  // namespace quibbel::popups

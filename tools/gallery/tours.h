@@ -1,0 +1,21 @@
+// Every tour of the gallery; each is written in the file of its name.
+#pragma once
+
+#include <string_view>
+
+#include "tools/gallery/tour.h"
+
+namespace quibbel::gallery {
+
+void tourStartUp(Tour& tour);
+
+struct NamedTour {
+  std::string_view name;
+  void (*play)(Tour&);
+};
+
+inline constexpr NamedTour kTours[] = {
+    {"start_up", tourStartUp},
+};
+
+}  // namespace quibbel::gallery
