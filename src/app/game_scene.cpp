@@ -22,7 +22,8 @@ void GameScene::create() {
   const auto given = params<gameSceneParams>();
   hideSoftKeysGlobalFunc(config_);
   config_.engine.scenes().removeHidden();
-  for (const auto* atlas : {"gameScreen", "swapWord"}) config_.libs.TEXTURE_MANAGER->getTexture(atlas);
+  for (const auto* atlas : {"gameScreen", "swapWord"})
+    config_.libs.TEXTURE_MANAGER->getTexture(atlas);
   const Stage& stage = config_.engine.stage();
   newRect(view(), {.at = stage.centre(), .size = stage.size()}).swallowTouches();
   // The cover lies above the scenes, so it must go even if this scene has gone first.

@@ -5,10 +5,10 @@
 #include "data/profile_manager.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/scene/stage.h"
 #include "screens/popups/popupui_class.h"
 #include "screens/scenes.h"
-#include "ui/factories.h"
+#include "ui/busy_veil.h"
+#include "ui/texture_manager.h"
 
 namespace quibbel {
 
@@ -33,7 +33,8 @@ void Host::removeBusyIndicators() { spinnerClass::removeAllInstance(config_); }
 void Host::showUpdateNotice(UpdateNotice notice) {
   const auto popup = popupuiClass::new_(config_);
   updateNotice_ = popup;
-  popup->okpopup({.text = notice.text, .okFun = std::move(notice.okFun), .closes = false, .msgg = "update"});
+  popup->okpopup(
+      {.text = notice.text, .okFun = std::move(notice.okFun), .closes = false, .msgg = "update"});
   // The main menu closes the current pop-up as it opens, and this one is still to be answered.
   config_.ui.forget<popupuiClass>();
 }
@@ -63,10 +64,7 @@ void Host::rebuildTurnList() {
 }
 
 Callback Host::showNotice(std::string_view text) {
-  const Group notice = newGroup(stage().root());
-  newVeil(config_, notice);
-  createText(config_, notice, std::string(text), screenCentre() - Point{0, 220}, 56, screenWidth() * 0.8);
-  spinnerClass::new_(config_, {.group = notice});
+  const Group notice = newBusyVeil(config_, {.text = std::string(text)});
   return [notice] { notice.remove(); };
 }
 

@@ -64,8 +64,9 @@ void LoadingScene::clearStage() {
 void LoadingScene::startAnalytics() {
   Firebase& analytics = *config_.class_.FIREBASE_ANALYTICS;
   analytics.initFireBaseanalytics();
-  analytics.buttonPress("action_loadingPage",
-                        Json::object({{"name", "loading"}, {"gamesCount", profile_.getGamesCount()}}));
+  analytics.buttonPress(
+      "action_loadingPage",
+      Json::object({{"name", "loading"}, {"gamesCount", profile_.getGamesCount()}}));
   // TODO(accounts): on iOS and the Amazon build, start the platform's game service.
 }
 
@@ -87,7 +88,8 @@ Text LoadingScene::addScreen() {
   const Point at{stage.centre().x, stage.height() - kStatusInset};
   Text status = newText(config_, view(),
                         {.text = "Initializing...", .at = at, .fontSize = kStatusSize, .font = ""});
-  spinnerClass::new_(config_, {.group = view(), .at = at - Point{0, kBarRise}, .loadingSpinner = true});
+  spinnerClass::new_(config_,
+                     {.group = view(), .at = at - Point{0, kBarRise}, .loadingSpinner = true});
   return status;
 }
 
@@ -110,7 +112,8 @@ void LoadingScene::applyMaintenanceFile(const Json& file) {
       config_.class_.NETWORKER->showAppUpdateAvailable({.criticalUp = true});
       return;
     }
-    if (std::exchange(globals.optionalUpdate, false)) config_.class_.NETWORKER->showAppUpdateAvailable({});
+    if (std::exchange(globals.optionalUpdate, false))
+      config_.class_.NETWORKER->showAppUpdateAvailable({});
   }
   startUp_->connect();
 }

@@ -105,8 +105,8 @@ void fetchMaintenanceFile(Config& config, std::function<void(const Json&)> onDon
 }
 
 void fetchRemoteSettings(Config& config) {
-  const auto* path = config.isIOS() ? "pricelist/Velk-IOS_pricelist.txt"
-                                    : "pricelist/Velk-android_pricelist.txt";
+  const auto* path =
+      config.isIOS() ? "pricelist/Velk-IOS_pricelist.txt" : "pricelist/Velk-android_pricelist.txt";
   fetchFile(config, path, [&config](const Json& file) {
     if (file) applyPriceList(*config.class_.PROFILE_MANAGER, file);
   });

@@ -4,7 +4,9 @@
 
 #include <exception>
 
-#include "app/app_data_host.h"
+#include "app/host.h"
+#include "app/reconnection_class.h"
+#include "app/system_event_handler.h"
 #include "core/audio_manager.h"
 #include "core/config.h"
 #include "core/firebase.h"
@@ -20,6 +22,7 @@
 #include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
+#include "net/networker.h"
 #include "screens/rewards/ad_manager.h"
 #include "ui/texture_manager.h"
 
@@ -63,17 +66,22 @@ void loadLibraries(Config& config) {
 void loadServices(Config& config) {
   const Loader load(config, "Class");
   Services& services = config.class_;
-  const auto dataHost = std::make_shared<AppDataHost>(config);
+  const auto host = std::make_shared<Host>(config);
+  installMessageBoxes(config, host);
   load(services.PROFILE_MANAGER);
   load(services.APP_TUTTI);
+  // TODO(round): ask for the live game screen instead.
   load(services.AD_MANAGER,
        [&config] { return config.engine.scenes().currentName() == GAME_SCENE; });
   load(services.TRANSLATIONS, config.engine.assets().path(""));
-  load(services.DATABASE_HANDLER, dataHost);
-  load(services.PROFILEPIC_DEALER, dataHost);
+  load(services.DATABASE_HANDLER, host);
+  load(services.PROFILEPIC_DEALER, host);
+  load(services.NETWORKER, host);
   load(services.FIREBASE_ANALYTICS);
   load(services.REMOTE_CONFIG);
-  load(services.UNLOCK_MANAGER, dataHost);
+  load(services.SYSTEM_EVENT_HANDLER);
+  load(services.UNLOCK_MANAGER, host);
+  load(services.RECONNECTION);
 }
 
 }  // namespace quibbel

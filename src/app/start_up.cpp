@@ -139,11 +139,11 @@ void StartUp::adoptAccount(const Json& reply, Callback then) {
   const std::string key = reply["sK"].asString();
   if (uid.empty()) return connectAgain();
   networker().updateUID(uid, bound([this, uid, key, then = std::move(then)](const Json& answer) {
-    if (isErrorReply(answer)) return connectAgain();
-    profile().setUserID(uid);
-    profile().setsecretKey(key);
-    then();
-  }));
+                          if (isErrorReply(answer)) return connectAgain();
+                          profile().setUserID(uid);
+                          profile().setsecretKey(key);
+                          then();
+                        }));
 }
 
 void StartUp::fetchDetails(Callback then) {
@@ -154,10 +154,11 @@ void StartUp::fetchDetails(Callback then) {
 Callback StartUp::handOver() const {
   // The sign-in screens may call this after they have left the loading scene themselves.
   return [&config = config_] {
-    const mainMenuSceneParams params{.fromLoading = true,
-                                     .toGameList = config.class_.PROFILE_MANAGER->getTurboModeNotif()};
+    const mainMenuSceneParams params{
+        .fromLoading = true, .toGameList = config.class_.PROFILE_MANAGER->getTurboModeNotif()};
     config.class_.SYSTEM_EVENT_HANDLER->onEventFunction();
-    config.engine.runtime().after(kHandOverDelay, [&config, params] { gotoMainMenu(config, params); });
+    config.engine.runtime().after(kHandOverDelay,
+                                  [&config, params] { gotoMainMenu(config, params); });
   };
 }
 

@@ -66,10 +66,14 @@ void translations::loadWords(const std::filesystem::path& file) {
 }
 
 std::string translations::find(std::string_view text) const {
-  if (const auto* form = lookUp(texts_, text)) return *form;
-  if (const auto* form = lookUp(lowerCasedTexts_, lowerCase(text))) return *form;
+  if (const auto* form = translationOf(text)) return *form;
   reportUntranslated(text);
   return std::string(text);
+}
+
+const std::string* translations::translationOf(std::string_view text) const {
+  const auto* exact = lookUp(texts_, text);
+  return exact ? exact : lookUp(lowerCasedTexts_, lowerCase(text));
 }
 
 std::string translations::getWord(std::string_view word) const {

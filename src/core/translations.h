@@ -24,6 +24,8 @@ class translations {
 
   /// A UI text, found by its exact English or else whatever its letter case.
   std::string find(std::string_view text) const;
+  /// The same, but null where there is none, which is then not reported as missing.
+  const std::string* translationOf(std::string_view text) const;
   /// These two take an English game word in lower case.
   std::string getWord(std::string_view word) const;
   /// The clue that stands in for letter hints in Chinese and Japanese; otherwise "not found".

@@ -10,7 +10,6 @@ namespace quibbel {
 
 class Config;
 
-
 struct mainMenuSceneParams {
   /// This is the first main menu after start-up.
   bool fromLoading = false;

@@ -35,7 +35,8 @@ std::vector<std::ptrdiff_t> depthOf(DisplayObject object) {
   std::vector<std::ptrdiff_t> path;
   for (; object.parent(); object = object.parent()) {
     const auto siblings = object.parent().children();
-    path.insert(path.begin(), std::find(siblings.begin(), siblings.end(), object) - siblings.begin());
+    path.insert(path.begin(),
+                std::find(siblings.begin(), siblings.end(), object) - siblings.begin());
   }
   return path;
 }
@@ -68,7 +69,8 @@ bool Player::isCovered(const DisplayObject& object) const {
 }
 
 std::vector<DisplayObject> Player::findAll(const std::string& label) const {
-  const std::string translated = config().class_.TRANSLATIONS->peek(label);
+  const std::string* form = config().class_.TRANSLATIONS->translationOf(label);
+  const std::string& translated = form ? *form : label;
   std::vector<DisplayObject> found;
   for (const DisplayObject& object : visibleObjects()) {
     const Text text = object.asText();
@@ -107,12 +109,14 @@ std::shared_ptr<Bitmap> Player::picture(double scale) const {
 }
 
 DisplayObject Player::waitFor(const std::string& label, double patience) {
-  waitUntil('"' + label + '"', [&] { return sees(label); }, patience);
+  waitUntil(
+      '"' + label + '"', [&] { return sees(label); }, patience);
   return findAll(label).front();
 }
 
 void Player::waitUntilGone(const std::string& label, double patience) {
-  waitUntil("the end of \"" + label + '"', [&] { return !sees(label); }, patience);
+  waitUntil(
+      "the end of \"" + label + '"', [&] { return !sees(label); }, patience);
 }
 
 void Player::waitUntil(const std::string& what, const std::function<bool()>& done,

@@ -27,7 +27,9 @@ std::string pathOf(const std::string& url) {
 
 World::World() : folder_(makeTemporaryFolder()) {
   serverOptions = {.dataDir = folder_ / "server", .seed = 1, .durable = false, .passwordCost = 4};
-  serverOptions.onFault = [this](const std::string& fault) { faults_.push_back("server: " + fault); };
+  serverOptions.onFault = [this](const std::string& fault) {
+    faults_.push_back("server: " + fault);
+  };
 }
 
 World::~World() {
@@ -42,7 +44,8 @@ Player& World::addDevice(PlayerOptions options) {
   if (!options.display) options.display = display;
   const auto number = players_.size() + 1;
   const auto dataDir = folder_ / fmt::format("player{}", number);
-  return *players_.emplace_back(std::make_unique<Player>(*this, std::move(options), dataDir, number));
+  return *players_.emplace_back(
+      std::make_unique<Player>(*this, std::move(options), dataDir, number));
 }
 
 Player& World::addPlayer(PlayerOptions options) {

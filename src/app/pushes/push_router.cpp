@@ -38,23 +38,16 @@ constexpr Route kByMsgType[] = {
 
 // The keys of one push are handled in this order.
 constexpr Route kByKey[] = {
-    {push::TAKE_TO_Lobby},
-    {push::PRE_GAME_START},
-    {push::COUNTDOWN},
-    {push::NOT_ENOUGH_PARTY_PLAYERS},
+    {push::TAKE_TO_Lobby}, {push::PRE_GAME_START},
+    {push::COUNTDOWN},     {push::NOT_ENOUGH_PARTY_PLAYERS},
 
     {push::KICK},
 
-    {push::SWAP_WORD},
-    {push::ENDGAMETIMER},
-    {push::GAME_START},
-    {push::TURNSTART},
-    {push::TURNEND},
-    {push::GUESS},
-    {push::GAMETIMER},
-    {push::ANIMATION},
-    {push::DRAW},
-    {push::WORD_SELECT},
+    {push::SWAP_WORD},     {push::ENDGAMETIMER},
+    {push::GAME_START},    {push::TURNSTART},
+    {push::TURNEND},       {push::GUESS},
+    {push::GAMETIMER},     {push::ANIMATION},
+    {push::DRAW},          {push::WORD_SELECT},
 };
 
 void onMessage(const PushContext& context, const Json& body) {
@@ -90,7 +83,8 @@ ListenerSet pushRouter(Config& config, bool isInParty) {
       {ConnectionEvent::ON_MESSAGE, std::bind_front(onMessage, context)},
       {ConnectionEvent::ON_ACTOR_JOIN, std::bind_front(onActorJoin, context)},
       {ConnectionEvent::ON_ACTOR_LEAVE, std::bind_front(onActorLeave, context)},
-      {ConnectionEvent::ON_DISCONNECT, [&config](const Json&) { config.class_.NETWORKER->reload(); }},
+      {ConnectionEvent::ON_DISCONNECT,
+       [&config](const Json&) { config.class_.NETWORKER->reload(); }},
   };
 }
 

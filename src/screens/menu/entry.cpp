@@ -49,10 +49,12 @@ void entry::draw() {
   addTitle();
   const double barHeight = atlas_.getWidthHeight("bottombar").height;
   const Image bottomBar = atlas_.newImageRect(
-      group_, "bottombar", {.at = {screenCentre().x, screenHeight() - barHeight / 2}, .w = screenWidth()});
-  bar_ = std::make_unique<menu::TopBar>(
-      config_, *this,
-      menu::TopBarActions{.openProfile = bound(&entry::openProfile), .openShop = bound(&entry::openShop)});
+      group_, "bottombar",
+      {.at = {screenCentre().x, screenHeight() - barHeight / 2}, .w = screenWidth()});
+  bar_ =
+      std::make_unique<menu::TopBar>(config_, *this,
+                                     menu::TopBarActions{.openProfile = bound(&entry::openProfile),
+                                                         .openShop = bound(&entry::openShop)});
   addMainButtons();
   addBottomButtons(bottomBar);
 }

@@ -6,6 +6,7 @@
 #include "screens/menu/entry.h"
 #include "screens/popups/extra_hearts_card.h"
 #include "screens/popups/popupui_class.h"
+#include "screens/rewards/ad_manager.h"
 
 namespace quibbel {
 namespace {
@@ -16,8 +17,9 @@ constexpr double kReturnDelay = 150;
 
 std::string notificationName(const std::string& msgType) {
   constexpr std::pair<std::string_view, std::string_view> kNames[] = {
-      {"", "none"},        {"m", "msg"},               {"fr", "friendRequest"}, {"pi", "partyinvite"},
-      {"af", "acptedReq"}, {"tg", "turnbasedDrawing"}, {"fio", "friendOnline"}};
+      {"", "none"},           {"m", "msg"},        {"fr", "friendRequest"},
+      {"pi", "partyinvite"},  {"af", "acptedReq"}, {"tg", "turnbasedDrawing"},
+      {"fio", "friendOnline"}};
   for (const auto& [code, name] : kNames) {
     if (code == msgType) return std::string(name);
   }
@@ -50,7 +52,7 @@ void entry::create(const mainMenuParams& params) {
 
 void entry::showBannerAd() {
   if (profile().getRemoveAdd() || !profile().getShowBanner()) return;
-  // TODO(lead): config_.class_.AD_MANAGER->bannerAdHandler();
+  config_.class_.AD_MANAGER->bannerAdHandler();
 }
 
 void entry::reportArrival(bool fromLoading) {
@@ -67,7 +69,7 @@ void entry::reportArrival(bool fromLoading) {
 
 void entry::startServices() {
   audio().playMusic(AudioManager::GAME_MUSIC, {.volume = kMusicVolume});
-  // TODO(lead): if (config_.class_.AD_MANAGER) config_.class_.AD_MANAGER->customInit();
+  if (config_.class_.AD_MANAGER) config_.class_.AD_MANAGER->customInit();
   // TODO(voice): start the voice service.
 }
 
@@ -88,8 +90,9 @@ void entry::checkAccountState() {
                     .isBaned = true});
   } else if (profile().getisWarned() == 1) {
     popup->okpopup({.headLinetext = "Warning!",
-                    .text = "An extremely high number of reports or excessive negative behaviour has "
-                            "been detected on your account.",
+                    .text =
+                        "An extremely high number of reports or excessive negative behaviour has "
+                        "been detected on your account.",
                     .text2 = "Further reports or negative behaviour will result in permanent ban",
                     .FontSize_head = 80,
                     .FontSize_text = 55,
@@ -101,7 +104,8 @@ void entry::checkAccountState() {
 }
 
 void entry::showExtraHeartsOnce() {
-  if (profile().getNewGuestUser() || profile().getnewUserOrNot() || profile().getExtraHearts()) return;
+  if (profile().getNewGuestUser() || profile().getnewUserOrNot() || profile().getExtraHearts())
+    return;
   profile().setExtraHearts(true);
   extraHeartsPopUp(*popupuiClass::currentOrNew(config_));
 }

@@ -40,14 +40,17 @@ void TopBar::createProfile() {
   const PlayerLook look = PlayerLook::mine(config_);
   portrait_.remove();
   portrait_ = newPortrait(config_, commonAssestsGroup, look,
-                          {.at = slot_.position(), .size = slot_.width() * 0.9,
+                          {.at = slot_.position(),
+                           .size = slot_.width() * 0.9,
                            .mask = "images/mask/playerframemask.jpg"});
   slot_.setAlpha(look.frame.empty() ? 1 : 0.1);
 }
 
 void TopBar::updateCoinCount(bool withAnimation) {
   if (withAnimation) {
-    const auto iconOf = [](const Image& base) { return base.position() - Point{base.width() / 2.9, 0}; };
+    const auto iconOf = [](const Image& base) {
+      return base.position() - Point{base.width() / 2.9, 0};
+    };
     config_.ui.open<coinFillAnim>(effectParams{.at = iconOf(coinBase)});
     config_.ui.open<heartAnim>(effectParams{.at = iconOf(heartBase), .heartFill = true});
   }
@@ -69,7 +72,8 @@ void TopBar::addStrips() {
   double stripY = strip / (notched ? 1.3 : 2.5);
   if (adFree) stripY = notched ? strip / 2 : -strip / 1.35;
   if (notched) addFullWidth(adBarGroup, "iphone_X", adFree ? -strip : strip / 1.8);
-  adSpace = addFullWidth(adBarGroup, profile().getUpdatedUserOrNot() ? "adspace2" : "adspace", stripY);
+  adSpace =
+      addFullWidth(adBarGroup, profile().getUpdatedUserOrNot() ? "adspace2" : "adspace", stripY);
   adBarGroup.setVisible(!(notched && adFree));
 
   topBar = addFullWidth(commonAssestsGroup, "topbar", stripY + (adFree ? bar * 5 / 6 : bar / 1.8));
@@ -92,7 +96,8 @@ void TopBar::addCounters() {
   };
   const Image trophyBase = addBase("trophybase", kTrophyX);
   heartBase = addBase("heartsbase", screenWidth() - kHeartsInset);
-  coinBase = addBase("coinbase", (trophyBase.bounds().right() + heartBase.bounds().left()) / 2 - 20);
+  coinBase =
+      addBase("coinbase", (trophyBase.bounds().right() + heartBase.bounds().left()) / 2 - 20);
   addNumber(trophyBase, profile().getTrophyCount(), 40, 35);
   coinTxt = addNumber(coinBase, profile().getCoinsCount(), 40, 30);
   heartCountTxt = addNumber(heartBase, profile().getPowerUps(), 45, 30);

@@ -13,7 +13,7 @@ class ExtraHeartsCard : public PopupCard {
     addCard("additionalhearts");
     newText(config_, group_, {.text = "200", .at = onCard(0.6, 0.66), .fontSize = 100});
     addButton({.art = "okay",
- .label = "Okay",
+               .label = "Okay",
                .at = onCard(0.5, 1),
                .onRelease = bound(&ExtraHeartsCard::dismiss),
                .sound = AudioManager::CLOSE_BTN});

@@ -49,7 +49,8 @@ void MessageBox::addTexts() {
     body_ = addText(params_.text, {x, top + room / 2}, kBodySize, width, room);
   } else {
     addText(params_.text, {x, top + room * 0.3}, params_.FontSize_text, width, room * 0.56);
-    body_ = addText(params_.text2, {x, top + room * 0.8}, params_.FontSize_text, width, room * 0.36);
+    body_ =
+        addText(params_.text2, {x, top + room * 0.8}, params_.FontSize_text, width, room * 0.36);
   }
 }
 

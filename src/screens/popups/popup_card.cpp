@@ -29,8 +29,13 @@ void PopupCard::addCard(std::string_view frame) {
 
 Text PopupCard::addText(const std::string& text, Point at, double fontSize, double width,
                         double maxHeight) {
-  return newText(config_, group_, {.text = text, .at = at, .fontSize = fontSize, .color = kInk,
-                                   .width = width, .maxHeight = maxHeight});
+  return newText(config_, group_,
+                 {.text = text,
+                  .at = at,
+                  .fontSize = fontSize,
+                  .color = kInk,
+                  .width = width,
+                  .maxHeight = maxHeight});
 }
 
 TextButton PopupCard::addButton(const CardButtonParams& params) {
@@ -53,8 +58,8 @@ Button PopupCard::addCloseButton(Callback onRelease) {
 
 void PopupCard::holdBack(const Button& button) {
   button.setAlpha(0);
-  const Image wheel =
-      textures().getTexture("lobby").newImageRect(group_, "loadingspinner", {.at = button.position()});
+  const Image wheel = textures().getTexture("lobby").newImageRect(group_, "loadingspinner",
+                                                                  {.at = button.position()});
   animate(wheel, {.time = kHoldBackTime, .rotation = 360, .onComplete = [this, wheel, button] {
                     wheel.remove();
                     animate(button, {.time = kHeldFadeTime, .alpha = 1});

@@ -42,7 +42,9 @@ void popupuiClass::okpopup(const okPopupParams& params) {
   textobj_ = add<popups::MessageBox>(params)->body();
 }
 
-void popupuiClass::QuitPopUP(const confirmPopupParams& params) { add<popups::QuitQuestion>(params); }
+void popupuiClass::QuitPopUP(const confirmPopupParams& params) {
+  add<popups::QuitQuestion>(params);
+}
 
 void popupuiClass::purchasePopup(const purchasePopupParams& params) {
   add<popups::PurchaseQuestion>(params);

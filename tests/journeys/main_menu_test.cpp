@@ -1,0 +1,114 @@
+#include "data/profile_manager.h"
+#include "engine/device/recording_device.h"
+#include "net/networker.h"
+#include "net/routes.h"
+#include "screens/popups/popupui_class.h"
+#include "server/core/account.h"
+#include "tests/support/journey.h"
+
+namespace quibbel::test {
+namespace {
+
+constexpr auto kQuitQuestion = "Are you sure you want to quit the game?";
+
+class MainMenuJourney : public Journey {
+ protected:
+  static Networker& networkerOf(Player& player) { return *player.config().class_.NETWORKER; }
+
+  /// The hub that waits hidden behind the menu takes a press of its own.
+  static void backUntilAsked(Player& player) {
+    player.pressBack();
+    if (!player.sees(kQuitQuestion)) player.pressBack();
+    player.waitFor(kQuitQuestion, 0);
+  }
+};
+
+TEST_F(MainMenuJourney, TheBackKeyAsksBeforeQuitting) {
+  Player& player = world.addPlayer();
+  backUntilAsked(player);
+  player.pressBack();
+  player.tap("NO");
+  EXPECT_TRUE(player.sees("Play"));
+
+  backUntilAsked(player);
+  popupuiClass::destroyCurrent(player.config());
+  backUntilAsked(player);
+  EXPECT_FALSE(player.device().exited);
+  player.tap("YES");
+  EXPECT_TRUE(player.device().exited);
+}
+
+TEST_F(MainMenuJourney, ADoublePressOnOkayActsOnce) {
+  Player& player = world.addPlayer();
+  int runs = 0;
+  popupuiClass::replace(player.config())->okpopup({.okFun = [&] { ++runs; }, .closes = false});
+  player.tap("Okay");
+  player.tap("Okay");
+  world.advance(500);
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(MainMenuJourney, AWarningMustBeReadAndIsThenCleared) {
+  Player& player =
+      world.addPlayer({.name = "Leo", .account = [](auto& a) { a.shouldWarn = true; }});
+  EXPECT_TRUE(player.sees("Warning!"));
+  EXPECT_FALSE(player.sees("Okay"));
+  player.tap("Okay");
+  player.waitFor("Play");
+  EXPECT_FALSE(player.account().shouldWarn);
+}
+
+TEST_F(MainMenuJourney, NothingButTheAppsEndTakesABanAway) {
+  Player& player = world.addPlayer({.name = "Max", .account = [](auto& a) { a.banned = true; }});
+  backUntilAsked(player);
+  player.tap("NO");
+  player.network().cut();
+  world.advance(3000);
+  EXPECT_TRUE(player.sees("For further details contact customer support"));
+  player.tap("supportup");
+  player.waitUntil("the exit", [&] { return player.device().exited; });
+  EXPECT_EQ(player.device().mails.at(0).subject, "Quibbel Support");
+}
+
+TEST_F(MainMenuJourney, ComesBackAfterTheServerHasRestarted) {
+  Player& player = world.addPlayer();
+  const std::string uid = player.uid();
+  world.stopServer();
+  world.advance(45'000);
+  EXPECT_FALSE(player.sees("Play"));
+  world.startServer();
+  player.waitFor("Play");
+  EXPECT_TRUE(networkerOf(player).isConnected());
+  EXPECT_EQ(player.uid(), uid);
+}
+
+TEST_F(MainMenuJourney, MinimisingDropsTheConnectionUnlessAnotherActivityIsInFront) {
+  Player& player = world.addPlayer();
+  player.minimise();
+  EXPECT_FALSE(networkerOf(player).isConnected());
+  EXPECT_EQ(player.device().reminders.at(0).hour, 18);
+  player.restore();
+  player.waitFor("Play");
+  EXPECT_TRUE(networkerOf(player).isConnected());
+
+  player.profile().setFaceNGmailIsLive(true);
+  player.minimise();
+  EXPECT_TRUE(networkerOf(player).isConnected());
+}
+
+TEST_F(MainMenuJourney, ALaterReloadFinishesAnEarlierOneAndOutlastsASilentServer) {
+  Player& player = world.addPlayer();
+  std::string done;
+  world.server().drop(std::string(routes::reconnect));
+  networkerOf(player).reload([&] { done += 'a'; });
+  networkerOf(player).reload([&] { done += 'b'; });
+  world.advance(5000);
+  EXPECT_EQ(done, "");
+  world.server().restore(std::string(routes::reconnect));
+  player.waitFor("Play");
+  EXPECT_EQ(done, "ab");
+  EXPECT_FALSE(world.advanceUntil([&] { return !networkerOf(player).isConnected(); }, 45'000));
+}
+
+}  // namespace
+}  // namespace quibbel::test

@@ -1,0 +1,133 @@
+#include "app/start_up.h"
+
+#include "core/audio_manager.h"
+#include "data/profile_manager.h"
+#include "engine/device/recording_device.h"
+#include "engine/engine.h"
+#include "engine/io/documents.h"
+#include "net/networker.h"
+#include "net/routes.h"
+#include "screens/scenes.h"
+#include "server/core/account.h"
+#include "tests/support/journey.h"
+
+namespace quibbel::test {
+namespace {
+
+using StartUpJourney = Journey;
+
+constexpr auto kMaintenanceFile = "maintenance.json";
+
+TEST_F(StartUpJourney, AFirstStartMakesAGuestAndTheSecondKeepsIt) {
+  Player& player = world.addPlayer();
+  const std::string uid = player.uid();
+  EXPECT_THAT(uid, testing::StartsWith("G"));
+  EXPECT_TRUE(player.sees("Login/Sign-up"));
+  EXPECT_TRUE(player.sees(std::to_string(player.account().coins)));
+  EXPECT_EQ(player.config().libs.AUDIO_MANAGER->currentMusic(), AudioManager::GAME_MUSIC);
+  player.tap("soundon");
+
+  player.restart();
+  EXPECT_EQ(player.uid(), uid);
+  EXPECT_TRUE(player.sees("soundoff"));
+  EXPECT_TRUE(player.config().libs.AUDIO_MANAGER->isMuted());
+}
+
+TEST_F(StartUpJourney, WaitsForAServerThatIsDownAtLaunch) {
+  world.stopServer();
+  Player& player = world.addDevice();
+  player.launch();
+  world.advance(60'000);
+  EXPECT_EQ(player.scene(), LOADING_SCENE);
+  world.startServer();
+  player.waitForMainMenu();
+}
+
+TEST_F(StartUpJourney, ARejectedKeyLeadsToANewGuest) {
+  Player& player = world.addPlayer();
+  const std::string uid = player.uid();
+  world.server().editAccount(uid, [](server::Account& account) { account.key = "another"; });
+  player.restart();
+  EXPECT_NE(player.uid(), uid);
+  EXPECT_EQ(player.profile().getsecretKey(), player.account().key);
+}
+
+TEST_F(StartUpJourney, BrokenRemoteFilesStopNothingAndEraseNothing) {
+  Player& player = world.addPlayer();
+  ASSERT_TRUE(player.profile().getShowBanner());
+  for (const HttpResponse& broken :
+       {HttpResponse::failure(), HttpResponse{.status = 404}, HttpResponse{.body = "{\"mMode\":"},
+        HttpResponse{.body = "[]"}}) {
+    world.files = {{".json", broken}, {".txt", broken}};
+    player.restart();
+    EXPECT_TRUE(player.profile().getShowBanner());
+  }
+  world.files = {{".txt", {.body = "{}"}}, {kMaintenanceFile, {.body = R"({"mMode": true})"}}};
+  player.restart();
+  EXPECT_FALSE(player.profile().getShowBanner());
+}
+
+TEST_F(StartUpJourney, MaintenanceAndAMandatoryUpdateEndTheApp) {
+  for (const char* file : {R"({"mMode": "true", "msg": "12:00", "verCode": 6000})",
+                           R"({"verCode": "5001", "criticalUpdate": "true"})"}) {
+    world.files[kMaintenanceFile] = {.body = file};
+    Player& player = world.addDevice();
+    player.launch();
+    world.advance(5000);
+    EXPECT_EQ(player.scene(), LOADING_SCENE);
+    player.tap("Okay");
+    player.waitUntil("the exit", [&] { return player.device().exited; });
+  }
+}
+
+TEST_F(StartUpJourney, AnOptionalUpdateIsOfferedOverTheMenu) {
+  world.files[kMaintenanceFile] = {.body = R"({"verCode": 5001, "criticalUpdate": true})"};
+  Player& player = world.addPlayer();
+  player.tap("Okay");
+  player.waitFor("Play");
+  EXPECT_THAT(player.device().openedUrls, testing::ElementsAre(player.settings.storePage));
+}
+
+TEST_F(StartUpJourney, RepliesThatNameNoOutcomeStartANewAttempt) {
+  for (const auto route : {routes::createNewGuestUser, routes::updateUID, routes::entry}) {
+    world.server().script(std::string(route), Json::object({{"code", 500}}));
+    Player& player = world.addDevice();
+    player.launch();
+    world.advance(3000);
+    EXPECT_TRUE(player.profile().AmITempUser()) << route;
+    world.server().restore(std::string(route));
+    player.waitForMainMenu();
+  }
+}
+
+TEST_F(StartUpJourney, UpgradesTheAccountOfTheFirstEdition) {
+  const server::Account old = world.server().addAccount("Mia");
+  world.server().script(std::string(routes::updateQbl1User),
+                        Json::object({{"userNotFound", true}}));
+  Player& stranger = world.addDevice();
+  stranger.engine().documents().write("playerdetails", R"({"username":"Mia!2019"})");
+  stranger.launch();
+  stranger.waitForMainMenu();
+  EXPECT_NE(stranger.uid(), old.uid);
+}
+
+TEST(FirstEditionUserName, EndsAtTheMarkWithinEighteenBytes) {
+  EXPECT_EQ(firstEditionUserName(R"({"level":3,"username":"Mia!2019"})"), "Mia");
+  for (const char* text : {"", "username", R"("username":"ANameThatIsFarTooLong!")"}) {
+    EXPECT_EQ(firstEditionUserName(text), std::nullopt) << text;
+  }
+}
+
+TEST_F(StartUpJourney, AnUnhandledErrorStartsOverAndClearsWhatBlockedTheScreen) {
+  Player& player = world.addPlayer();
+  player.expectsErrors = true;
+  player.config().class_.NETWORKER->reload();
+  player.engine().runtime().dispatch([] { throw std::runtime_error("oops"); });
+  EXPECT_EQ(player.scene(), LOADING_SCENE);
+  player.waitForMainMenu();
+  EXPECT_TRUE(player.sees("Play"));
+  EXPECT_THAT(player.errors, testing::ElementsAre("oops"));
+}
+
+}  // namespace
+}  // namespace quibbel::test
