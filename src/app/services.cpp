@@ -74,7 +74,11 @@ void loadServices(Config& config) {
   load(services.AD_MANAGER,
        [&config] { return config.engine.scenes().currentName() == GAME_SCENE; });
   load(services.TRANSLATIONS, config.engine.assets().path(""));
-  load(services.DATABASE_HANDLER, host);
+  if (load(services.DATABASE_HANDLER, host) && services.TRANSLATIONS) {
+    dbDealer& database = *services.DATABASE_HANDLER;
+    database.listen(services.TRANSLATIONS->langSelected,
+                    [&database](const std::string& code) { database.updateLang(code); });
+  }
   load(services.PROFILEPIC_DEALER, host);
   load(services.NETWORKER, host);
   load(services.FIREBASE_ANALYTICS);
