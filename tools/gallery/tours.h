@@ -7,6 +7,7 @@
 
 namespace quibbel::gallery {
 
+void tourAnimations(Tour& tour);
 void tourStartUp(Tour& tour);
 
 struct NamedTour {
@@ -15,6 +16,7 @@ struct NamedTour {
 };
 
 inline constexpr NamedTour kTours[] = {
+    {"animations", tourAnimations},
     {"start_up", tourStartUp},
 };
 
