@@ -10,7 +10,6 @@
 #include "app/services.h"
 #include "core/scene_names.h"
 #include "core/server_address.h"
-#include "core/soft_keys.h"
 #include "engine/device/device.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -30,7 +29,7 @@ App::App(Engine& engine, Settings settings)
 App::~App() { config_.engine.shutDown(); }
 
 void App::start() {
-  hideSoftKeysGlobalFunc(config_);
+  config_.hideSoftKeysGlobalFunc();
   config_.ui.open<PushListener>();
   lookUpServerAddress(config_, [this] { runtime_.dispatch([this] { finishStartUp(); }); });
 }
@@ -52,7 +51,7 @@ void App::addScenes() {
 
 void App::customMain() {
   Engine& engine = config_.engine;
-  dismissKeyboard(config_);
+  config_.dismissKeyboard();
   engine.device().setKeepAwake(true);
   engine.device().hideStatusBar();
   if (config_.globals.developerMode) config_.ui.open<PerformanceMeter>();

@@ -14,7 +14,7 @@ BackKey::BackKey(Config& config) : Component(config) {
 
 void BackKey::handle(const KeyEvent& key) {
   if (key.name != "back" || key.phase != KeyPhase::up) return;
-  if (config_.getPlatform() != "Android" || isCurrentScene(config_, GAME_SCENE)) return;
+  if (config_.getPlatform() != "android" || isCurrentScene(config_, GAME_SCENE)) return;
   if (globals().destroyAchievement) {
     // TODO(shop): remove the achievements screen.
   } else if (globals().lobbyOpen) {

@@ -5,7 +5,6 @@
 #include "core/logger.h"
 #include "core/scene_names.h"
 #include "core/settings.h"
-#include "core/soft_keys.h"
 #include "core/trace_cleaning.h"
 #include "engine/device/device.h"
 #include "engine/engine.h"

@@ -1,7 +1,6 @@
 #include "app/game_scene.h"
 
 #include "core/config.h"
-#include "core/soft_keys.h"
 #include "engine/engine.h"
 #include "engine/scene/shape.h"
 #include "engine/scene/stage.h"
@@ -20,7 +19,7 @@ GameScene::GameScene(Config& config) : Scene(config.engine.runtime()), config_(c
 
 void GameScene::create() {
   const auto given = params<gameSceneParams>();
-  hideSoftKeysGlobalFunc(config_);
+  config_.hideSoftKeysGlobalFunc();
   config_.engine.scenes().removeHidden();
   for (const auto* atlas : {"gameScreen", "swapWord"})
     config_.libs.TEXTURE_MANAGER->getTexture(atlas);

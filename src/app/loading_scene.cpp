@@ -7,7 +7,6 @@
 #include "core/audio_manager.h"
 #include "core/firebase.h"
 #include "core/scene_names.h"
-#include "core/soft_keys.h"
 #include "data/profile_manager.h"
 #include "engine/base/random.h"
 #include "engine/device/device.h"
@@ -37,7 +36,7 @@ LoadingScene::LoadingScene(Config& config)
 LoadingScene::~LoadingScene() = default;
 
 void LoadingScene::create() {
-  hideSoftKeysGlobalFunc(config_);
+  config_.hideSoftKeysGlobalFunc();
   config_.engine.device().setBadgeNumber(0);
   clearStage();
   profile_.initialize();

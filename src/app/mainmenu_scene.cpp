@@ -1,6 +1,5 @@
 #include "app/mainmenu_scene.h"
 
-#include "core/soft_keys.h"
 #include "data/profile_manager.h"
 #include "engine/engine.h"
 #include "engine/scene/stage.h"
@@ -15,7 +14,7 @@ MainmenuScene::MainmenuScene(Config& config) : Scene(config.engine.runtime()), c
 
 void MainmenuScene::create() {
   const auto given = params<mainMenuSceneParams>();
-  hideSoftKeysGlobalFunc(config_);
+  config_.hideSoftKeysGlobalFunc();
   config_.globals.canExitApp = true;
   // TODO(party): close the public chat.
   config_.engine.scenes().removeHidden();

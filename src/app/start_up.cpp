@@ -3,7 +3,6 @@
 #include <ctime>
 
 #include "app/system_event_handler.h"
-#include "core/soft_keys.h"
 #include "data/db_dealer.h"
 #include "data/profile_manager.h"
 #include "engine/engine.h"
@@ -125,7 +124,7 @@ void StartUp::onUpgradeReply(const Json& reply) {
   } else if (reply["isPresent"] || reply["level"]) {
     adoptAccount(reply, [this] {
       fetchDetails(handOver());
-      dismissKeyboard(config_);
+      config_.dismissKeyboard();
     });
   } else if (reply["nameIsNil"] || reply["userNotFound"]) {
     createGuest();

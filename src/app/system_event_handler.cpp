@@ -1,7 +1,6 @@
 #include "app/system_event_handler.h"
 
 #include "core/firebase.h"
-#include "core/soft_keys.h"
 #include "data/profile_manager.h"
 #include "net/networker.h"
 
@@ -19,24 +18,24 @@ void SystemEventHandler::onEventFunction() {
 
 void SystemEventHandler::canReload(bool allowed) {
   canReload_ = allowed;
-  hideSoftKeysGlobalFunc(config_);
+  config_.hideSoftKeysGlobalFunc();
 }
 
 void SystemEventHandler::setResume(Callback callback) {
   callback_ = std::move(callback);
-  hideSoftKeysGlobalFunc(config_);
+  config_.hideSoftKeysGlobalFunc();
 }
 
 void SystemEventHandler::onResume() {
-  hideSoftKeysGlobalFunc(config_);
-  networker().reload(bound([this] { hideSoftKeysGlobalFunc(config_); }));
+  config_.hideSoftKeysGlobalFunc();
+  networker().reload(bound([this] { config_.hideSoftKeysGlobalFunc(); }));
   callIfSet(std::exchange(callback_, {}));
 }
 
 void SystemEventHandler::onSuspend() { networker().setEmptyCallbacks(); }
 
 void SystemEventHandler::handle(AppEvent event) {
-  hideSoftKeysGlobalFunc(config_);
+  config_.hideSoftKeysGlobalFunc();
   if (event == AppEvent::suspend) suspend();
   if (event == AppEvent::resume) resume();
 }

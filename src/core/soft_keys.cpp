@@ -1,4 +1,3 @@
-#include "core/soft_keys.h"
 
 #include "core/config.h"
 #include "engine/device/device.h"

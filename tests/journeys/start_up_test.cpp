@@ -8,7 +8,7 @@
 #include "net/networker.h"
 #include "net/routes.h"
 #include "screens/scenes.h"
-#include "server/core/account.h"
+#include "server/areas.h"
 #include "tests/support/journey.h"
 
 namespace quibbel::test {
@@ -102,13 +102,15 @@ TEST_F(StartUpJourney, RepliesThatNameNoOutcomeStartANewAttempt) {
 
 TEST_F(StartUpJourney, UpgradesTheAccountOfTheFirstEdition) {
   const server::Account old = world.server().addAccount("Mia");
-  world.server().script(std::string(routes::updateQbl1User),
-                        Json::object({{"userNotFound", true}}));
-  Player& stranger = world.addDevice();
-  stranger.engine().documents().write("playerdetails", R"({"username":"Mia!2019"})");
-  stranger.launch();
-  stranger.waitForMainMenu();
-  EXPECT_NE(stranger.uid(), old.uid);
+  world.server().areas().entry.offerUpgrade("Mia", old.uid);
+  for (const std::string name : {"Mia", "Unknown"}) {
+    Player& player = world.addDevice();
+    player.engine().documents().write("playerdetails", R"({"username":")" + name + "!2019");
+    player.launch();
+    player.waitForMainMenu();
+    EXPECT_EQ(player.uid() == old.uid, name == "Mia");
+    EXPECT_EQ(player.profile().getsecretKey(), player.account().key);
+  }
 }
 
 TEST(FirstEditionUserName, EndsAtTheMarkWithinEighteenBytes) {

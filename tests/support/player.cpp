@@ -2,6 +2,7 @@
 #include "tests/support/player.h"
 
 #include "app/app.h"
+#include "core/logger.h"
 #include "core/missing_content.h"
 #include "data/profile_manager.h"
 #include "engine/audio/recording_audio.h"
@@ -41,6 +42,7 @@ void Player::launch(const std::function<void(Config&)>& beforeStart) {
   });
   app_ = std::make_unique<App>(*engine_, settings);
   config().ui.state<MissingContent>().watch();
+  config().libs.LOGGER->setOutput([this](std::string_view line) { log.append(line) += '\n'; });
   if (!options_.name.empty()) storeNamedAccount();
   callIfSet(beforeStart, config());
   engine_->runtime().dispatch([this] { app_->start(); });

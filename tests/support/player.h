@@ -105,6 +105,8 @@ class Player {
   /// While set, unhandled errors are only collected in `errors`.
   bool expectsErrors = false;
   std::vector<std::string> errors;
+  /// All that the client has printed.
+  std::string log;
 
  private:
   friend class World;

@@ -12,8 +12,8 @@
 namespace quibbel::menu {
 namespace {
 
-constexpr double kSlotX = 100;
-constexpr double kTrophyX = 305;
+constexpr double kSlotX = 95;
+constexpr double kTrophyX = 315;
 // The other two counters keep to the right edge, and to the gap that leaves.
 constexpr double kHeartsInset = 175;
 constexpr double kCounterRise = 32;

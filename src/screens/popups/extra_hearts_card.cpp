@@ -11,7 +11,7 @@ class ExtraHeartsCard : public PopupCard {
   ExtraHeartsCard(Config& config, popupuiClass& popup) : PopupCard(config, popup) {
     addBackdrop();
     addCard("additionalhearts");
-    newText(config_, group_, {.text = "200", .at = onCard(0.6, 0.66), .fontSize = 100});
+    newText(config_, group_, {.text = "200", .at = onCard(0.625, 0.615), .fontSize = 100});
     addButton({.art = "okay",
                .label = "Okay",
                .at = onCard(0.5, 1),

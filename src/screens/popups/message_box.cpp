@@ -2,7 +2,6 @@
 
 #include "core/firebase.h"
 #include "core/settings.h"
-#include "core/soft_keys.h"
 #include "data/db_dealer.h"
 #include "data/profile_manager.h"
 #include "engine/device/device.h"
@@ -25,7 +24,7 @@ constexpr double kExitDelay = 3000;
 
 MessageBox::MessageBox(Config& config, popupuiClass& popup, okPopupParams params)
     : PopupCard(config, popup), params_(std::move(params)) {
-  dismissKeyboard(config_);
+  config_.dismissKeyboard();
   addDimmer();
   addCard();
   if (isFestive()) card_.setHeight(card_.height() * 2 / 3);
