@@ -45,7 +45,7 @@ void leaveVoiceRoom(Config& /*config*/) {}
 }  // namespace
 
 void errorHandler(Config& config, UnhandledError& error) {
-  dismissKeyboard(config);
+  config.dismissKeyboard();
   if (config.engine.scenes().currentName() != LOADING_SCENE) returnToLoadingScene(config);
   report(config, error);
   if (config.class_.WEBRTC) leaveVoiceRoom(config);
