@@ -1,0 +1,180 @@
+#include "screens/game/canvas/ink.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace quibbel::canvas {
+namespace {
+
+constexpr double kHighlighterAlpha = 0.5;
+constexpr std::size_t kMostSnapshots = 5;
+/// Efforts, in pixels: that of any mark whatever its size, and the most that is left to an undo of
+/// the newest stroke.
+constexpr double kEffortOfMark = 15e3;
+constexpr double kEffortBetweenSnapshots = 3e6;
+
+void erase(Bitmap& bitmap, const Rect& pixels) {
+  Painter painter(bitmap);
+  painter.clip(pixels);
+  painter.clear();
+}
+
+}  // namespace
+
+Ink::Ink(const Group& parent, Size size, std::shared_ptr<const Bitmap> stamps)
+    : whole_{0, 0, std::round(size.width), std::round(size.height)},
+      markPainter_(std::move(stamps)),
+      dry_(newLayer(parent, size)),
+      wet_(newLayer(parent, size)) {
+  wet_.view.setAlpha(kHighlighterAlpha);
+  wet_.view.setVisible(false);
+}
+
+Ink::Layer Ink::newLayer(const Group& parent, Size size) const {
+  auto bitmap = Bitmap::blank(static_cast<int>(whole_.width), static_cast<int>(whole_.height));
+  return {bitmap, newBitmapView(parent, bitmap, {.size = size})};
+}
+
+void Ink::beginStroke(const Mark& mark) {
+  dry();
+  takeSnapshotIfDue();
+  strokes_.push_back({.firstMark = marks_.size(), .effortBefore = effort_});
+  continueStroke(mark);
+}
+
+void Ink::continueStroke(const Mark& mark) {
+  const Rect pixels = pixelsOf(mark);
+  if (strokes_.empty() || pixels.empty()) return;
+  marks_.push_back(mark);
+  effort_ += kEffortOfMark + pixels.width * pixels.height;
+  strokes_.back().pixels = strokes_.back().pixels.united(pixels);
+  paint(mark, pixels);
+}
+
+void Ink::undo() {
+  if (strokes_.empty()) return;
+  dry();
+  const Stroke undone = strokes_.back();
+  marks_.resize(undone.firstMark);
+  effort_ = undone.effortBefore;
+  if (!undone.pixels.empty()) repaint(undone.pixels);
+  strokes_.pop_back();
+  // A snapshot of the picture as it is now would be out of date once the newest stroke grew.
+  if (!snapshots_.empty() && snapshots_.back().stroke == strokes_.size()) snapshots_.pop_back();
+}
+
+void Ink::clear() {
+  if (strokes_.empty()) return;
+  dry();
+  Painter(*dry_.bitmap).clear();
+  dry_.view.invalidate();
+  marks_.clear();
+  strokes_.clear();
+  snapshots_.clear();
+  effort_ = 0;
+}
+
+std::shared_ptr<Bitmap> Ink::pictureOn(Color background) const {
+  auto picture = Bitmap::blank(dry_.bitmap->width(), dry_.bitmap->height());
+  Painter painter(*picture);
+  painter.clear(background);
+  painter.drawDirectly(*dry_.bitmap, whole_);
+  if (!wetPixels_.empty()) painter.drawDirectly(*wet_.bitmap, whole_, kHighlighterAlpha);
+  return picture;
+}
+
+std::size_t Ink::pixelBytes() const {
+  return (2 + snapshots_.size()) * static_cast<std::size_t>(4 * whole_.width * whole_.height);
+}
+
+// The origin lies on a whole pixel, so a mark has the same pixels on a canvas of any size.
+Point Ink::origin() const { return {std::floor(whole_.width / 2), std::floor(whole_.height / 2)}; }
+
+Rect Ink::pixelsOf(const Mark& mark) const {
+  const Rect bounds = mark.bounds();
+  const Point corner = origin() + Point{std::floor(bounds.x), std::floor(bounds.y)};
+  return whole_.intersected(
+      {corner.x, corner.y, std::ceil(bounds.width) + 1, std::ceil(bounds.height) + 1});
+}
+
+void Ink::paint(const Mark& mark, const Rect& pixels) {
+  const bool wet = mark.tool == Tool::highlighter;
+  if (wet) {
+    wetPixels_ = wetPixels_.united(pixels);
+    wet_.view.setVisible(true);
+  } else {
+    dry();
+  }
+  const Layer& layer = wet ? wet_ : dry_;
+  Painter painter(*layer.bitmap);
+  painter.clip(pixels);
+  painter.translate(origin());
+  markPainter_.paint(painter, mark);
+  layer.view.invalidate(pixels);
+}
+
+void Ink::dry() {
+  if (wetPixels_.empty()) return;
+  Painter painter(*dry_.bitmap);
+  painter.clip(wetPixels_);
+  painter.drawDirectly(*wet_.bitmap, whole_, kHighlighterAlpha);
+  erase(*wet_.bitmap, wetPixels_);
+  wetPixels_ = {};
+  wet_.view.setVisible(false);
+}
+
+void Ink::repaint(const Rect& pixels) {
+  std::size_t stroke = 0;
+  if (snapshots_.empty()) {
+    erase(*dry_.bitmap, pixels);
+  } else {
+    stroke = snapshots_.back().stroke;
+    Painter painter(*dry_.bitmap);
+    painter.clip(pixels);
+    painter.copy(*snapshots_.back().bitmap);
+  }
+  for (; stroke + 1 < strokes_.size(); ++stroke) {
+    for (auto i = strokes_[stroke].firstMark; i < strokes_[stroke + 1].firstMark; ++i) {
+      const Rect shared = pixelsOf(marks_[i]).intersected(pixels);
+      if (!shared.empty()) paint(marks_[i], shared);
+    }
+    dry();
+  }
+  dry_.view.invalidate(pixels);
+}
+
+void Ink::takeSnapshotIfDue() {
+  const double covered = snapshots_.empty() ? 0 : effortBefore(snapshots_.back());
+  if (effort_ - covered < kEffortBetweenSnapshots) return;
+  if (snapshots_.size() < kMostSnapshots) {
+    snapshots_.push_back({strokes_.size(), dry_.bitmap->copy()});
+    return;
+  }
+  const auto reused = leastUsefulSnapshot();
+  Painter(*reused->bitmap).copy(*dry_.bitmap);
+  reused->stroke = strokes_.size();
+  std::rotate(reused, reused + 1, snapshots_.end());
+}
+
+// Undo seldom goes far back, so the older the snapshots, the further apart they may lie.
+std::vector<Ink::Snapshot>::iterator Ink::leastUsefulSnapshot() {
+  auto least = snapshots_.begin();
+  double leastUse = std::numeric_limits<double>::infinity();
+  for (auto snapshot = snapshots_.begin(); snapshot + 1 != snapshots_.end(); ++snapshot) {
+    const double before = snapshot == snapshots_.begin() ? 0 : effortBefore(snapshot[-1]);
+    const double after = effortBefore(snapshot[1]);
+    const double use = (after - before) / (effort_ - after);
+    if (use < leastUse) {
+      least = snapshot;
+      leastUse = use;
+    }
+  }
+  return least;
+}
+
+double Ink::effortBefore(const Snapshot& snapshot) const {
+  return strokes_[snapshot.stroke].effortBefore;
+}
+
+}  // namespace quibbel::canvas
