@@ -1,0 +1,42 @@
+// The achievements screen, on which reached levels are claimed, and the hub's source for the level
+// that is nearest completion.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/screen.h"
+#include "engine/widgets/scroll_view.h"
+#include "screens/rewards/achievements.h"
+
+namespace quibbel {
+
+class achievementClass : public Screen {
+ public:
+  /// An empty group in the main-menu panel, which shows nothing before `updateStats()`.
+  static std::shared_ptr<achievementClass> new_(Config& config);
+  static std::shared_ptr<achievementClass> getInstance(Config& config);
+
+  explicit achievementClass(Config& config);
+
+  /// Fetches the statistics, and shows the screen when they arrive.
+  void updateStats();
+  /// Fetches them and shows nothing, not even a failure. One of the two callbacks runs within ten
+  /// seconds, also when this object has been removed meanwhile.
+  void updateStats(std::function<void(const achievementLevel&)> cb, Callback onFailure = {});
+  void remove() { close(); }
+
+ private:
+  void onClose() override;
+  void create();
+  void addCloseButton(Point at);
+  void createAllAchievements();
+  void claim(const achievementLevel& level);
+  /// Counts the two counters up from what they held before the grant.
+  void updateCoins(int coins, int powerUps);
+
+  ScrollView achievementsScroll_;
+};
+
+}  // namespace quibbel
