@@ -63,6 +63,8 @@ class Player {
   std::vector<DisplayObject> findAll(const std::string& label) const;
   /// Every text and name that `sees` would find.
   std::vector<std::string> labels() const;
+  /// The things that would take a touch at their middle, each once.
+  std::vector<DisplayObject> controls() const;
   std::shared_ptr<Bitmap> picture(double scale = 1) const;
 
   // These let time pass. When what they wait for does not come they throw, saying what is on screen

@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/scene/bitmap.h"
+#include "engine/scene/node.h"
 #include "engine/scene/stage.h"
 #include "engine/text/text.h"
 #include "engine/widgets/keyboard.h"
@@ -102,6 +103,16 @@ std::vector<std::string> Player::labels() const {
     if (!label.empty() && !known && !isCovered(object)) all.push_back(std::move(label));
   }
   return all;
+}
+
+std::vector<DisplayObject> Player::controls() const {
+  std::vector<DisplayObject> found;
+  for (const DisplayObject& object : visibleObjects()) {
+    if (const auto& own = object.node()->listeners; !own.touch && !own.tap) continue;
+    const Rect bounds = object.visibleBounds();
+    if (!bounds.empty() && engine_->input().receiverAt(bounds.centre()) == object) found.push_back(object);
+  }
+  return found;
 }
 
 std::shared_ptr<Bitmap> Player::picture(double scale) const {

@@ -25,7 +25,8 @@ std::string pathOf(const std::string& url) {
 
 }  // namespace
 
-World::World() : folder_(makeTemporaryFolder()) {
+World::World(const std::filesystem::path& folder)
+ : folder_(folder.empty() ? makeTemporaryFolder() : folder), ownsFolder_(folder.empty()) {
   serverOptions = {.dataDir = folder_ / "server", .seed = 1, .durable = false, .passwordCost = 4};
   serverOptions.onFault = [this](const std::string& fault) {
     faults_.push_back("server: " + fault);
@@ -36,7 +37,7 @@ World::~World() {
   players_.clear();
   server_.reset();
   std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
+  if (ownsFolder_) std::filesystem::remove_all(folder_, ignored);
 }
 
 Player& World::addDevice(PlayerOptions options) {

@@ -21,7 +21,8 @@ class World {
   /// The longest that anything is waited for, in milliseconds of virtual time.
   static constexpr double kPatience = 30'000;
 
-  World();
+  /// Keeps its data in `folder`, or without one in a temporary folder that goes with it.
+  explicit World(const std::filesystem::path& folder = {});
   ~World();
 
   /// A device on which the game has not been started yet.
@@ -33,6 +34,7 @@ class World {
   void advance(double milliseconds);
   /// Runs frames until `done` holds, and answers whether it does.
   bool advanceUntil(const std::function<bool()>& done, double patience = kPatience);
+  const std::filesystem::path& folder() const { return folder_; }
   const Clock& clock() const { return clock_; }
   /// Moves the clock on without running frames, as between two days of play.
   void skip(double milliseconds) { clock_.advance(milliseconds); }
@@ -66,6 +68,7 @@ class World {
 
   VirtualClock clock_;
   std::filesystem::path folder_;
+  bool ownsFolder_;
   bool serverStopped_ = false;
   std::shared_ptr<server::Server> server_;
   std::vector<std::weak_ptr<MemoryNetwork::Connection>> connections_;
