@@ -23,10 +23,16 @@ bool HostileServer::pass(Player& receiver, std::string& package) {
   history.push_back(package);
   if (random_.fraction() >= share_) return true;
   switch (random_.between(0, 9)) {
-    case 0: return false;
-    case 1: package += package; break;
-    case 2: package += random_.pick(history); break;
-    default: spoilBody(package);
+    case 0:
+      return false;
+    case 1:
+      package += package;
+      break;
+    case 2:
+      package += random_.pick(history);
+      break;
+    default:
+      spoilBody(package);
   }
   return true;
 }
@@ -39,7 +45,8 @@ void HostileServer::spoilBody(std::string& package) {
     if (!body) continue;
     package.replace(start, std::string::npos, spoiled(*body).dump());
     const std::size_t length = package.size() - kHeaderSize;
-    for (int byte = 1; byte <= 3; ++byte) package[byte] = static_cast<char>(length >> 8 * (3 - byte));
+    for (int byte = 1; byte <= 3; ++byte)
+      package[byte] = static_cast<char>(length >> 8 * (3 - byte));
     return;
   }
 }
@@ -63,9 +70,25 @@ Json HostileServer::spoiled(const Json& value) {
 }
 
 Json HostileServer::oddValue() {
-  const Json values[] = {Json(), true, false, 0, -1, 0.5, 1e300, -1e300, 2147483647, "", "NC", "7",
-                         "[", "../../escape.zip", "file:///etc/passwd", "\xFF\xC0",
-                         std::string(20'000, 'W'), Json::array(), Json::object(),
+  const Json values[] = {Json(),
+                         true,
+                         false,
+                         0,
+                         -1,
+                         0.5,
+                         1e300,
+                         -1e300,
+                         2147483647,
+                         "",
+                         "NC",
+                         "7",
+                         "[",
+                         "../../escape.zip",
+                         "file:///etc/passwd",
+                         "\xFF\xC0",
+                         std::string(20'000, 'W'),
+                         Json::array(),
+                         Json::object(),
                          Json::array({Json(), 1, "x", Json::array()})};
   return random_.pick(values);
 }

@@ -18,9 +18,22 @@ constexpr int kActionsBetweenHomecomings = 1500;
 // Enough for a whole game to run out by itself.
 constexpr int kStepsHome = 3000;
 
-const std::string kTexts[] = {
-    "a", "Mia", "Leo", "house", "房子", "ねこ", "Äpfel", " ", "secret12", "mia@example.com",
-    "<b>&amp;</b>", "%s{}\\", "\xC3\x28\xFF", "../../x", "🎨🎨", std::string(300, 'W')};
+const std::string kTexts[] = {"a",
+                              "Mia",
+                              "Leo",
+                              "house",
+                              "房子",
+                              "ねこ",
+                              "Äpfel",
+                              " ",
+                              "secret12",
+                              "mia@example.com",
+                              "<b>&amp;</b>",
+                              "%s{}\\",
+                              "\xC3\x28\xFF",
+                              "../../x",
+                              "🎨🎨",
+                              std::string(300, 'W')};
 
 }  // namespace
 
@@ -48,7 +61,9 @@ void Monkey::act() {
   int total = 0;
   for (const Habit& habit : habits) total += habit.weight;
   int draw = random_.between(1, total);
-  std::ranges::find_if(habits, [&](const Habit& habit) { return (draw -= habit.weight) <= 0; })->act();
+  std::ranges::find_if(habits, [&](const Habit& habit) {
+    return (draw -= habit.weight) <= 0;
+  })->act();
   restartIfEnded();
 }
 
@@ -59,7 +74,8 @@ void Monkey::goHome() {
     restartIfEnded();
     world_.advance(400);
   }
-  player_.waitUntil("a way back to the main menu", [this] { return isHome(); }, 0);
+  player_.waitUntil(
+      "a way back to the main menu", [this] { return isHome(); }, 0);
 }
 
 void Monkey::tapUntil(const std::string& what, const std::function<bool()>& done) {
@@ -99,8 +115,8 @@ void Monkey::goOfflineForAWhile() {
 }
 
 void Monkey::changeAdOutcome() {
-  player_.device().adOutcome = random_.pick(std::array{
-      AdOutcome::watched, AdOutcome::watched, AdOutcome::closedEarly, AdOutcome::refused});
+  player_.device().adOutcome = random_.pick(std::array{AdOutcome::watched, AdOutcome::watched,
+                                                       AdOutcome::closedEarly, AdOutcome::refused});
 }
 
 void Monkey::restartIfEnded() {
@@ -111,8 +127,10 @@ void Monkey::restartIfEnded() {
 
 bool Monkey::isHome() const {
   // Without a back key the hub cannot be closed, and is as much home as there is.
-  const bool atHome = player_.sees("playup") || (player_.config().isIOS() && player_.sees("topbar"));
-  return player_.scene() == MAINMENU_SCENE && atHome && player_.config().class_.NETWORKER->isConnected();
+  const bool atHome =
+      player_.sees("playup") || (player_.config().isIOS() && player_.sees("topbar"));
+  return player_.scene() == MAINMENU_SCENE && atHome &&
+         player_.config().class_.NETWORKER->isConnected();
 }
 
 Point Monkey::anywhere() {
@@ -120,7 +138,8 @@ Point Monkey::anywhere() {
   return {random_.fraction() * size.width, random_.fraction() * size.height};
 }
 
-void runMonkeys(World& world, const std::vector<Player*>& players, std::uint64_t seed, int actions) {
+void runMonkeys(World& world, const std::vector<Player*>& players, std::uint64_t seed,
+                int actions) {
   Random random(seed);
   std::vector<Monkey> monkeys;
   for (Player* player : players) monkeys.emplace_back(world, *player, random.between(0, 1 << 30));
@@ -139,8 +158,10 @@ std::vector<Player*> addMixedCompany(World& world) {
   players.push_back(&world.addPlayer(
       {.name = "Leo", .language = "ja", .display = Size{1080, 2340}, .platform = Platform::ios}));
   world.group = "B";
-  players.push_back(&world.addPlayer(
-      {.name = "Noor", .language = "de", .display = Size{1536, 2048}, .platform = Platform::amazon}));
+  players.push_back(&world.addPlayer({.name = "Noor",
+                                      .language = "de",
+                                      .display = Size{1536, 2048},
+                                      .platform = Platform::amazon}));
   const auto registered = std::span(players).subspan(1);
   for (Player* player : registered) {
     world.server().editAccount(player->uid(), [&](server::Account& account) {

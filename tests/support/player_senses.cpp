@@ -110,7 +110,8 @@ std::vector<DisplayObject> Player::controls() const {
   for (const DisplayObject& object : visibleObjects()) {
     if (const auto& own = object.node()->listeners; !own.touch && !own.tap) continue;
     const Rect bounds = object.visibleBounds();
-    if (!bounds.empty() && engine_->input().receiverAt(bounds.centre()) == object) found.push_back(object);
+    if (!bounds.empty() && engine_->input().receiverAt(bounds.centre()) == object)
+      found.push_back(object);
   }
   return found;
 }

@@ -45,7 +45,8 @@ void quickenGames(World& world) {
 /// Starts a client on each of the two data folders that the world's folder holds.
 std::vector<Player*> startPair(World& world) { return {&world.addPlayer(), &world.addPlayer()}; }
 
-[[noreturn]] void playUntilKilled(const std::filesystem::path& folder, std::uint64_t seed, int ready) {
+[[noreturn]] void playUntilKilled(const std::filesystem::path& folder, std::uint64_t seed,
+                                  int ready) {
   World world(folder);
   quickenGames(world);
   const auto players = startPair(world);
@@ -76,7 +77,8 @@ void playAndKill(const std::filesystem::path& folder, Random& random) {
   kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
-  require(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the process played until it was killed");
+  require(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL,
+          "the process played until it was killed");
 }
 
 }  // namespace
@@ -157,7 +159,8 @@ void killTrial(std::uint64_t seed, int kills) {
     std::vector<std::string> found;
     for (Player* player : startPair(world)) {
       found.push_back(player->uid());
-      require(player->profile().getsecretKey() == player->account().key, "the key is the account's");
+      require(player->profile().getsecretKey() == player->account().key,
+              "the key is the account's");
       requireBalancesAgree(*player);
     }
     require(round == 0 || found == uids, "the accounts are kept");

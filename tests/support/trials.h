@@ -13,8 +13,9 @@ void monkeyTrial(std::uint64_t seed, int actions);
 /// appears outside the data folders.
 void hostileTrial(std::uint64_t seed, int actions);
 
-/// Plays a short game, and cuts the connection at the server's `message`th message of it: the player
-/// gets back to the menu with the right balances. Answers whether the game had so many messages.
+/// Plays a short game, and cuts the connection at the server's `message`th message of it: the
+/// player gets back to the menu with the right balances. Answers whether the game had so many
+/// messages.
 bool cutTrial(int message);
 
 /// Kills a process in which clients and the server are at play, `kills` times over on the same

@@ -26,7 +26,7 @@ std::string pathOf(const std::string& url) {
 }  // namespace
 
 World::World(const std::filesystem::path& folder)
- : folder_(folder.empty() ? makeTemporaryFolder() : folder), ownsFolder_(folder.empty()) {
+    : folder_(folder.empty() ? makeTemporaryFolder() : folder), ownsFolder_(folder.empty()) {
   serverOptions = {.dataDir = folder_ / "server", .seed = 1, .durable = false, .passwordCost = 4};
   serverOptions.onFault = [this](const std::string& fault) {
     faults_.push_back("server: " + fault);

@@ -12,7 +12,9 @@ int main(int argc, char** argv) {
   int runs = 1;
   int actions = 5000;
   CLI::App parser("Treats whole clients roughly, and reports what gives way.");
-  parser.add_option("TRIAL", trial)->required()->check(CLI::IsMember({"monkey", "hostile", "cuts", "kills"}));
+  parser.add_option("TRIAL", trial)
+      ->required()
+      ->check(CLI::IsMember({"monkey", "hostile", "cuts", "kills"}));
   parser.add_option("--seed", firstSeed, "The seed of the first run; for cuts, the first message");
   parser.add_option("--runs", runs, "How many runs, each with the next seed");
   parser.add_option("--actions", actions, "The actions, or the kills, of each run");
