@@ -9,6 +9,7 @@
 #include "server/game/library.h"
 #include "server/game/reports.h"
 #include "server/game/rooms.h"
+#include "server/parties/parties.h"
 
 namespace quibbel::server {
 
@@ -21,6 +22,7 @@ struct Areas {
   StartUp startUp{context};
   const Library library;
   Rooms rooms{context, library};
+  Parties parties{context, rooms};
   Reports reports{context};
   DailyReward dailyReward{context};
 };

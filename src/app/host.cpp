@@ -7,6 +7,7 @@
 #include "engine/scene/scene_manager.h"
 #include "screens/popups/popupui_class.h"
 #include "screens/scenes.h"
+#include "screens/social/public_chat/global_chat_class.h"
 #include "ui/busy_veil.h"
 #include "ui/texture_manager.h"
 
@@ -51,9 +52,7 @@ void Host::restartAtLoadingScene() {
   scenes.gotoScene(LOADING_SCENE);
 }
 
-void Host::closePublicChat() {
-  // TODO(party): close the public chat.
-}
+void Host::closePublicChat() { globalChatClass::destroyCurrent(config_); }
 
 void Host::redrawUnreadBadges() {
   // TODO(friends): redraw the hub's badge and the friends panel's.

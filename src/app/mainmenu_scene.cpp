@@ -6,6 +6,8 @@
 #include "net/networker.h"
 #include "screens/backdrop.h"
 #include "screens/menu/entry.h"
+#include "screens/social/party/party_class.h"
+#include "screens/social/public_chat/global_chat_class.h"
 #include "ui/spinner_class.h"
 
 namespace quibbel {
@@ -16,7 +18,7 @@ void MainmenuScene::create() {
   const auto given = params<mainMenuSceneParams>();
   config_.hideSoftKeysGlobalFunc();
   config_.globals.canExitApp = true;
-  // TODO(party): close the public chat.
+  globalChatClass::destroyCurrent(config_);
   config_.engine.scenes().removeHidden();
   DisplayObject cover;
   if (given.gotoLobby) {
@@ -32,7 +34,7 @@ void MainmenuScene::create() {
     openPanel(given, cover);
   }
   config_.class_.NETWORKER->setGameCallBack();
-  // TODO(party): start a fresh party state.
+  partyClass::new_(config_);
 }
 
 void MainmenuScene::didShow() {

@@ -24,7 +24,7 @@ void Question::addAnswer(const Answer& answer, double x) {
              .onRelease = bound([this, answer] {
                if (!answer.event.empty()) buttonPress(answer.event);
                callIfSet(answer.action);
-               dismiss();
+               if (answer.closes) dismiss();
              }),
              .sound = answer.sound});
 }

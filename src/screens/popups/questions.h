@@ -20,6 +20,8 @@ class Question : public PopupCard {
     std::string event;
     /// Runs before the pop-up closes.
     Callback action;
+    /// Without this, closing the pop-up is left to the action.
+    bool closes = true;
   };
 
   void addAnswers(const Answer& left, const Answer& right);

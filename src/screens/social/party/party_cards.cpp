@@ -35,15 +35,16 @@ class StartQuestion : public popups::Question {
     addText("Do you want to start a game with the players in your current party?",
             onCard(0.5, 0.26), 70, card_.width() / 1.35, card_.height() * 0.38);
     addTickRow();
-    addAnswers({.art = "no",
-                .label = "NO",
-                .sound = AudioManager::CLOSE_BTN,
-                .event = "party_startparty_no",
-                .action = params.noFun},
-               {.art = "yes",
-                .label = "YES",
-                .event = "party_startparty_yes",
-                .action = [this, yesFun = params.yesFun] { callIfSet(yesFun, tick_.isVisible()); }});
+    addAnswers(
+        {.art = "no",
+         .label = "NO",
+         .sound = AudioManager::CLOSE_BTN,
+         .event = "party_startparty_no",
+         .action = params.noFun},
+        {.art = "yes",
+         .label = "YES",
+         .event = "party_startparty_yes",
+         .action = [this, yesFun = params.yesFun] { callIfSet(yesFun, tick_.isVisible()); }});
   }
 
  private:
@@ -125,7 +126,8 @@ class VoiceRules : public PopupCard {
     addMuteIcon(addLine("with button", 0.83, 37));
     holdBack(addButton(
         {.art = "agree", .label = "I Agree", .at = onCard(0.5, 1), .onRelease = bound([this] {
-                                                                     buttonPress("leaveParty_yesBtn");
+                                                                     buttonPress(
+                                                                         "leaveParty_yesBtn");
                                                                      dismiss();
                                                                    })}));
   }
@@ -141,8 +143,8 @@ class VoiceRules : public PopupCard {
   }
 
   void addMuteIcon(const Text& line) {
-    const Image icon = atlas_.newImageRect(group_, "voiceiconsmall",
-                                           {.scale = 0.9, .anchor = kAnchorLeft});
+    const Image icon =
+        atlas_.newImageRect(group_, "voiceiconsmall", {.scale = 0.9, .anchor = kAnchorLeft});
     line.moveBy({-icon.width() / 2, 0});
     icon.setPosition({line.bounds().right() + 12, line.y()});
   }
