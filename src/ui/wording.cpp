@@ -10,6 +10,14 @@ std::string cutName(std::string_view name, int limit) {
   return std::string(isAlphanumeric(name) ? name.substr(0, limit) : name);
 }
 
+std::string inCapitals(std::string_view text) {
+  std::string result = upperCase(text);
+  for (const auto& [small, capital] : {std::pair("ä", "Ä"), {"ö", "Ö"}, {"ü", "Ü"}}) {
+    result = replaceAll(result, small, capital);
+  }
+  return replaceAll(result, "ß", "SS");
+}
+
 std::string placeSuffix(Config& config, int place) {
   constexpr const char* kPodium[] = {"st", "nd", "rd"};
   return config.class_.TRANSLATIONS->find(place >= 1 && place <= 3 ? kPodium[place - 1] : "th");

@@ -12,6 +12,9 @@ class Config;
 /// a `maxWidth` too.
 std::string cutName(std::string_view name, int limit);
 
+/// The text in capitals, German umlauts included.
+std::string inCapitals(std::string_view text);
+
 /// "st", "nd", "rd" or "th" in the display language.
 std::string placeSuffix(Config& config, int place);
 /// The number with its suffix, as in "2nd".

@@ -9,7 +9,7 @@
 
 #include "core/screen.h"
 #include "engine/text/text.h"
-#include "screens/game/players.h"
+#include "screens/game/game_records.h"
 
 namespace quibbel {
 
@@ -93,7 +93,6 @@ class inter_scoreBoard : public Screen {
   int adsTimer_ = 4;
   bool showingReward_ = false;
 
-  Group scoreGroup_;
   Group countdown_;
   Text gameTimeText_;
   Text gameendsinText_;

@@ -8,7 +8,7 @@
 
 #include "core/screen.h"
 #include "engine/text/text.h"
-#include "screens/game/players.h"
+#include "screens/game/game_records.h"
 #include "ui/texture_manager.h"
 
 namespace quibbel {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/screen.h"
-#include "screens/game/players.h"
+#include "screens/game/game_records.h"
 #include "ui/texture_manager.h"
 
 namespace quibbel {
@@ -35,19 +35,20 @@ class scoreboardClass : public Screen {
   void destroy() { close(); }
 
  private:
+  /// The point on the middle line that lies `heights` panel heights below the panel's middle.
+  Point onPanel(double heights) const;
   void takeScores();
   void addControls();
   void addRow(const PlayerRow& player, int rank);
-  void addBlockButton(const Group& row, const std::string& uid);
+  void addBlockButton(const Group& place, const std::string& uid);
+  void block(const Group& place, const std::string& uid);
   void askToLeave();
-  void leave();
   void backToRound();
   void openReportCard();
   void onClose() override;
 
   scoreBoardParams params_;
   Texture atlas_;
-  Group panel_;
   Group playerListGroup_;
 };
 

@@ -68,16 +68,33 @@ void AdManager::canShowInterstitial(bool turnBased, AdCallback callback) {
   showInterstitial(std::move(callback), turnBased ? kTurnBasedPlace : "random_place");
 }
 
-void AdManager::onUnattendedInterstitial(const AdReport& report) {
+void AdManager::offerInterstitial(const std::string& place, const std::string& tag,
+                                  AdCallback callback) {
+  place_ = place;
+  analytics().buttonPress("ads_yet_to_show", placeParams());
+  profile().setFaceNGmailIsLive(true);
+  const auto onAnswer = [this, tag, callback = std::move(callback)](const AdReport& report) {
+    reportInterstitial(report, tag);
+    profile().setFaceNGmailIsLive(false);
+    callIfSet(callback, report);
+  };
+  showInterstitial(bound(onAnswer), place);
+}
+
+void AdManager::reportInterstitial(const AdReport& report, const std::string& tag) {
   if (report.shown()) {
     analytics().buttonPress("ads_sucessfully_shown", placeParams());
-    analytics().buttonPress("sucess_ads_interScore_ads",
+    analytics().buttonPress("sucess_ads_" + tag,
                             placeParams().set("adNetwork", textOrNull(report.adNetwork)));
   } else {
     if (!profile().canShowAds()) analytics().buttonPress("cannot_show_ads", placeParams());
     analytics().buttonPress("error_adshown", placeParams());
-    analytics().buttonPress("error_ads_interScore_ads", placeParams());
+    analytics().buttonPress("error_ads_" + tag, placeParams());
   }
+}
+
+void AdManager::onUnattendedInterstitial(const AdReport& report) {
+  reportInterstitial(report, "interScore_ads");
   profile().setFaceNGmailIsLive(false);
   resumeAd();
   after(kReconnectAfterInterstitial, [this] { whenConnected([] {}); });
@@ -108,7 +125,7 @@ void AdManager::watchVideo(WatchVideoParams params) {
     });
     callIfSet(params.onOutcome, report);
   };
-  showRewardVideo(bound(onOutcome), params.place);
+  showRewardVideo(bound(onOutcome), params.place, params.watchClaim);
 }
 
 void AdManager::whenConnected(Callback callback) {

@@ -28,6 +28,8 @@ using AdCallback = std::function<void(const AdReport&)>;
 
 struct WatchVideoParams {
   std::string place;
+  /// The prize's name, for the analytics.
+  std::string watchClaim;
   /// Runs when the video has ended, or has failed.
   AdCallback onOutcome;
   /// Runs a second later, once the client is connected: the moment to ask for the reward.
@@ -43,6 +45,9 @@ class AdManager : public Component {
 
   /// After an ad that was shown, the caller lowers the profile's outside-activity flag.
   void showInterstitial(AdCallback callback = {}, const std::string& place = {});
+  /// An interstitial with all that surrounds it: the outside-activity flag, which is down again when
+  /// `callback` runs, and the analytics events, two of which end in `tag`.
+  void offerInterstitial(const std::string& place, const std::string& tag, AdCallback callback);
   /// Asks for the turn-based interstitial or for one elsewhere, which during a game is dropped
   /// without a call. Without a callback it tidies up after the ad itself.
   void canShowInterstitial(bool turnBased, AdCallback callback = {});
@@ -69,6 +74,7 @@ class AdManager : public Component {
   /// Shows the veil, and answers the callback to hand to the plug-in's wrapper.
   std::function<void(bool)> underVeil(std::function<void(bool)> onAnswer);
   void fail(const AdCallback& callback, std::string_view event);
+  void reportInterstitial(const AdReport& report, const std::string& tag);
   void onUnattendedInterstitial(const AdReport& report);
   Json placeParams(std::string_view name = "adsShow") const;
   Json showParams() const;
