@@ -6,6 +6,7 @@
 #include "net/networker.h"
 #include "screens/backdrop.h"
 #include "screens/menu/entry.h"
+#include "screens/results/inter_score_board.h"
 #include "screens/social/party/party_class.h"
 #include "screens/social/public_chat/global_chat_class.h"
 #include "ui/spinner_class.h"
@@ -39,7 +40,7 @@ void MainmenuScene::create() {
 
 void MainmenuScene::didShow() {
   // TODO(round): end the live game screen.
-  // TODO(results): remove the live between-rounds board.
+  if (const auto board = inter_scoreBoard::getInstance(config_)) board->removeSelf();
   config_.engine.scenes().removeScene(GAME_SCENE);
 }
 

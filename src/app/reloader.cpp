@@ -7,6 +7,7 @@
 #include "engine/scene/scene_manager.h"
 #include "net/networker.h"
 #include "screens/popups/popupui_class.h"
+#include "screens/results/inter_score_board.h"
 #include "screens/scenes.h"
 
 namespace quibbel {
@@ -77,9 +78,12 @@ void Reloader::tidyMainMenu() {
   popupuiClass::destroyCurrent(config_);
   // TODO(round): clear a game screen.
   // TODO(turns): give the open turn-based screen its close button, and then fetch nothing.
-  // TODO(results): close the between-rounds board; otherwise:
-  // TODO(party): with the hub open, close the party screen and leave the party.
-  // TODO(hub): with the hub open, in another flow language, refetch the achievement card.
+  if (const auto board = inter_scoreBoard::getInstance(config_)) {
+    board->removeSelf();
+  } else {
+    // TODO(party): with the hub open, close the party screen and leave the party.
+    // TODO(hub): with the hub open, in another flow language, refetch the achievement card.
+  }
   database().fetchDetails({}, {.reCreateScrollView = true});
 }
 

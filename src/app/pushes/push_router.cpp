@@ -1,5 +1,6 @@
 #include "app/pushes/push_router.h"
 
+#include "app/pushes/board_pushes.h"
 #include "core/config.h"
 #include "data/profile_manager.h"
 #include "net/networker.h"
@@ -38,16 +39,24 @@ constexpr Route kByMsgType[] = {
 
 // The keys of one push are handled in this order.
 constexpr Route kByKey[] = {
-    {push::TAKE_TO_Lobby}, {push::PRE_GAME_START},
-    {push::COUNTDOWN},     {push::NOT_ENOUGH_PARTY_PLAYERS},
+    {push::TAKE_TO_Lobby},
+    {push::PRE_GAME_START},
+    {push::COUNTDOWN},
+    {push::NOT_ENOUGH_PARTY_PLAYERS},
 
     {push::KICK},
 
-    {push::SWAP_WORD},     {push::ENDGAMETIMER},
-    {push::GAME_START},    {push::TURNSTART},
-    {push::TURNEND},       {push::GUESS},
-    {push::GAMETIMER},     {push::ANIMATION},
-    {push::DRAW},          {push::WORD_SELECT},
+    {push::SWAP_WORD},
+    {push::SWAP_WORD, onBoardCountdown},
+    {push::ENDGAMETIMER, onBoardCountdown},
+    {push::GAME_START},
+    {push::TURNSTART},
+    {push::TURNEND},
+    {push::GUESS},
+    {push::GAMETIMER},
+    {push::ANIMATION},
+    {push::DRAW},
+    {push::WORD_SELECT},
 };
 
 void onMessage(const PushContext& context, const Json& body) {

@@ -1,6 +1,7 @@
 #include "screens/results/end_game_popups.h"
 
 #include "data/profile_manager.h"
+#include "screens/shop/shop_class_v2.h"
 
 namespace quibbel {
 
@@ -21,9 +22,10 @@ void endGamePopups::popupsDecider(const deciderParams& params, OfferCallback cal
 }
 
 void endGamePopups::showShopPopup(OfferCallback callback) {
-  // TODO(shop): create the game-end shop in newGroup(group_) with the callback, then
-  // positionOfGroup, show and transitionFromBottomtoTop. Call back at once only if none is made.
-  callIfSet(callback, false);
+  // There is only one shop at a time, and the caller's way on depends on this one.
+  if (const auto open = shopClass_v2::getInstance(config_)) open->clearAll();
+  shopClass_v2::create(config_, {.group = newGroup(group_), .gameEnd = true, .cb = callback})
+      ->slideIn();
 }
 
 }  // namespace quibbel

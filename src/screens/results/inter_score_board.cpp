@@ -216,9 +216,10 @@ void inter_scoreBoard::showWinnerAnim(const winnerAnimParams& params) {
   showScoreAnim_->updateWorld();
   showScoreAnim_->playAnimation(
       {.animation = "reward_trophy_coin_idle", .onComplete = bound([this] {
-         showScoreAnim_->playAnimation(
-             {.animation = "reward_trophy_coin_animation", .onComplete = [] {}});
-       })});
+                                                 showScoreAnim_->playAnimation(
+                                                     {.animation = "reward_trophy_coin_animation",
+                                                      .onComplete = [] {}});
+                                               })});
 }
 
 void inter_scoreBoard::onClose() {

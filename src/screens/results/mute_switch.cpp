@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/profile_manager.h"
+#include "screens/social/party/party_class.h"
 
 namespace quibbel {
 namespace {
@@ -31,7 +32,9 @@ bool MuteSwitch::hasPermission() const {
 
 void MuteSwitch::toggle() {
   muted_ = !muted_;
-  // TODO(party): muteRemoteUsersAudio(voice id, muted_, false, params_.uid, params_.place).
+  if (const auto party = partyClass::getInstance(config_)) {
+    party->muteRemoteUsersAudio(params_.uid, muted_, params_.place);
+  }
   std::vector<std::string> muted = profile().getMutedUids();
   std::erase(muted, params_.uid);
   if (muted_) muted.push_back(params_.uid);

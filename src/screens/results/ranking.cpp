@@ -78,10 +78,9 @@ void Ranking::enter(Callback onReady) {
     row.line->group().setAlpha(0);
     animate(row.line->group(),
             {.time = kFadeTime, .delay = kFadeStep * row.line->rank(), .alpha = 1});
-    animate(row.line->scoreText(), {.time = kPulseTime,
-                                    .delay = kPulseDelay,
-                                    .scale = 1.2,
-                                    .easing = Easing::continuousLoop});
+    animate(
+        row.line->scoreText(),
+        {.time = kPulseTime, .delay = kPulseDelay, .scale = 1.2, .easing = Easing::continuousLoop});
   }
   after(kPulseDelay + kPulseTime, std::move(onReady));
 }

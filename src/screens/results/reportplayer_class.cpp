@@ -80,10 +80,9 @@ void reportplayerClass::addSlot(const PlayerRow& player, Point at) {
   const Group slot = newGroup(card_, at);
   const Image frame = atlas_.newImageRect(slot, "unselectedframe");
   const double side = textures().getTexture("friends").getWidthHeight("suggestedframe").width;
-  newPortrait(config_, slot, PlayerLook::of(player),
-              {.at = {0, -32},
-               .size = side * kPortraitShare,
-               .mask = "images/mask/avatarmasklobby.jpg"});
+  newPortrait(
+      config_, slot, PlayerLook::of(player),
+      {.at = {0, -32}, .size = side * kPortraitShare, .mask = "images/mask/avatarmasklobby.jpg"});
   const Text name = newText(config_, slot,
                             {.text = player.nametoview.empty() ? player.uid : player.nametoview,
                              .at = {0, 76},

@@ -74,8 +74,8 @@ Callback RewardCounter::startSound() {
 ExperienceBar::ExperienceBar(Screen& screen, const rewardScreenParams& params, Point at,
                              const char* mask)
     : Component(screen.config(), screen),
-      filled_{.playerProgress = std::min<double>(1.0 * params.playProgress + params.addedXp,
-                                                 params.maxProgress),
+      filled_{.playerProgress =
+                  std::min<double>(1.0 * params.playProgress + params.addedXp, params.maxProgress),
               .maximumProgress = params.maxProgress,
               .timer = kFillTime},
       group_(newGroup(screen.group(), at)),

@@ -45,8 +45,8 @@ class AdManager : public Component {
 
   /// After an ad that was shown, the caller lowers the profile's outside-activity flag.
   void showInterstitial(AdCallback callback = {}, const std::string& place = {});
-  /// An interstitial with all that surrounds it: the outside-activity flag, which is down again when
-  /// `callback` runs, and the analytics events, two of which end in `tag`.
+  /// An interstitial with all that surrounds it: the outside-activity flag, which is down again
+  /// when `callback` runs, and the analytics events, two of which end in `tag`.
   void offerInterstitial(const std::string& place, const std::string& tag, AdCallback callback);
   /// Asks for the turn-based interstitial or for one elsewhere, which during a game is dropped
   /// without a call. Without a callback it tidies up after the ad itself.
