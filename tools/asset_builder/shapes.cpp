@@ -163,12 +163,13 @@ void drawRays(cairo_t* cr, const Layer& layer, Extent extent) {
 
 void drawGrain(cairo_t* cr, const Layer& layer, Extent extent) {
   // The engine's raw numbers are the same on every machine, unlike those of a distribution.
-  std::minstd_rand engine;
+  std::minstd_rand engine(static_cast<unsigned>(layer.number("seed", 1)));
   const auto random = [&] { return static_cast<double>(engine()) / std::minstd_rand::max(); };
   const double speck = layer.number("r", 2);
+  const double crowd = layer.number("crowd", 0.5);
   for (int i = 0; i < layer.number("points", 300); ++i) {
     const double angle = random() * kTurn;
-    const double distance = std::pow(random(), 0.6) * (extent.shortSide() / 2 - 1.5 * speck);
+    const double distance = std::pow(random(), crowd) * (extent.shortSide() / 2 - 1.5 * speck);
     cairo_arc(cr, distance * std::cos(angle), distance * std::sin(angle), speck * (0.5 + random()),
               0, kTurn);
     setColour(cr, colourOf(layer).withAlpha(0.5 + random() / 2));

@@ -21,6 +21,7 @@ using Figures = std::vector<Figure>;
 /// The milliseconds of the fastest of `runs` runs, which is the least disturbed by other programs.
 double fastestOf(int runs, const Callback& work);
 
+Figures canvasFigures();
 Figures paintingFigures();
 
 }  // namespace quibbel::bench

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::array kAreas{
     paintingFigures,
+    canvasFigures,
 };
 
 bool report(const Figure& figure) {

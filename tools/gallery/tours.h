@@ -8,6 +8,7 @@
 namespace quibbel::gallery {
 
 void tourAnimations(Tour& tour);
+void tourCanvas(Tour& tour);
 void tourStartUp(Tour& tour);
 
 struct NamedTour {
@@ -17,6 +18,7 @@ struct NamedTour {
 
 inline constexpr NamedTour kTours[] = {
     {"animations", tourAnimations},
+    {"canvas", tourCanvas},
     {"start_up", tourStartUp},
 };
 

@@ -101,6 +101,7 @@ bool drawClass::onTouch(const TouchEvent& touch) {
 
 void drawClass::sendStrokeEvent(const DrawEvent& event) {
   networker().notify(routes::draw, toJson(event, turnBased_));
+  sent.emit(event);
   if (event.b) drawBeganPhase(event);
   if (event.m) drawMovedPhase(event);
   if (event.e) drawEndedPhase(event);

@@ -95,6 +95,9 @@ class drawClass : public Screen {
   /// Releases the canvas.
   void clearAll() { close(); }
 
+  /// Raised for each stroke event and fill that a touch has made.
+  Signal<const DrawEvent&> sent;
+
  private:
   void onClose() override;
   bool onTouch(const TouchEvent& touch);

@@ -16,7 +16,9 @@ constexpr double kPauseAfterSkip = 500;
 }  // namespace
 
 DrawTable::DrawTable(Config& config, Owner& leader, std::shared_ptr<drawClass> canvas)
-    : Component(config, leader), canvas_(std::move(canvas)) {}
+    : Component(config, leader), canvas_(std::move(canvas)) {
+  listen(canvas_->sent, &DrawTable::noteSent);
+}
 
 void DrawTable::startTurn(DrawingTurn turn) {
   turn_ = std::move(turn);
@@ -80,7 +82,12 @@ void DrawTable::reconnectDrawData(const Json& codes) {
 void DrawTable::send(const DrawEvent& event) {
   networker().notify(routes::draw,
                      toJson(event, canvas_->turnBased()).set("vcode", globals().APP_VERSION_CODE));
+  noteSent(event);
   if (drawClass::isselfDraw()) draw(event);
+}
+
+void DrawTable::noteSent(const DrawEvent& event) {
+  if (lateItems_) lateItems_->push_back(event);
 }
 
 void DrawTable::sendExtendTime(bool useFreeExtend) {
@@ -93,15 +100,19 @@ int DrawTable::drawCount() const {
 
 KeptDrawing DrawTable::setAside() {
   picSave_ = false;
-  if (turn_.imDrawer) return {};
-  return {turn_, drawTable_};
+  const auto late = std::exchange(lateItems_, std::nullopt);
+  if (!turn_.imDrawer) return {.turn = turn_, .items = drawTable_};
+  return {.turn = turn_, .lateItems = late.value_or(std::vector<DrawEvent>())};
 }
 
 void DrawTable::resume(const KeptDrawing& kept, const Json& drawData) {
-  if (kept.turn == turn_) {
-    for (const DrawEvent& event : kept.items) draw(event);
-  }
+  const auto drawKept = [&](const std::vector<DrawEvent>& events) {
+    if (kept.turn != turn_) return;
+    for (const DrawEvent& event : events) draw(event);
+  };
+  drawKept(kept.items);
   reconnectDrawData(drawData);
+  drawKept(kept.lateItems);
   resumed.emit();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,8 @@ struct DrawingTurn {
 struct KeptDrawing {
   DrawingTurn turn;
   std::vector<DrawEvent> items;
+  /// What the drawer sent after the reconnect request, and the reply therefore lacks.
+  std::vector<DrawEvent> lateItems;
 };
 
 class DrawTable : public Component {
@@ -57,6 +60,8 @@ class DrawTable : public Component {
 
   /// For the reconnect request. The drawer's record lacks the strokes, so a drawer reports 0.
   int drawCount() const;
+  /// The reconnect request is on its way.
+  void awaitResume() { lateItems_.emplace(); }
   /// A resume calls `setAside` before it cleans the turn up, and `resume` once it has rebuilt the
   /// role. What was kept of another turn is dropped, and `drawData` may be null.
   KeptDrawing setAside();
@@ -71,6 +76,7 @@ class DrawTable : public Component {
   void fastForward() { fastForward_ = true; }
 
  private:
+  void noteSent(const DrawEvent& event);
   void apply(const DrawEvent& event);
   void applyAction(const DrawEvent& event);
   void replayTick(const Callback& onEnd);
@@ -79,6 +85,7 @@ class DrawTable : public Component {
   std::shared_ptr<drawClass> canvas_;
   DrawingTurn turn_;
   std::vector<DrawEvent> drawTable_;
+  std::optional<std::vector<DrawEvent>> lateItems_;
   bool picSave_ = false;
 
   DrawingBatches turnBasedDrawingData_;

@@ -84,10 +84,6 @@ std::shared_ptr<Bitmap> Ink::pictureOn(Color background) const {
   return picture;
 }
 
-std::size_t Ink::pixelBytes() const {
-  return (2 + snapshots_.size()) * static_cast<std::size_t>(4 * whole_.width * whole_.height);
-}
-
 // The origin lies on a whole pixel, so a mark has the same pixels on a canvas of any size.
 Point Ink::origin() const { return {std::floor(whole_.width / 2), std::floor(whole_.height / 2)}; }
 

@@ -23,8 +23,6 @@ class Ink {
   void clear();
 
   std::shared_ptr<Bitmap> pictureOn(Color background) const;
-  /// The memory that its pixels take, snapshots included.
-  std::size_t pixelBytes() const;
 
  private:
   struct Layer {

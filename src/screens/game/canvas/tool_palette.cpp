@@ -57,7 +57,7 @@ struct EraserSize {
 
 constexpr std::array<EraserSize, 3> kEraserSizes{{{1, 50, -140}, {2, 40, 0}, {3, 30, 140}}};
 constexpr Size kEraserSizeButton{140, 160};
-constexpr Point kEraserSizesOffset{-330, 0};
+constexpr Point kEraserSizesOffset{-326, 6};
 constexpr double kEraserSizesLinger = 50;
 
 int packOf(int swatch) { return (swatch - 1) / kColoursInPack + 1; }

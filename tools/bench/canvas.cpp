@@ -1,0 +1,190 @@
+// The cost of drawing, which must not depend on how much has been drawn already.
+
+#include <fmt/format.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/base/random.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/paint/surface.h"
+#include "engine/scene/stage.h"
+#include "tests/support/easel.h"
+#include "tests/support/world.h"
+#include "tools/bench/figures.h"
+
+namespace quibbel::bench {
+namespace {
+
+using Stroke = std::vector<Point>;
+
+constexpr int kMarksInStroke = 50;
+constexpr int kFewMarks = 100;
+constexpr int kManyMarks = 20'000;
+constexpr double kFrame = 1000.0 / 60;
+constexpr int kRuns = 40;
+/// The draw table's event and the canvas's mark, in lists that may be half empty.
+constexpr double kBytesOfRecords = 512;
+
+/// Wandering strokes, whose points lie as far apart as those of a hand.
+std::vector<Stroke> scribbles(int marks) {
+  Random random(1);
+  std::vector<Stroke> strokes(marks / kMarksInStroke);
+  for (Stroke& stroke : strokes) {
+    Point at{1.0 * random.between(-400, 400), 1.0 * random.between(-400, 400)};
+    double heading = random.between(0, 6);
+    while (std::ssize(stroke) < kMarksInStroke - 1) {
+      stroke.push_back(at);
+      heading += at.length() > 400 ? 0.6 : random.between(-4, 4) / 10.0;
+      at = at + Point{std::round(22 * std::cos(heading)), std::round(22 * std::sin(heading))};
+    }
+  }
+  return strokes;
+}
+
+Json codesOf(const std::vector<Stroke>& strokes) {
+  Json codes;
+  for (const Stroke& stroke : strokes) {
+    for (const std::string& code : test::strokeCodes(stroke)) codes.push(code);
+  }
+  return codes;
+}
+
+/// The fastest time of each. They take turns, so that a busy spell of the machine slows both.
+Figure compare(const std::string& name, double limit, int runs, const Callback& work,
+               const Callback& reference) {
+  double ours = std::numeric_limits<double>::infinity();
+  double theirs = ours;
+  for (int run = 0; run < runs; ++run) {
+    ours = std::min(ours, fastestOf(1, work));
+    theirs = std::min(theirs, fastestOf(1, reference));
+  }
+  return {fmt::format("{}: {:.2f} ms against {:.2f} ms", name, ours, theirs), ours / theirs, limit,
+          "times"};
+}
+
+/// A player whose canvas holds this many marks.
+class Drawer {
+ public:
+  Drawer(test::World& world, int marks)
+      : player_(world.addPlayer()), easel_(test::Easel::setUp(player_, true)) {
+    drawing().reconnectDrawData(codesOf(scribbles(marks)));
+    world.advance(3000);
+    paint();
+  }
+
+  DrawTable& drawing() const { return easel_->drawing; }
+
+  void paintWholeFrame() {
+    easel_->group().setVisible(false);
+    easel_->group().setVisible(true);
+    paint();
+  }
+
+  void addMarks() {
+    for (const std::string& code : oneStroke_) {
+      drawing().draw(code);
+      paint();
+    }
+  }
+
+  /// 0 when the mark is in the window at the first painting after its touch, and 1 otherwise.
+  double framesUntilMarkShows() {
+    constexpr Color kRed{1, 0, 0};
+    easel_->canvas->setPaintColor(kRed);
+    const Point at = easel_->canvas->area().centre();
+    player_.engine().input().touchDown(at);
+    paint();
+    const bool shows = window_->pixel(static_cast<int>(at.x), static_cast<int>(at.y)) == kRed;
+    player_.engine().input().touchUp(at);
+    return shows ? 0 : 1;
+  }
+
+  double slowestUndo() {
+    std::vector<double> times(10, std::numeric_limits<double>::infinity());
+    for (int run = 0; run < 5; ++run) {
+      drawing().reconnectDrawData(codesOf(scribbles(10 * kMarksInStroke)));
+      for (double& time : times) {
+        time = std::min(time, fastestOf(1, [&] {
+                          easel_->canvas->undo();
+                          paint();
+                        }));
+      }
+    }
+    return std::ranges::max(times);
+  }
+
+ private:
+  Stage& stage() const { return player_.engine().stage(); }
+  void paint() { stage().paint(*window_); }
+
+  test::Player& player_;
+  std::shared_ptr<test::Easel> easel_;
+  std::shared_ptr<Bitmap> window_ = Bitmap::blank(1080, 1920);
+  std::vector<std::string> oneStroke_ = test::strokeCodes({{0, 0}, {20, 10}, {40, 0}, {60, 10}});
+};
+
+void drawWithBareCairo(Bitmap& target, const std::vector<Stroke>& strokes) {
+  const Cairo cairo = newCairo(target.surface()->pixels());
+  cairo_translate(cairo.get(), target.size().width / 2, target.size().height / 2);
+  cairo_set_line_cap(cairo.get(), CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cairo.get(), 40);
+  for (const Stroke& stroke : strokes) {
+    Point from = stroke.front();
+    for (const Point to : stroke) {
+      cairo_move_to(cairo.get(), from.x, from.y);
+      cairo_line_to(cairo.get(), to.x, to.y);
+      cairo_stroke(cairo.get());
+      from = to;
+    }
+  }
+}
+
+Figure costOfManyCodes(DrawTable& drawing) {
+  const std::vector<Stroke> strokes = scribbles(5000);
+  const Json codes = codesOf(strokes);
+  const auto bare = Bitmap::blank(1080, 1152);
+  const auto apply = [&] {
+    drawing.clearTurn();
+    drawing.reconnectDrawData(codes);
+  };
+  return compare("5,000 codes at once, and bare Cairo", 2, 7, apply,
+                 [&] { drawWithBareCairo(*bare, strokes); });
+}
+
+Figure memoryOfMarks(DrawTable& drawing) {
+  const auto allocated = [] {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+  };
+  const Json codes = codesOf(scribbles(kManyMarks));
+  const double before = allocated();
+  drawing.reconnectDrawData(codes);
+  return {"Memory for each of 20,000 further marks", (allocated() - before) / kManyMarks,
+          kBytesOfRecords, "bytes"};
+}
+
+}  // namespace
+
+Figures canvasFigures() {
+  test::World world;
+  Drawer few(world, kFewMarks);
+  Drawer many(world, kManyMarks);
+  return {
+      compare(
+          "A frame at 20,000 marks, and at 100", 1.2, kRuns, [&] { many.paintWholeFrame(); },
+          [&] { few.paintWholeFrame(); }),
+      compare(
+          "Five new marks at 20,000 marks, and at 100", 1.2, kRuns, [&] { many.addMarks(); },
+          [&] { few.addMarks(); }),
+      {"The slowest of ten undos in a row at 20,000 marks", many.slowestUndo(), kFrame, "ms"},
+      {"Frames between a touch and its mark", many.framesUntilMarkShows(), 0, "frames"},
+      memoryOfMarks(many.drawing()),
+      costOfManyCodes(few.drawing()),
+  };
+}
+
+}  // namespace quibbel::bench
