@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/paint/surface.h"
 #include "engine/scene/stage.h"
+#include "screens/game/canvas/mark.h"
 #include "tests/support/easel.h"
 #include "tests/support/world.h"
 #include "tools/bench/figures.h"
@@ -27,7 +28,7 @@ constexpr int kManyMarks = 20'000;
 constexpr double kFrame = 1000.0 / 60;
 constexpr int kRuns = 40;
 /// The draw table's event and the canvas's mark, in lists that may be half empty.
-constexpr double kBytesOfRecords = 512;
+constexpr double kBytesOfRecords = 2.0 * (sizeof(DrawEvent) + sizeof(canvas::Mark));
 
 /// Wandering strokes, whose points lie as far apart as those of a hand.
 std::vector<Stroke> scribbles(int marks) {
@@ -161,6 +162,8 @@ Figure memoryOfMarks(DrawTable& drawing) {
     return static_cast<double>(heap.uordblks + heap.hblkhd);
   };
   const Json codes = codesOf(scribbles(kManyMarks));
+  // Brings the snapshots, of which undo may have used some up, to their full number.
+  drawing.reconnectDrawData(codesOf(scribbles(2000)));
   const double before = allocated();
   drawing.reconnectDrawData(codes);
   return {"Memory for each of 20,000 further marks", (allocated() - before) / kManyMarks,

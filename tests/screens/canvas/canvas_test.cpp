@@ -42,9 +42,8 @@ class Canvas : public Journey {
 
 TEST_F(Canvas, SolidStrokesAreExactlyAsWideAsTheirToolAndRoundAtTheEnds) {
   const std::pair<DrawEvent, double> cases[] = {
-      {{.bh = "D1"}, 20},          {{.bh = "D2"}, 40},         {{.bh = "D5"}, 100},
-      {{.bh = "D3"}, 200},         {{.bh = "D7"}, 400},        {{.bh = "??"}, 400},
-      {{.ac = "DB", .c = 1}, 200}, {{.ac = "DB"}, 70}};
+      {{.bh = "D1"}, 20},  {{.bh = "D2"}, 40},  {{.bh = "D5"}, 100},         {{.bh = "D3"}, 200},
+      {{.bh = "D7"}, 400}, {{.bh = "??"}, 400}, {{.ac = "DB", .c = 1}, 200}, {{.ac = "DB"}, 70}};
   for (const auto& [choice, width] : cases) {
     SCOPED_TRACE(width);
     drawing.draw(kClear);
@@ -254,8 +253,9 @@ TEST_F(Palette, TheEraserStartsSmallAndIgnoresColoursUntilABrushIsChosen) {
   EXPECT_TRUE(easel->canvas->getErazer());
   EXPECT_FALSE(player.sees("colourselected"));
 
+  const Point pen = player.waitFor("penup").contentBounds().centre();
   player.tap("eraserup");
-  player.tap("penup");
+  player.tapAt(pen);
   EXPECT_FALSE(player.sees("erasersizepopup"));
   EXPECT_TRUE(player.sees("pendown"));
   easel->stroke({{0, 0}});

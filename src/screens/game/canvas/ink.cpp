@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace quibbel::canvas {
 namespace {
@@ -12,12 +13,14 @@ constexpr std::size_t kMostSnapshots = 5;
 /// Efforts, in pixels: that of any mark whatever its size, and the most that is left to an undo of
 /// the newest stroke.
 constexpr double kEffortOfMark = 15e3;
-constexpr double kEffortBetweenSnapshots = 3e6;
+constexpr double kEffortBetweenSnapshots = 6e6;
 
-void erase(Bitmap& bitmap, const Rect& pixels) {
-  Painter painter(bitmap);
+bool isWet(const Mark& mark) { return mark.tool == Tool::highlighter; }
+
+void copyPixels(const Bitmap& from, Bitmap& to, const Rect& pixels) {
+  Painter painter(to);
   painter.clip(pixels);
-  painter.clear();
+  painter.copy(from);
 }
 
 }  // namespace
@@ -31,13 +34,17 @@ Ink::Ink(const Group& parent, Size size, std::shared_ptr<const Bitmap> stamps)
   wet_.view.setVisible(false);
 }
 
+std::shared_ptr<Bitmap> Ink::newSheet() const {
+  return Bitmap::blank(static_cast<int>(whole_.width), static_cast<int>(whole_.height));
+}
+
 Ink::Layer Ink::newLayer(const Group& parent, Size size) const {
-  auto bitmap = Bitmap::blank(static_cast<int>(whole_.width), static_cast<int>(whole_.height));
+  const auto bitmap = newSheet();
   return {bitmap, newBitmapView(parent, bitmap, {.size = size})};
 }
 
 void Ink::beginStroke(const Mark& mark) {
-  dry();
+  dry(*dry_.bitmap);
   takeSnapshotIfDue();
   strokes_.push_back({.firstMark = marks_.size(), .effortBefore = effort_});
   continueStroke(mark);
@@ -49,12 +56,13 @@ void Ink::continueStroke(const Mark& mark) {
   marks_.push_back(mark);
   effort_ += kEffortOfMark + pixels.width * pixels.height;
   strokes_.back().pixels = strokes_.back().pixels.united(pixels);
-  paint(mark, pixels);
+  paint(mark, *dry_.bitmap);
+  (isWet(mark) ? wet_ : dry_).view.invalidate(pixels);
 }
 
 void Ink::undo() {
   if (strokes_.empty()) return;
-  dry();
+  dry(*dry_.bitmap);
   const Stroke undone = strokes_.back();
   marks_.resize(undone.firstMark);
   effort_ = undone.effortBefore;
@@ -66,7 +74,7 @@ void Ink::undo() {
 
 void Ink::clear() {
   if (strokes_.empty()) return;
-  dry();
+  dry(*dry_.bitmap);
   Painter(*dry_.bitmap).clear();
   dry_.view.invalidate();
   marks_.clear();
@@ -76,11 +84,12 @@ void Ink::clear() {
 }
 
 std::shared_ptr<Bitmap> Ink::pictureOn(Color background) const {
-  auto picture = Bitmap::blank(dry_.bitmap->width(), dry_.bitmap->height());
+  const auto strokes = dry_.bitmap->copy();
+  layWetOn(*strokes);
+  auto picture = newSheet();
   Painter painter(*picture);
   painter.clear(background);
-  painter.drawDirectly(*dry_.bitmap, whole_);
-  if (!wetPixels_.empty()) painter.drawDirectly(*wet_.bitmap, whole_, kHighlighterAlpha);
+  painter.drawDirectly(*strokes, whole_);
   return picture;
 }
 
@@ -94,49 +103,48 @@ Rect Ink::pixelsOf(const Mark& mark) const {
       {corner.x, corner.y, std::ceil(bounds.width) + 1, std::ceil(bounds.height) + 1});
 }
 
-void Ink::paint(const Mark& mark, const Rect& pixels) {
-  const bool wet = mark.tool == Tool::highlighter;
-  if (wet) {
-    wetPixels_ = wetPixels_.united(pixels);
+void Ink::paint(const Mark& mark, Bitmap& target) {
+  if (isWet(mark)) {
+    wetPixels_ = wetPixels_.united(pixelsOf(mark));
     wet_.view.setVisible(true);
   } else {
-    dry();
+    dry(target);
   }
-  const Layer& layer = wet ? wet_ : dry_;
-  Painter painter(*layer.bitmap);
-  painter.clip(pixels);
+  Painter painter(isWet(mark) ? *wet_.bitmap : target);
   painter.translate(origin());
   markPainter_.paint(painter, mark);
-  layer.view.invalidate(pixels);
 }
 
-void Ink::dry() {
+void Ink::dry(Bitmap& target) {
   if (wetPixels_.empty()) return;
-  Painter painter(*dry_.bitmap);
-  painter.clip(wetPixels_);
-  painter.drawDirectly(*wet_.bitmap, whole_, kHighlighterAlpha);
-  erase(*wet_.bitmap, wetPixels_);
-  wetPixels_ = {};
+  layWetOn(target);
+  Painter painter(*wet_.bitmap);
+  painter.clip(std::exchange(wetPixels_, {}));
+  painter.clear();
   wet_.view.setVisible(false);
 }
 
+void Ink::layWetOn(Bitmap& target) const {
+  Painter painter(target);
+  painter.clip(wetPixels_);
+  painter.drawDirectly(*wet_.bitmap, whole_, kHighlighterAlpha);
+}
+
+// The marks are painted whole, on a sheet of their own: a clip would shift their smoothed edges.
 void Ink::repaint(const Rect& pixels) {
+  const auto sheet = newSheet();
   std::size_t stroke = 0;
-  if (snapshots_.empty()) {
-    erase(*dry_.bitmap, pixels);
-  } else {
+  if (!snapshots_.empty()) {
     stroke = snapshots_.back().stroke;
-    Painter painter(*dry_.bitmap);
-    painter.clip(pixels);
-    painter.copy(*snapshots_.back().bitmap);
+    copyPixels(*snapshots_.back().bitmap, *sheet, pixels);
   }
   for (; stroke + 1 < strokes_.size(); ++stroke) {
     for (auto i = strokes_[stroke].firstMark; i < strokes_[stroke + 1].firstMark; ++i) {
-      const Rect shared = pixelsOf(marks_[i]).intersected(pixels);
-      if (!shared.empty()) paint(marks_[i], shared);
+      if (!pixelsOf(marks_[i]).intersected(pixels).empty()) paint(marks_[i], *sheet);
     }
-    dry();
+    dry(*sheet);
   }
+  copyPixels(*sheet, *dry_.bitmap, pixels);
   dry_.view.invalidate(pixels);
 }
 
@@ -148,7 +156,7 @@ void Ink::takeSnapshotIfDue() {
     return;
   }
   const auto reused = leastUsefulSnapshot();
-  Painter(*reused->bitmap).copy(*dry_.bitmap);
+  copyPixels(*dry_.bitmap, *reused->bitmap, whole_);
   reused->stroke = strokes_.size();
   std::rotate(reused, reused + 1, snapshots_.end());
 }

@@ -43,12 +43,14 @@ class Ink {
     std::shared_ptr<Bitmap> bitmap;
   };
 
+  std::shared_ptr<Bitmap> newSheet() const;
   Layer newLayer(const Group& parent, Size size) const;
   Point origin() const;
   Rect pixelsOf(const Mark& mark) const;
-  /// Paints the part of the mark that lies inside `pixels`.
-  void paint(const Mark& mark, const Rect& pixels);
-  void dry();
+  /// A highlighter's mark reaches `target` only when it dries.
+  void paint(const Mark& mark, Bitmap& target);
+  void dry(Bitmap& target);
+  void layWetOn(Bitmap& target) const;
   void repaint(const Rect& pixels);
   void takeSnapshotIfDue();
   std::vector<Snapshot>::iterator leastUsefulSnapshot();
