@@ -104,21 +104,34 @@ class Drawer {
     return shows ? 0 : 1;
   }
 
+  /// With each tool, strokes pile up one at a time, and each is undone and drawn again.
   double slowestUndo() {
-    std::vector<double> times(10, std::numeric_limits<double>::infinity());
-    for (int run = 0; run < 5; ++run) {
-      drawing().reconnectDrawData(codesOf(scribbles(10 * kMarksInStroke)));
-      for (double& time : times) {
-        time = std::min(time, fastestOf(1, [&] {
-                          easel_->canvas->undo();
-                          paint();
-                        }));
+    double slowest = 0;
+    for (int tool = 1; tool <= 8; ++tool) {
+      drawing().draw({.bh = fmt::format("D{}", tool)});
+      for (const Stroke& stroke : scribbles(8 * kMarksInStroke)) {
+        slowest = std::max(slowest, undoAndRedraw(codesOf({stroke})));
       }
     }
-    return std::ranges::max(times);
+    drawing().canvas().setDefaultBrush();
+    return slowest;
   }
 
  private:
+  double undoAndRedraw(const Json& stroke) {
+    double fastest = std::numeric_limits<double>::infinity();
+    drawing().reconnectDrawData(stroke);
+    for (int run = 0; run < 3; ++run) {
+      paint();
+      fastest = std::min(fastest, fastestOf(1, [&] {
+                           drawing().canvas().undo();
+                           paint();
+                         }));
+      drawing().reconnectDrawData(stroke);
+    }
+    return fastest;
+  }
+
   Stage& stage() const { return player_.engine().stage(); }
   void paint() { stage().paint(*window_); }
 
@@ -162,8 +175,6 @@ Figure memoryOfMarks(DrawTable& drawing) {
     return static_cast<double>(heap.uordblks + heap.hblkhd);
   };
   const Json codes = codesOf(scribbles(kManyMarks));
-  // Brings the snapshots, of which undo may have used some up, to their full number.
-  drawing.reconnectDrawData(codesOf(scribbles(2000)));
   const double before = allocated();
   drawing.reconnectDrawData(codes);
   return {"Memory for each of 20,000 further marks", (allocated() - before) / kManyMarks,
@@ -183,7 +194,7 @@ Figures canvasFigures() {
       compare(
           "Five new marks at 20,000 marks, and at 100", 1.2, kRuns, [&] { many.addMarks(); },
           [&] { few.addMarks(); }),
-      {"The slowest of ten undos in a row at 20,000 marks", many.slowestUndo(), kFrame, "ms"},
+      {"The slowest undo at 20,000 marks, with any tool", many.slowestUndo(), kFrame, "ms"},
       {"Frames between a touch and its mark", many.framesUntilMarkShows(), 0, "frames"},
       memoryOfMarks(many.drawing()),
       costOfManyCodes(few.drawing()),

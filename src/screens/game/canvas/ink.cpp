@@ -13,9 +13,17 @@ constexpr std::size_t kMostSnapshots = 5;
 /// Efforts, in pixels: that of any mark whatever its size, and the most that is left to an undo of
 /// the newest stroke.
 constexpr double kEffortOfMark = 15e3;
-constexpr double kEffortBetweenSnapshots = 6e6;
+constexpr double kEffortBetweenSnapshots = 4e6;
+/// Stripes take this much longer to paint than a plain colour.
+constexpr double kStripeEffort = 4;
 
 bool isWet(const Mark& mark) { return mark.tool == Tool::highlighter; }
+
+void erase(Bitmap& bitmap, const Rect& pixels) {
+  Painter painter(bitmap);
+  painter.clip(pixels);
+  painter.clear();
+}
 
 void copyPixels(const Bitmap& from, Bitmap& to, const Rect& pixels) {
   Painter painter(to);
@@ -54,7 +62,7 @@ void Ink::continueStroke(const Mark& mark) {
   const Rect pixels = pixelsOf(mark);
   if (strokes_.empty() || pixels.empty()) return;
   marks_.push_back(mark);
-  effort_ += kEffortOfMark + pixels.width * pixels.height;
+  effort_ += (kEffortOfMark + pixels.width * pixels.height) * (isWet(mark) ? kStripeEffort : 1);
   strokes_.back().pixels = strokes_.back().pixels.united(pixels);
   paint(mark, *dry_.bitmap);
   (isWet(mark) ? wet_ : dry_).view.invalidate(pixels);
@@ -69,17 +77,18 @@ void Ink::undo() {
   if (!undone.pixels.empty()) repaint(undone.pixels);
   strokes_.pop_back();
   // A snapshot of the picture as it is now would be out of date once the newest stroke grew.
-  if (!snapshots_.empty() && snapshots_.back().stroke == strokes_.size()) snapshots_.pop_back();
+  if (!snapshots_.empty() && snapshots_.back().stroke == strokes_.size())
+    drop(snapshots_.end() - 1);
 }
 
 void Ink::clear() {
   if (strokes_.empty()) return;
   dry(*dry_.bitmap);
-  Painter(*dry_.bitmap).clear();
+  erase(*dry_.bitmap, whole_);
   dry_.view.invalidate();
   marks_.clear();
   strokes_.clear();
-  snapshots_.clear();
+  while (!snapshots_.empty()) drop(snapshots_.begin());
   effort_ = 0;
 }
 
@@ -118,9 +127,7 @@ void Ink::paint(const Mark& mark, Bitmap& target) {
 void Ink::dry(Bitmap& target) {
   if (wetPixels_.empty()) return;
   layWetOn(target);
-  Painter painter(*wet_.bitmap);
-  painter.clip(std::exchange(wetPixels_, {}));
-  painter.clear();
+  erase(*wet_.bitmap, std::exchange(wetPixels_, {}));
   wet_.view.setVisible(false);
 }
 
@@ -132,9 +139,11 @@ void Ink::layWetOn(Bitmap& target) const {
 
 // The marks are painted whole, on a sheet of their own: a clip would shift their smoothed edges.
 void Ink::repaint(const Rect& pixels) {
-  const auto sheet = newSheet();
+  const auto sheet = spareSheet();
   std::size_t stroke = 0;
-  if (!snapshots_.empty()) {
+  if (snapshots_.empty()) {
+    erase(*sheet, pixels);
+  } else {
     stroke = snapshots_.back().stroke;
     copyPixels(*snapshots_.back().bitmap, *sheet, pixels);
   }
@@ -146,19 +155,27 @@ void Ink::repaint(const Rect& pixels) {
   }
   copyPixels(*sheet, *dry_.bitmap, pixels);
   dry_.view.invalidate(pixels);
+  spareSheets_.push_back(sheet);
 }
 
 void Ink::takeSnapshotIfDue() {
   const double covered = snapshots_.empty() ? 0 : effortBefore(snapshots_.back());
   if (effort_ - covered < kEffortBetweenSnapshots) return;
-  if (snapshots_.size() < kMostSnapshots) {
-    snapshots_.push_back({strokes_.size(), dry_.bitmap->copy()});
-    return;
-  }
-  const auto reused = leastUsefulSnapshot();
-  copyPixels(*dry_.bitmap, *reused->bitmap, whole_);
-  reused->stroke = strokes_.size();
-  std::rotate(reused, reused + 1, snapshots_.end());
+  if (snapshots_.size() == kMostSnapshots) drop(leastUsefulSnapshot());
+  snapshots_.push_back({strokes_.size(), spareSheet()});
+  copyPixels(*dry_.bitmap, *snapshots_.back().bitmap, whole_);
+}
+
+void Ink::drop(std::vector<Snapshot>::iterator snapshot) {
+  spareSheets_.push_back(snapshot->bitmap);
+  snapshots_.erase(snapshot);
+}
+
+std::shared_ptr<Bitmap> Ink::spareSheet() {
+  if (spareSheets_.empty()) return newSheet();
+  auto sheet = std::move(spareSheets_.back());
+  spareSheets_.pop_back();
+  return sheet;
 }
 
 // Undo seldom goes far back, so the older the snapshots, the further apart they may lie.

@@ -54,6 +54,9 @@ class Ink {
   void repaint(const Rect& pixels);
   void takeSnapshotIfDue();
   std::vector<Snapshot>::iterator leastUsefulSnapshot();
+  void drop(std::vector<Snapshot>::iterator snapshot);
+  /// It may hold any pixels.
+  std::shared_ptr<Bitmap> spareSheet();
   double effortBefore(const Snapshot& snapshot) const;
 
   Rect whole_;
@@ -69,6 +72,8 @@ class Ink {
   /// What painting all marks again would cost, roughly in pixels.
   double effort_ = 0;
   std::vector<Snapshot> snapshots_;
+  /// Fresh memory of this size takes the system longer to hand out than a snapshot takes to copy.
+  std::vector<std::shared_ptr<Bitmap>> spareSheets_;
 };
 
 }  // namespace quibbel::canvas

@@ -40,6 +40,7 @@ constexpr std::array<canvas::PaletteTool, 10> kTools{{
 constexpr double kMiddleColumn = 2.5;
 constexpr double kColumnPitch = 174;
 constexpr double kRowPitch = 186;
+constexpr double kGridHeight = 570;
 constexpr double kWellRow = 0.5;
 constexpr Size kWell{676, 336};
 constexpr double kWellCorner = 44;
@@ -59,6 +60,11 @@ constexpr std::array<EraserSize, 3> kEraserSizes{{{1, 50, -140}, {2, 40, 0}, {3,
 constexpr Size kEraserSizeButton{140, 160};
 constexpr Point kEraserSizesOffset{-326, 6};
 constexpr double kEraserSizesLinger = 50;
+
+/// A place on the grid, whose rows and columns are counted from 0 at the top left.
+Point placeAt(double row, double column) {
+  return {(column - kMiddleColumn) * kColumnPitch, (row - 1) * kRowPitch};
+}
 
 int packOf(int swatch) { return (swatch - 1) / kColoursInPack + 1; }
 int colourOf(int swatch) { return (swatch - 1) % kColoursInPack + 1; }
@@ -99,41 +105,40 @@ void ToolPalette::addBase() {
       .newImageRect(group_, "toolsbase",
                     {.at = panel_.centre(), .w = panel_.width, .h = panel_.height})
       .swallowTouches();
-  newRect(group_, {.at = placeAt(kWellRow, kMiddleColumn),
-                   .size = kWell,
-                   .fill = kInk.withAlpha(0.55),
-                   .cornerRadius = kWellCorner});
-}
-
-Point ToolPalette::placeAt(double row, double column) const {
-  return panel_.centre() + Point{(column - kMiddleColumn) * kColumnPitch, (row - 1) * kRowPitch};
+  grid_ = newGroup(group_, panel_.centre());
+  // A notch can leave the panel too low for the grid.
+  grid_.setScale(std::min(1.0, panel_.height / kGridHeight));
+  newRect(grid_, {.at = placeAt(kWellRow, kMiddleColumn),
+                  .size = kWell,
+                  .fill = kInk.withAlpha(0.55),
+                  .cornerRadius = kWellCorner});
 }
 
 void ToolPalette::addTool(const canvas::PaletteTool& entry) {
   const Point at = placeAt(entry.row, entry.column);
-  const Image face = atlas_.newImageRect(group_, fmt::format("{}up", entry.frame), {.at = at});
+  const Image face = atlas_.newImageRect(grid_, fmt::format("{}up", entry.frame), {.at = at});
   if (!isUnlocked(entry.tool ? ids_.bid.of(*entry.tool) : ids_.aid.ERAZE_ID)) {
     face.setGreyscale();
-    atlas_.newImageRect(group_, "lockicon", {.at = at + kLockOffset});
+    atlas_.newImageRect(grid_, "lockicon", {.at = at + kLockOffset});
     return;
   }
   face.onTouchEnded(bound([this, &entry] { chooseTool(entry); }));
   selections_.push_back(
-      {entry.tool, atlas_.newImageRect(group_, fmt::format("{}down", entry.frame), {.at = at})});
+      {entry.tool, atlas_.newImageRect(grid_, fmt::format("{}down", entry.frame), {.at = at})});
 }
 
 void ToolPalette::addSwatch(int number) {
   const Point at = placeAt(kWellRow, kMiddleColumn) +
                    Point{(colourOf(number) - 1 - kMiddleColumn) * kSwatchPitch.x,
                          (packOf(number) - 2) * kSwatchPitch.y};
-  const Image swatch = atlas_.newImageRect(group_, fmt::format("colour{:02}", number), {.at = at});
+  const Image swatch = atlas_.newImageRect(grid_, fmt::format("colour{:02}", number), {.at = at});
   // The shop sells single colours, while rewards and the premium grant give whole packs.
   if (isUnlocked(number) || isUnlocked(ids_.bid.ofPack(packOf(number)))) {
     swatch.onTouchEnded(bound([this, number, at] { chooseColour(number, at); }));
     return;
   }
-  newCircle(group_, {.at = at, .radius = swatch.width() / 2, .fill = kInk.withAlpha(0.8)});
-  atlas_.newImageRect(group_, "colourlocked", {.at = at});
+  newCircle(grid_, {.at = at, .radius = swatch.width() / 2, .fill = kInk.withAlpha(0.8)});
+  atlas_.newImageRect(grid_, "colourlocked", {.at = at});
 }
 
 void ToolPalette::addAction(const std::string& id, const std::string& frame, double x,
@@ -171,7 +176,7 @@ void ToolPalette::chooseTool(const canvas::PaletteTool& entry) {
 void ToolPalette::chooseColour(int number, Point at) {
   if (drawing_.canvas().getErazer()) return;
   colourMark_.remove();
-  colourMark_ = atlas_.newImageRect(group_, "colourselected", {.at = at});
+  colourMark_ = atlas_.newImageRect(grid_, "colourselected", {.at = at});
   buttonPress(fmt::format("gameScene_colour{}{}", packOf(number) == 1 ? "0" : "", number));
   drawing_.send({.bh = ids_.bid.ofPack(packOf(number)), .c = colourOf(number)});
 }
@@ -200,7 +205,7 @@ void ToolPalette::openEraserSizes(Point at) {
     sizes.remove();
     return false;
   });
-  const Group card = newGroup(eraserGroup_, at);
+  const Group card = newGroup(eraserGroup_, group_.contentToLocal(grid_.localToContent(at)));
   atlas_.newImageRect(card, "erasersizepopup").swallowTouches();
   const Image ring =
       atlas_.newImageRect(card, "eraserselected", {.at = {kEraserSizes.back().x, 0}});

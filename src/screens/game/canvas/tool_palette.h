@@ -37,8 +37,6 @@ class ToolPalette : public Screen {
   void addTool(const canvas::PaletteTool& entry);
   void addSwatch(int number);
   void addAction(const std::string& id, const std::string& frame, double x, Callback announce);
-  /// A place on the grid of tools, counted from 0 at the top left.
-  Point placeAt(double row, double column) const;
   bool isUnlocked(const Json& idOrColour) const;
 
   void chooseTool(const canvas::PaletteTool& entry);
@@ -54,6 +52,8 @@ class ToolPalette : public Screen {
   Texture atlas_;
   /// From the canvas's lower edge to the screen's.
   Rect panel_;
+  /// Holds the tools and the colours.
+  Group grid_;
   std::vector<Selection> selections_;
   Image colourMark_;
   Group eraserGroup_;
