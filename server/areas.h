@@ -10,6 +10,8 @@
 #include "server/game/reports.h"
 #include "server/game/rooms.h"
 #include "server/parties/parties.h"
+#include "server/turns/duel_moves.h"
+#include "server/turns/matchmaker.h"
 
 namespace quibbel::server {
 
@@ -23,6 +25,9 @@ struct Areas {
   const Library library;
   Rooms rooms{context, library};
   Parties parties{context, rooms};
+  Duels duels{context, library};
+  Matchmaker matchmaker{context, library, duels};
+  DuelMoves duelMoves{context, library, duels};
   Reports reports{context};
   DailyReward dailyReward{context};
 };

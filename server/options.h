@@ -9,7 +9,7 @@
 
 namespace quibbel::server {
 
-/// The pace of a real-time game, in seconds.
+/// The pace of play, in seconds.
 struct Pace {
   /// How long a room waits for people before practice players take its seats.
   int practiceWait = 4;
@@ -28,6 +28,8 @@ struct Pace {
   int finalBoard = 10;
   /// How long a seat is kept for a player whose connection is lost.
   int seatKept = 120;
+  /// How long a turn-based drawing waits before a practice player answers it.
+  int practiceAnswer = 8;
 };
 
 struct Options {

@@ -1,0 +1,115 @@
+#include "tests/server/fixture.h"
+
+namespace quibbel::server::test {
+namespace {
+
+class Duelling : public ServerTest {
+ protected:
+  static Json find(Player& player, const Json& friendUid = false, int version = 5000) {
+    const Json options = Json::object({{"friendUid", friendUid}, {"VCode", version}});
+    return player.request("roomHandler.findTurnBasedPlayer", Json::object({{"options", options}}));
+  }
+  static Json open(Player& player, const Json& id) {
+    return player.request("gameHandler.jumpToTurnBasedGame", Json::object({{"game_id", id}}));
+  }
+  static Json play(Player& player, const std::string& route, Json body = {}) {
+    return player.request("gameHandler." + route, body.set("turnBased", true));
+  }
+  static Json games(Player& player) {
+    return player.keyed("dataBaseHandler.fetchDetailsNeedAtStart",
+                        Json::object({{"vcode", 5000}}))["turnGames"];
+  }
+  /// Draws and sends the hard word, and answers it.
+  static Json drawTurn(Player& player, const Json& id) {
+    Json word = open(player, id)["tw"];
+    play(player, "selectGuessWord", Json::object({{"dw", word}}));
+    play(player, "draw", Json::object({{"b", true}, {"x", 1}, {"y", 2}}));
+    play(player, "submitGame", Json::object({{"game_id", id}}));
+    return word;
+  }
+  void befriend(Player& a, Player& b) {
+    server().editAccount(a.uid, [&](Account& account) { account.friends = {b.uid}; });
+    server().editAccount(b.uid, [&](Account& account) { account.friends = {a.uid}; });
+  }
+};
+
+TEST_F(Duelling, MatchingNamesItsErrorsAndMakesNoGameTwice) {
+  Player& ann = addPlayer("Ann");
+  Player& bob = addPlayer("Bob");
+  EXPECT_EQ(find(ann, bob.uid)["msg"], "no player matched");
+  befriend(ann, bob);
+  games(bob);
+  EXPECT_EQ(find(ann, bob.uid, 4000)["msg"], "notQbl1Player");
+
+  const Json game = find(ann, bob.uid);
+  EXPECT_EQ(game["nametoview"], "Bob");
+  EXPECT_EQ(find(bob, ann.uid)["game_id"], game["game_id"]);
+  EXPECT_EQ(find(ann)["game_id"], find(ann)["game_id"]);
+  EXPECT_EQ(games(ann).size(), 2);
+}
+
+TEST_F(Duelling, OnlyThePlayerWhoseMoveItIsCanMakeItAndIsPaidOnce) {
+  Player& ann = addPlayer("Ann");
+  Player& bob = addPlayer("Bob");
+  Player& eve = addPlayer("Eve");
+  const Json id = find(ann)["game_id"];
+  open(ann, id);
+  EXPECT_TRUE(play(ann, "selectGuessWord", Json::object({{"dw", "unoffered"}}))["error"]);
+  const Json solve = Json::object({{"t", drawTurn(ann, id)}});
+  ASSERT_EQ(find(bob)["game_id"], id);
+
+  EXPECT_TRUE(open(eve, id)["error"]);
+  EXPECT_TRUE(
+      eve.keyed("dataBaseHandler.removeThisGameRecord", Json::object({{"game_id", id}}))["error"]);
+  EXPECT_TRUE(play(ann, "patternGuessCheck", solve)["error"]);
+
+  const int coins = accountOf(bob).coins;
+  EXPECT_TRUE(open(bob, id)["guess"]);
+  EXPECT_FALSE(play(bob, "patternGuessCheck", Json::object({{"t", "wrong"}}))["guessed"]);
+  const Json result = play(bob, "patternGuessCheck", solve);
+  EXPECT_EQ(play(bob, "patternGuessCheck", solve), result);
+  EXPECT_EQ(accountOf(bob).coins, coins + result["rewardCoin"].asInt());
+
+  drawTurn(bob, id);
+  EXPECT_EQ(play(bob, "submitGame", Json::object({{"game_id", id}}))["turnDrawCount"], 1);
+  EXPECT_EQ(open(ann, id)["myDrawingGuessed"], "guessed");
+  EXPECT_TRUE(open(ann, id)["guess"]);
+  EXPECT_EQ(accountOf(ann).coins, accountOf(bob).coins);
+}
+
+TEST_F(Duelling, APracticePlayerTakesWhatNobodyElseDoesEvenAfterARestart) {
+  Player& ann = addPlayer("Ann");
+  const Json id = find(ann)["game_id"];
+  drawTurn(ann, id);
+  ann.take("tg");
+  restart();
+  ann.connect(server());
+
+  const Json game = await(ann, "tg", 15)["msg"];
+  EXPECT_TRUE(game["player2"].asString().starts_with("U"));
+  const std::string link = game["turn_details"].at(1)["dlink"].asString();
+  EXPECT_TRUE(server().get(link.substr(link.find("/drawings/"))).body.starts_with("PK"));
+  EXPECT_EQ(server().get("/drawings/../quibbel.sqlite").status, 404);
+}
+
+TEST_F(Duelling, AResignationIsReportedOnce) {
+  Player& ann = addPlayer("Ann");
+  Player& bob = addPlayer("Bob");
+  befriend(ann, bob);
+  const auto resign = [&] {
+    const Json game = Json::object({{"game_id", find(ann, bob.uid)["game_id"]}});
+    EXPECT_TRUE(ann.keyed("dataBaseHandler.removeThisGameRecord", game)["gameRemoved"]);
+  };
+  resign();
+  EXPECT_TRUE(bob.take("tg").back()["msg"]["resigned"]);
+  EXPECT_TRUE(games(bob).empty());
+
+  bob.disconnect();
+  resign();
+  bob.connect(server());
+  EXPECT_TRUE(games(bob).at(0)["resigned"]);
+  EXPECT_TRUE(games(bob).empty());
+}
+
+}  // namespace
+}  // namespace quibbel::server::test
