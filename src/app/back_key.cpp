@@ -3,6 +3,9 @@
 #include "engine/device/device.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "screens/hub/game_list.h"
+#include "screens/hub/lobby_class.h"
+#include "screens/hub/neighbours.h"
 #include "screens/popups/popupui_class.h"
 #include "screens/scenes.h"
 
@@ -18,7 +21,7 @@ void BackKey::handle(const KeyEvent& key) {
   if (globals().destroyAchievement) {
     // TODO(shop): remove the achievements screen.
   } else if (globals().lobbyOpen) {
-    // TODO(hub): have the lobby ask whether to leave.
+    if (const auto lobby = lobbyClass::getinstance(config_)) lobby->quit();
   } else if (globals().toGameList) {
     closePanels();
   } else if (globals().toMainMenu) {
@@ -29,12 +32,17 @@ void BackKey::handle(const KeyEvent& key) {
 }
 
 void BackKey::closePanels() {
-  // TODO(hub): close the friends panel, the party panel, the private chat and the shop.
+  const auto list = gameList::getInstance(config_);
+  if (list && hub::panelOf(config_, hub::Tab::friends)) list->destroyFriends();
+  if (list && hub::panelOf(config_, hub::Tab::party)) list->destroyParty();
+  hub::removePrivateChat(config_);
+  if (list && hub::panelOf(config_, hub::Tab::shop)) list->destroyShop();
 }
 
 void BackKey::closeHub() {
-  // TODO(hub): remove the hub, unless its promotion is open.
-  // TODO(accounts): remove the profile screen.
+  const auto list = gameList::getInstance(config_);
+  if (list && !list->lumbroPopUpOpen) list->remove();
+  hub::removeProfileScreen(config_);
   popupuiClass::destroyCurrent(config_);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/shape.h"
 #include "engine/scene/stage.h"
 #include "net/networker.h"
+#include "screens/hub/game_list.h"
 #include "ui/spinner_class.h"
 #include "ui/texture_manager.h"
 
@@ -35,7 +36,7 @@ void GameScene::create() {
 }
 
 void GameScene::didShow() {
-  // TODO(hub): remove the live hub.
+  if (const auto hub = gameList::getInstance(config_)) hub->remove();
 }
 
 }  // namespace quibbel

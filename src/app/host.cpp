@@ -5,6 +5,7 @@
 #include "data/profile_manager.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
+#include "screens/hub/rooms.h"
 #include "screens/popups/popupui_class.h"
 #include "screens/scenes.h"
 #include "screens/social/public_chat/global_chat_class.h"
@@ -21,8 +22,8 @@ ListenerSet Host::gameCallbacks(const GameCallBackParams& params) {
 
 void Host::reload(Callback callback) { config_.ui.state<Reloader>().reload(std::move(callback)); }
 
-void Host::callJoinRoomFunction(const JoinRoomParams& /*params*/, Callback /*callback*/) {
-  // TODO(hub): join a room and open the lobby.
+void Host::callJoinRoomFunction(const JoinRoomParams& params, Callback callback) {
+  joinRandomRoom(config_, params, callback);
 }
 
 void Host::callFindPlayer(const FindPlayerParams& /*params*/) {

@@ -5,6 +5,8 @@
 #include "engine/scene/stage.h"
 #include "net/networker.h"
 #include "screens/backdrop.h"
+#include "screens/hub/game_list.h"
+#include "screens/hub/lobby_class.h"
 #include "screens/menu/entry.h"
 #include "screens/results/inter_score_board.h"
 #include "screens/social/party/party_class.h"
@@ -47,7 +49,7 @@ void MainmenuScene::didShow() {
 void MainmenuScene::willHide() { config_.engine.scenes().removeScene(MAINMENU_SCENE); }
 
 void MainmenuScene::onClose() {
-  // TODO(hub): remove the live hub.
+  if (const auto hub = gameList::getInstance(config_)) hub->remove();
   for (const auto* atlas : {"friends", "party", "profile", "shop"}) {
     config_.libs.TEXTURE_MANAGER->destroyTexture(atlas);
   }
@@ -60,7 +62,7 @@ bool MainmenuScene::mustUpdate() const {
 }
 
 void MainmenuScene::openPanel(const mainMenuSceneParams& params, const DisplayObject& cover) {
-  // TODO(hub): close the lobby.
+  lobbyClass::destroyLive(config_);
   if (const auto earlier = entry::getInstance(config_)) earlier->destroy();
   const auto panel = entry::new_(config_, view());
   panel->create({.fromLoading = params.fromLoading,

@@ -6,6 +6,8 @@
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "net/networker.h"
+#include "screens/hub/game_list.h"
+#include "screens/hub/lobby_class.h"
 #include "screens/popups/popupui_class.h"
 #include "screens/results/inter_score_board.h"
 #include "screens/scenes.h"
@@ -80,9 +82,9 @@ void Reloader::tidyMainMenu() {
   // TODO(turns): give the open turn-based screen its close button, and then fetch nothing.
   if (const auto board = inter_scoreBoard::getInstance(config_)) {
     board->removeSelf();
-  } else {
-    // TODO(party): with the hub open, close the party screen and leave the party.
-    // TODO(hub): with the hub open, in another flow language, refetch the achievement card.
+  } else if (const auto hub = gameList::getInstance(config_)) {
+    // TODO(party): close the party screen and leave the party.
+    if (globals().lang != "en") hub->fetchAndCreateAch();
   }
   database().fetchDetails({}, {.reCreateScrollView = true});
 }
@@ -91,7 +93,10 @@ void Reloader::finish() {
   showProgress("Connected");
   networker().setGameCallBack();
   spinnerClass::removeAllInstance(config_);
-  // TODO(hub): quit an open lobby and join a new room.
+  if (const auto lobby = lobbyClass::getinstance(config_)) {
+    lobby->quit(true);
+    networker().callJoinRoomFunction();
+  }
   for (const Callback& callback : std::exchange(callbacks_, {})) callback();
 }
 

@@ -46,8 +46,11 @@ Group newPortrait(Config& config, const Group& parent, const PlayerLook& look,
   const Group face = newGroup(portrait);
   face.setMask(fittedMask(config, params.mask, {side, side}));
   if (!look.random && catalogue.amIChooseedMyPicAsAvatar(look.avatar)) {
-    config.class_.PROFILEPIC_DEALER->fethUrl(
-        {.group = face, .size = {side, side}, .name = look.uid, .url = look.picture});
+    config.class_.PROFILEPIC_DEALER->fethUrl({.group = face,
+                                              .size = {side, side},
+                                              .name = look.uid,
+                                              .url = look.picture,
+                                              .showDefault = params.showDefault});
   } else {
     const std::string frame = look.random ? "randomplayer" : catalogue.getAvatarFrame(look.avatar);
     atlas.newImageRect(face, frame, {.w = side, .h = side});

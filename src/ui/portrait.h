@@ -42,6 +42,8 @@ struct PortraitParams {
   /// The side of the picture. The frame and the star reach a little beyond it.
   double size = 140;
   std::string mask = "images/mask/playerframelobbymask.jpg";
+  /// Whether a stand-in is shown for a picture that cannot be had.
+  bool showDefault = true;
 };
 
 /// A picture that has to be downloaded appears later, under the frame and the star.

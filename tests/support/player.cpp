@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "screens/scenes.h"
+#include "server/areas.h"
 #include "tests/support/world.h"
 
 namespace quibbel::test {
@@ -71,6 +72,8 @@ void Player::allowText(const std::string& text) { config().ui.state<MissingConte
 Config& Player::config() const { return app_->config(); }
 std::string Player::uid() const { return profile().getUserID(); }
 server::Account Player::account() const { return world_.server().account(uid()); }
+bool Player::isSeated() const { return !world_.server().areas().rooms.roomOf(uid()).empty(); }
+
 const std::string& Player::scene() const { return engine_->scenes().currentName(); }
 
 void Player::makeEngine() {

@@ -99,6 +99,8 @@ class Player {
   std::string uid() const;
   /// This player's account as the server has it.
   server::Account account() const;
+  /// Whether the server has this player in a lobby or a running game.
+  bool isSeated() const;
   const std::string& scene() const;
   const std::filesystem::path& dataDir() const { return settings.dataDir; }
 

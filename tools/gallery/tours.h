@@ -9,6 +9,7 @@ namespace quibbel::gallery {
 
 void tourAnimations(Tour& tour);
 void tourCanvas(Tour& tour);
+void tourHub(Tour& tour);
 void tourStartUp(Tour& tour);
 
 struct NamedTour {
@@ -19,6 +20,7 @@ struct NamedTour {
 inline constexpr NamedTour kTours[] = {
     {"animations", tourAnimations},
     {"canvas", tourCanvas},
+    {"hub", tourHub},
     {"start_up", tourStartUp},
 };
 

@@ -1,10 +1,12 @@
 #include "app/pushes/push_router.h"
 
 #include "app/pushes/board_pushes.h"
+#include "app/pushes/lobby_pushes.h"
 #include "core/config.h"
 #include "data/profile_manager.h"
 #include "net/networker.h"
 #include "net/push_codes.h"
+#include "screens/hub/lobby_class.h"
 
 namespace quibbel {
 namespace {
@@ -39,10 +41,10 @@ constexpr Route kByMsgType[] = {
 
 // The keys of one push are handled in this order.
 constexpr Route kByKey[] = {
-    {push::TAKE_TO_Lobby},
-    {push::PRE_GAME_START},
-    {push::COUNTDOWN},
-    {push::NOT_ENOUGH_PARTY_PLAYERS},
+    {push::TAKE_TO_Lobby, pushes::takeToLobby},
+    {push::PRE_GAME_START, pushes::preGameStart},
+    {push::COUNTDOWN, pushes::countdown},
+    {push::NOT_ENOUGH_PARTY_PLAYERS, pushes::notEnoughPartyPlayers},
 
     {push::KICK},
 
@@ -72,16 +74,16 @@ void onMessage(const PushContext& context, const Json& body) {
   }
 }
 
-void onActorJoin(const PushContext& /*context*/, const Json& /*player*/) {
-  // TODO(hub): the lobby.
+void onActorJoin(const PushContext& context, const Json& player) {
+  if (const auto lobby = lobbyClass::getinstance(context.config)) lobby->onActorJoin(player);
 
   // TODO(party): the party.
 }
 
-void onActorLeave(const PushContext& /*context*/, const Json& /*player*/) {
+void onActorLeave(const PushContext& context, const Json& player) {
   // TODO(voice): the voice service.
 
-  // TODO(hub): the lobby.
+  if (const auto lobby = lobbyClass::getinstance(context.config)) lobby->onActorLeave(player);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/audio_manager.h"
 #include "data/profile_manager.h"
+#include "screens/hub/game_list.h"
 #include "screens/menu/title.h"
 #include "screens/popups/share.h"
 
@@ -31,9 +32,27 @@ void entry::soundOnOff(bool on) {
 }
 
 void entry::playBtnFunc(const PlayParams& params) {
-  // TODO(hub): show or build the hub.
+  const bool english = globals().lang == "en";
+  auto hub = gameList::getInstance(config_);
+  if (!hub || !english) hub = buildHub();
+  if (english) {
+    const bool turnBasedPlayer = params.AorB == "B";
+    hub->showGameList({.turnBasedPlayer = turnBasedPlayer});
+    hub->createDailyReward();
+    if (params.takeToTurnBased || turnBasedPlayer) {
+      hub->turnBasedBtnListener(
+          {.turnBasedPlayer = turnBasedPlayer, .game_id_toCheck = params.game_id_toCheck});
+    }
+  }
   callIfSet(params.cb);
   audio().stopMusicWithFadeOut();
+}
+
+std::shared_ptr<gameList> entry::buildHub() {
+  if (const auto earlier = gameList::getInstance(config_)) earlier->remove();
+  auto hub = gameList::new_(config_, group_);
+  hub->create({.group = group_, .fromEntry = true});
+  return hub;
 }
 
 void entry::recentChatFun(const std::string& fuid) {
@@ -134,7 +153,9 @@ void entry::openProfile() {
 
 void entry::openShop() {
   buttonPress("mainmenu_shopMoreBtn");
-  // TODO(hub): toggle the shop through the hub.
+  const auto hub = gameList::liveOrNew(config_);
+  hub->pauseButtons();
+  hub->shopBtnClicked();
 }
 
 }  // namespace quibbel

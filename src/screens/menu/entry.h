@@ -10,6 +10,8 @@
 
 namespace quibbel {
 
+class gameList;
+
 struct mainMenuParams {
   bool fromLoading = false;
   /// Takes the player straight back into the lobby, or with `isHeInParty` the party.
@@ -72,6 +74,7 @@ class entry : public Screen {
   void openLogin();
   void openProfile();
   void openShop();
+  std::shared_ptr<gameList> buildHub();
 
   // The arrival, in entry_sequence.cpp.
   void reportArrival(bool fromLoading);
@@ -80,6 +83,8 @@ class entry : public Screen {
   bool isFirstLaunch(const mainMenuParams& params) const;
   void checkAccountState();
   void handOverToHub(const mainMenuParams& params);
+  void rejoinParty();
+  void returnToLobby(gameList& hub, const mainMenuParams& params);
 
   Texture atlas_;
   std::unique_ptr<menu::TopBar> bar_;

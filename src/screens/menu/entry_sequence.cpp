@@ -3,10 +3,13 @@
 #include "core/firebase.h"
 #include "data/db_dealer.h"
 #include "data/profile_manager.h"
+#include "screens/hub/game_list.h"
 #include "screens/menu/entry.h"
 #include "screens/popups/extra_hearts_card.h"
 #include "screens/popups/popupui_class.h"
 #include "screens/rewards/ad_manager.h"
+#include "screens/social/party/party_class.h"
+#include "ui/spinner_class.h"
 
 namespace quibbel {
 namespace {
@@ -110,8 +113,33 @@ void entry::showExtraHeartsOnce() {
   extraHeartsPopUp(*popupuiClass::currentOrNew(config_));
 }
 
-void entry::handOverToHub(const mainMenuParams& /*params*/) {
-  // TODO(hub): build the hub, hidden or on its way back to the lobby or the party.
+void entry::handOverToHub(const mainMenuParams& params) {
+  if (params.removeBackGround && params.isHeInParty) {
+    params.removeBackGround.remove();
+    spinnerClass::removeAllInstance(config_);
+  }
+  const auto hub = buildHub();
+  if (!params.gotoLobby) return hub->hideGameList();
+  playBtnFunc();
+  if (params.isHeInParty) {
+    hub->partyBtnClicked(false, bound(&entry::rejoinParty));
+  } else {
+    returnToLobby(*hub, params);
+  }
+}
+
+void entry::rejoinParty() {
+  const auto party = partyClass::getInstance(config_);
+  const Json rid = profile().getPreviousPartyRoomId();
+  if (party && rid) party->returnToParty({.rid = rid, .partyJoin = true});
+}
+
+void entry::returnToLobby(gameList& hub, const mainMenuParams& params) {
+  params.removeBackGround.setVisible(false);
+  hub.get5FreeHintsPopup("Return_to_lobby", hub.bound([&hub, params] {
+    params.removeBackGround.setVisible(true);
+    hub.startGame({.turboMode = params.turboMode, .woodenBackGround = params.removeBackGround});
+  }));
 }
 
 }  // namespace quibbel

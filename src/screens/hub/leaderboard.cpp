@@ -1,0 +1,97 @@
+#include "screens/hub/leaderboard.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "data/profile_manager.h"
+#include "engine/engine.h"
+#include "engine/scene/stage.h"
+#include "engine/widgets/scroll_view.h"
+#include "screens/hub/lobby_seat.h"
+#include "ui/factories.h"
+#include "ui/palette.h"
+#include "ui/portrait.h"
+#include "ui/wording.h"
+
+namespace quibbel::hub {
+namespace {
+
+constexpr double kTitleHeight = 110;
+constexpr double kSideMargin = 40;
+/// In widths of a portrait's frame.
+constexpr double kEntryPitch = 1.4;
+// From the top of the entries.
+constexpr double kPortraitY = 90;
+constexpr double kNameY = 204;
+constexpr double kTrophiesY = 260;
+
+constexpr int kNameLimit = 7;
+constexpr int kPlacesInView = 4;
+constexpr double kScrollTime = 2000;
+
+void addEntry(Config& config, const Group& cell, const FriendEntry& entry, int place) {
+  const Image frame = config.libs.TEXTURE_MANAGER->getTexture("lobby").newImageRect(
+      cell, "playerframelobby", {.at = {0, kPortraitY}});
+  newPortrait(config, cell, PlayerLook::of(entry),
+              {.at = frame.position(), .size = frame.width() * 0.85, .showDefault = false});
+  newText(config, cell,
+          {.text = fmt::format("{}. {}", place, cutName(entry.nametoview, kNameLimit)),
+           .at = {0, kNameY},
+           .fontSize = 36,
+           .color = entry.uid == config.class_.PROFILE_MANAGER->getUserID() ? kSun : kWhite,
+           .maxWidth = frame.width() * kEntryPitch - 16,
+           .dontTransalte = true});
+  addTrophyCount(config, cell, {0, kTrophiesY}, entry.trophies);
+}
+
+void localLeaderBoard(Config& config, const Group& parent, Rect area) {
+  const ProfileManager& profile = *config.class_.PROFILE_MANAGER;
+  const ScrollView view = newScrollView(config.engine, parent,
+                                        {.at = area.centre(),
+                                         .size = area.size(),
+                                         .axis = ScrollAxis::horizontal,
+                                         .startPadding = kSideMargin,
+                                         .endPadding = kSideMargin});
+  const Texture atlas = config.libs.TEXTURE_MANAGER->getTexture("lobby");
+  const double pitch = atlas.getWidthHeight("playerframelobby").width * kEntryPitch;
+  double x = pitch / 2;
+  double myOffset = 0;
+  int place = 0;
+  for (const FriendEntry& entry : friendsRanking(profile)) {
+    ++place;
+    if (entry.nametoview.empty()) continue;
+    addEntry(config, newGroup(view.content(), {x, 0}), entry, place);
+    if (entry.uid == profile.getUserID() && place > kPlacesInView) myOffset = x - area.width / 1.8;
+    x += pitch;
+  }
+  if (myOffset > 0) view.scrollTo(std::min(myOffset, view.maxOffset()), kScrollTime);
+}
+
+}  // namespace
+
+Rect addLeaderboard(Config& config, const Group& parent) {
+  const Stage& stage = config.engine.stage();
+  const Rect panel = config.libs.TEXTURE_MANAGER->getTexture("lobby")
+                         .newImageRect(parent, "leaderboardbase",
+                                       {.at = {stage.centre().x, stage.height()},
+                                        .w = stage.width(),
+                                        .anchor = kAnchorBottom})
+                         .bounds();
+  newText(config, parent,
+          {.text = "Leaderboard",
+           .at = {panel.centre().x, panel.top() + kTitleHeight * 0.55},
+           .fontSize = 56,
+           .color = kSun});
+  const Rect entries{panel.x, panel.y + kTitleHeight, panel.width, panel.height - kTitleHeight};
+  // Only a registered player has a list of friends.
+  if (config.class_.PROFILE_MANAGER->isLoggedinUser()) {
+    localLeaderBoard(config, parent, entries);
+  } else {
+    createText(config, parent, "Login to see friends rankings", entries.centre() - Point{0, 20}, 50,
+               entries.width * 0.8);
+  }
+  return panel;
+}
+
+}  // namespace quibbel::hub

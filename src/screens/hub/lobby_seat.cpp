@@ -1,0 +1,123 @@
+#include "screens/hub/lobby_seat.h"
+
+#include "data/db_dealer.h"
+#include "data/profile_manager.h"
+#include "net/push_codes.h"
+#include "screens/social/party/party_class.h"
+#include "ui/factories.h"
+#include "ui/palette.h"
+#include "ui/portrait.h"
+
+namespace quibbel::hub {
+namespace {
+
+// From the card's middle.
+constexpr Point kPortraitAt{-155, -4};
+constexpr Point kMicrophoneAt{-95, 62};
+constexpr Point kNameAt{-60, -66};
+constexpr Point kLevelAt{-60, -4};
+constexpr Point kTrophiesAt{20, 60};
+
+constexpr double kPictureShare = 0.85;
+constexpr Size kNameRoom{285, 64};
+
+}  // namespace
+
+LobbySeat::LobbySeat(Config& config, const Group& parent, Point at, lobbyPlayerDetails player)
+    : Screen(config, parent), atlas_(textures().getTexture("lobby")), player_(std::move(player)) {
+  group_.setPosition(at);
+  atlas_.newImageRect(group_, isMine() ? "myframelobby" : "rivalframelobby");
+  addPortrait();
+  addTexts();
+  if (!isMine()) {
+    addFriendButton();
+  } else if (profile().getShowFreeHints()) {
+    atlas_.newImageRect(group_, "freehint", {.at = kCornerSpot});
+  }
+}
+
+bool LobbySeat::isMine() const { return player_.uid == profile().getUserID(); }
+
+void LobbySeat::addPortrait() {
+  const Image frame = atlas_.newImageRect(group_, "playerframelobby", {.at = kPortraitAt});
+  PlayerLook look = PlayerLook::of(player_);
+  if (isMine()) look.frame = profile().getCurrentFrame();
+  newPortrait(config_, group_, look, {.at = kPortraitAt, .size = frame.width() * kPictureShare});
+  if (partyClass::isInParty(config_)) addMicrophone(frame);
+}
+
+void LobbySeat::addTexts() {
+  std::string name = player_.name;
+  if (name.empty()) name = profile().getUserNameToView(player_.uid);
+  if (player_.name.empty() && name == "Guest") name = player_.uid;
+  newText(config_, group_,
+          {.text = name,
+           .at = kNameAt,
+           .fontSize = 46,
+           .anchor = kAnchorLeft,
+           .maxWidth = kNameRoom.width,
+           .maxHeight = kNameRoom.height,
+           .dontTransalte = true});
+  newText(config_, group_,
+          {.text = translate("Lvl") + ' ' + std::to_string(player_.level),
+           .at = kLevelAt,
+           .fontSize = 36,
+           .color = kLilac,
+           .anchor = kAnchorLeft,
+           .dontTransalte = true});
+  addTrophyCount(config_, group_, kTrophiesAt, player_.trophies);
+}
+
+/// Only registered players can be friends.
+void LobbySeat::addFriendButton() {
+  if (player_.friends || !profile().isLoggedinUser() || !profile().isHeLoggedinUser(player_.uid)) {
+    return;
+  }
+  const auto sendRequest = [this] {
+    buttonPress("lobby_friendReq");
+    friendButton_.remove();
+    atlas_.newImageRect(group_, "requestsent", {.at = kCornerSpot});
+    database().msgDifferentiator(Json::object({{"msgType", push::FRND_RQST},
+                                               {"msg", "Request"},
+                                               {"fromUserName", profile().getUserName()},
+                                               {"friendUid", player_.uid}}));
+  };
+  friendButton_ = newButton(config_, {.parent = group_,
+                                      .sheet = atlas_,
+                                      .defaultFrame = "addfriendup",
+                                      .overFrame = "addfrienddown",
+                                      .at = kCornerSpot,
+                                      .onPress = clickSound(),
+                                      .onRelease = bound(sendRequest)});
+}
+
+void LobbySeat::addMicrophone(const Image& frame) {
+  const bool allowed = true;  // TODO(voice): checkPermission of the voice service, when loaded.
+  showMicrophone(!allowed || partyClass::getInstance(config_)->isMuted(player_.uid));
+  if (allowed) frame.onTouchEnded(bound(&LobbySeat::toggleMute));
+}
+
+void LobbySeat::toggleMute() {
+  if (const auto party = partyClass::getInstance(config_)) {
+    showMicrophone(party->toggleMute(player_.uid, "lobby"));
+  }
+}
+
+void LobbySeat::showMicrophone(bool muted) {
+  const std::string frame = std::string(muted ? "muted" : "notmuted") + (isMine() ? "mic" : "");
+  microphone_.remove();
+  microphone_ = atlas_.newImageRect(group_, frame, {.at = kMicrophoneAt});
+}
+
+void addTrophyCount(Config& config, const Group& parent, Point at, int trophies) {
+  const Image base = config.libs.TEXTURE_MANAGER->getTexture("lobby").newImageRect(
+      parent, "leadertrophy", {.at = at});
+  // The trophy takes a square at the left end.
+  newText(config, parent,
+          {.text = std::to_string(trophies),
+           .at = at + Point{base.height() / 3, 0},
+           .fontSize = 34,
+           .maxWidth = base.width() - base.height() * 1.3});
+}
+
+}  // namespace quibbel::hub

@@ -1,0 +1,22 @@
+#include "screens/hub/neighbours.h"
+
+#include "screens/shop/shop_class_v2.h"
+#include "screens/social/party/party_ui_class.h"
+
+namespace quibbel::hub {
+
+std::shared_ptr<SlidingPanel> panelOf(Config& config, Tab tab) {
+  if (tab == Tab::party) return partyUiClass::getInstance(config);
+  if (tab == Tab::shop) return shopClass_v2::getInstance(config);
+  return nullptr;  // TODO(friends): friendsClass::getInstance.
+}
+
+void removePrivateChat(Config& /*config*/) {
+  // TODO(friends): remove the live private chat.
+}
+
+void removeProfileScreen(Config& /*config*/) {
+  // TODO(accounts): remove the live profile screen.
+}
+
+}  // namespace quibbel::hub

@@ -1,0 +1,61 @@
+#include "screens/hub/reward_countdown.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "screens/rewards/daily_claim.h"
+#include "ui/factories.h"
+#include "ui/palette.h"
+
+namespace quibbel::hub {
+namespace {
+
+constexpr double kTextDrop = 95;
+constexpr double kRaiseShare = 0.9 / 1.3;
+constexpr double kTextWidth = 180;
+/// The zeros stand for this many seconds, so that the server surely agrees that the reward is due.
+constexpr std::int64_t kGrace = 2;
+
+}  // namespace
+
+std::string countdownText(std::int64_t seconds) {
+  const std::int64_t left = std::max<std::int64_t>(seconds, 0);
+  return fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
+}
+
+RewardCountdown::RewardCountdown(Config& config, Owner& leader, CountdownListeners listeners)
+    : Component(config, leader), listeners_(std::move(listeners)) {}
+
+void RewardCountdown::start(const Group& parent, const Group& skeleton, bool raised) {
+  if (skeleton.height() <= 0) return;
+  stop();
+  if (secondsToDailyReward(config_) <= 0) return listeners_.onOver();
+  const double drop = kTextDrop - (raised ? skeleton.height() * kRaiseShare : 0);
+  text_ = newText(config_, parent,
+                  {.text = countdownText(0),
+                   .at = skeleton.position() + Point{0, drop},
+                   .fontSize = 45,
+                   .maxWidth = kTextWidth,
+                   .outline = kInk});
+  timer_ = every(1000, &RewardCountdown::tick);
+}
+
+/// The clock is read afresh each time, since no timer ticks while the app is in the background.
+void RewardCountdown::tick() {
+  const std::int64_t left = secondsToDailyReward(config_);
+  if (left <= -kGrace) {
+    stop();
+    return listeners_.onOver();
+  }
+  const std::string time = countdownText(left);
+  text_.setText(time);
+  listeners_.onTick(time.substr(0, time.rfind(':')));
+}
+
+void RewardCountdown::stop() {
+  timer_.cancel();
+  text_.remove();
+}
+
+}  // namespace quibbel::hub

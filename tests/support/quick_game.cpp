@@ -1,0 +1,34 @@
+#include "tests/support/quick_game.h"
+
+#include "core/config.h"
+#include "core/scene_names.h"
+#include "data/profile_manager.h"
+#include "screens/hub/game_list.h"
+
+namespace quibbel::test {
+
+void openHub(Player& player) {
+  player.profile().setDirectToGameFirstTime(false);
+  const auto hub = gameList::getInstance(player.config());
+  if (!hub || !hub->group().isVisible()) player.tap("playup");
+  player.waitFor("homeup");
+}
+
+void joinLobby(Player& player) {
+  openHub(player);
+  if (!gameList::getInstance(player.config())->realTime()) player.tap("Realtime");
+  player.tap("quickgameup");
+  if (player.profile().getHintsRealTimeRewardAd()) player.tap("continuenohintsup");
+  player.waitUntil("a seat in a room", [&] { return player.isSeated(); });
+}
+
+void waitForGameScene(Player& player) {
+  player.waitUntil("the game scene", [&] { return player.scene() == GAME_SCENE; });
+}
+
+void playQuickGame(Player& player) {
+  joinLobby(player);
+  waitForGameScene(player);
+}
+
+}  // namespace quibbel::test
