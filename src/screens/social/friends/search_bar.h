@@ -1,0 +1,56 @@
+// The field in which players are looked for by name. It asks the server at every keystroke, and
+// tells the list what to show.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/screen.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text_field.h"
+#include "screens/social/friends/listing.h"
+
+namespace quibbel::social {
+
+struct SearchBarParams {
+  Group parent;
+  Rect area;
+  /// The analytics event of the clear button.
+  std::string clearEvent;
+  std::function<void(const friendsListParams&)> show;
+};
+
+class SearchBar : public Component {
+ public:
+  static constexpr double kHeight = 110;
+
+  SearchBar(Config& config, Owner& list, SearchBarParams params);
+
+  /// Only the field hides, and a touch on the bar shows it again.
+  void setFieldVisible(bool visible) const { textbox_.setVisible(visible); }
+  void setClearEnabled(bool enabled) const { closeSearch_.setEnabled(enabled); }
+
+ private:
+  bool onBarTouch(const TouchEvent& touch);
+  void onEdit(const EditEvent& event);
+  void search(const std::string& text);
+  void showFound(const std::string& text, const Json& players);
+  void abandonSearch();
+  void clear();
+
+  SearchBarParams params_;
+  Text hint_;
+  TextField textbox_;
+  Button closeSearch_;
+  Timer emptyTextTimer_;
+  /// Owns the wait for the latest search, so that closing it ends that wait.
+  std::shared_ptr<Component> searching_;
+};
+
+/// The bar with its hint, which the tutorial shows too. Answers the hint.
+Text addSearchTab(Config& config, const Group& parent, const Rect& area);
+/// What a guest is offered in place of friends.
+void openAccountPopUp(Config& config);
+
+}  // namespace quibbel::social
