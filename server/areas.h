@@ -10,6 +10,8 @@
 #include "server/game/reports.h"
 #include "server/game/rooms.h"
 #include "server/parties/parties.h"
+#include "server/social/friends.h"
+#include "server/social/messages.h"
 #include "server/turns/duel_moves.h"
 #include "server/turns/matchmaker.h"
 
@@ -29,6 +31,8 @@ struct Areas {
   Matchmaker matchmaker{context, library, duels};
   DuelMoves duelMoves{context, library, duels};
   Reports reports{context};
+  Friends friends{context};
+  Messages messages{context};
   DailyReward dailyReward{context};
 };
 

@@ -44,7 +44,8 @@ Json Messages::relay(const Request& request) {
     context_.clients.push(receiver.uid, push.set("event", context_.friendEntry(sender)));
   } else if (kind == "m") {
     sendLine(sender, receiver, push);
-    if (!context_.clients.isOnline(receiver.uid)) keepLine(sender, receiver, push["msg"].asString());
+    if (!context_.clients.isOnline(receiver.uid))
+      keepLine(sender, receiver, push["msg"].asString());
   } else if (kind == "sm") {
     // A notice does not wait: only texts can, and it would arrive as a line of chat.
     push.set("gameInvite", request.body["gameInvite"].isTrue());
@@ -85,7 +86,8 @@ void Messages::deliverWaiting(const Request& request, Json& reply) {
   const Account& account = context_.accounts.get(request.uid);
   Json bySender;
   for (const Json& line : context_.database.rows(
-           "SELECT sender, text FROM waiting_lines WHERE receiver = ? ORDER BY id", {request.uid})) {
+           "SELECT sender, text FROM waiting_lines WHERE receiver = ? ORDER BY id",
+           {request.uid})) {
     const std::string sender = line["sender"].asString();
     if (isListed(account.friends, sender)) bySender.edit(sender).push(line["text"]);
   }

@@ -8,6 +8,7 @@
 #include "screens/hub/rooms.h"
 #include "screens/popups/popupui_class.h"
 #include "screens/scenes.h"
+#include "screens/social/friends/friendship.h"
 #include "screens/social/public_chat/global_chat_class.h"
 #include "ui/busy_veil.h"
 #include "ui/texture_manager.h"
@@ -55,9 +56,7 @@ void Host::restartAtLoadingScene() {
 
 void Host::closePublicChat() { globalChatClass::destroyCurrent(config_); }
 
-void Host::redrawUnreadBadges() {
-  // TODO(friends): redraw the hub's badge and the friends panel's.
-}
+void Host::redrawUnreadBadges() { quibbel::redrawUnreadBadges(config_); }
 
 void Host::rebuildTurnList() {
   // TODO(turns): rebuild the hub's turn-based list.

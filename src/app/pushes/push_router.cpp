@@ -2,6 +2,7 @@
 
 #include "app/pushes/board_pushes.h"
 #include "app/pushes/lobby_pushes.h"
+#include "app/pushes/friend_pushes.h"
 #include "core/config.h"
 #include "data/profile_manager.h"
 #include "net/networker.h"
@@ -20,17 +21,17 @@ struct Route {
 // has one, the tests for an empty handler go.
 
 constexpr Route kByMsgType[] = {
-    {push::MESSAGE},
+    {push::MESSAGE, pushes::onChatLine},
 
-    {push::SYSTEM_MESSAGE},
+    {push::SYSTEM_MESSAGE, pushes::onChatLine},
 
-    {push::UNFRIEND},
+    {push::UNFRIEND, pushes::onUnfriended},
 
     {push::PARTY_MESSAGE},
 
-    {push::FRND_RQST},
+    {push::FRND_RQST, pushes::onFriendRequest},
 
-    {push::ACPT_FRND},
+    {push::ACPT_FRND, pushes::onFriendAccepted},
 
     {push::PARTY_INVITE},
 

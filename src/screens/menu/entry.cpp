@@ -5,6 +5,7 @@
 #include "screens/hub/game_list.h"
 #include "screens/menu/title.h"
 #include "screens/popups/share.h"
+#include "screens/social/friends/friends_class.h"
 
 namespace quibbel {
 namespace {
@@ -61,7 +62,8 @@ void entry::recentChatFun(const std::string& fuid) {
   std::erase(recent, fuid);
   recent.insert(recent.begin(), fuid);
   profile().setRecentFriendList(recent);
-  // TODO(friends): redraw the open friends panel.
+  if (const auto panel = friendsClass::getInstance(config_))
+    panel->friends_list({.frommain = true});
 }
 
 void entry::draw() {

@@ -18,12 +18,12 @@ ChatInput::ChatInput(Config& config, Owner& screen, ChatInputParams params)
   const Group& parent = params_.parent;
   const Point left = params_.at - Point{params_.width / 2, 0};
   const double buttonWidth = params_.sheet.getWidthHeight("sendmsgup").width;
-  const Rect box = params_.sheet
-                       .newImageRect(parent, params_.boxFrame,
-                                     {.at = left,
-                                      .w = params_.width - buttonWidth - kButtonGap,
-                                      .anchor = kAnchorLeft})
-                       .bounds();
+  const Rect box =
+      params_.sheet
+          .newImageRect(
+              parent, params_.boxFrame,
+              {.at = left, .w = params_.width - buttonWidth - kButtonGap, .anchor = kAnchorLeft})
+          .bounds();
   const Size textArea{box.width - 2 * kTextInset, box.height};
 
   hint_ = newText(config, parent,

@@ -78,7 +78,8 @@ void ChatList::addBubble(const ChatBubble& bubble) {
   const Text text = addMessageText(item, bubble.text);
   const Size size{text.textSize().width + 2 * kBubblePadding.width,
                   std::max(text.textSize().height, kFontSize) + 2 * kBubblePadding.height};
-  const Rect box = Rect::around({fromEdge(kBubbleInset + size.width / 2), top + size.height / 2}, size);
+  const Rect box =
+      Rect::around({fromEdge(kBubbleInset + size.width / 2), top + size.height / 2}, size);
   newRect(item, {.at = box.centre(),
                  .size = size,
                  .fill = bubble.own ? kOwnBubble : kOtherBubble,

@@ -128,10 +128,9 @@ void privateChat::addMessageArea(const Rect& area) {
 }
 
 void privateChat::transitionFromLeftToRight() {
-  slide_ = animate(group_, {.time = kSlideTime,
-                            .x = 0,
-                            .easing = Easing::outCubic,
-                            .onCancel = [this] { remove(); }});
+  slide_ = animate(
+      group_,
+      {.time = kSlideTime, .x = 0, .easing = Easing::outCubic, .onCancel = [this] { remove(); }});
 }
 
 void privateChat::transitionFromRightToLeft() {
@@ -166,10 +165,9 @@ void privateChat::createMessage(const PrivateChatLine& line) {
   const bool own = line.friendUid != profile().getUserID();
   if (line.gameInvite || line.reqAccept) return list_->addNotice(noticeFor(line, own));
   const PlayerLook look = own ? PlayerLook::mine(config_) : PlayerLook::of(friend_);
-  list_->addBubble(
-      {.text = line.msg,
-       .own = own,
-       .look = {.uid = look.uid, .avatar = look.avatar, .picture = look.picture}});
+  list_->addBubble({.text = line.msg,
+                    .own = own,
+                    .look = {.uid = look.uid, .avatar = look.avatar, .picture = look.picture}});
 }
 
 std::string privateChat::noticeFor(const PrivateChatLine& line, bool own) const {

@@ -90,10 +90,9 @@ void FriendBrowser::showUnread() {
 
 RowActions FriendBrowser::actions() {
   return {.invite = reported("inviteParty", params_.invite),
-          .accept = reported("acceptFriendBtn",
-                             [this](FriendRow& row) {
-                               acceptFriendRequest(*this, row.entry().uid, waitAt(row));
-                             }),
+          .accept = reported(
+              "acceptFriendBtn",
+              [this](FriendRow& row) { acceptFriendRequest(*this, row.entry().uid, waitAt(row)); }),
           .decline = reported("rejectFriendBtn",
                               [this](FriendRow& row) {
                                 declineFriendRequest(*this, row.entry().uid, waitAt(row));

@@ -56,8 +56,8 @@ FriendRow::FriendRow(Config& config, const Group& parent, Point at, Listing list
 void FriendRow::addPlayer() {
   const bool isFriend = listing_.kind == RowKind::friend_;
   base_ = atlas_.newImageRect(group_, isFriend ? "playerbase" : "friendrequestbase");
-  const Image frame = atlas_.newImageRect(group_, isFriend ? "suggestedframe" : "friendrequestframe",
-                                          {.at = {kPortraitX, kFaceY}});
+  const Image frame = atlas_.newImageRect(
+      group_, isFriend ? "suggestedframe" : "friendrequestframe", {.at = {kPortraitX, kFaceY}});
   newPortrait(config_, group_, PlayerLook::of(entry()),
               {.at = frame.position(), .size = frame.width() * 0.9});
   newText(config_, group_,

@@ -158,4 +158,9 @@ void redrawFriendsBadge(Config& /*config*/) {
   // TODO(hub): friendsCount of the live hub.
 }
 
+void redrawUnreadBadges(Config& config) {
+  if (const auto panel = friendsClass::getInstance(config)) panel->chatCountFunc();
+  redrawFriendsBadge(config);
+}
+
 }  // namespace quibbel

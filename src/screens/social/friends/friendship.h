@@ -40,5 +40,7 @@ void storeNewFriend(Config& config, const FriendEntry& entry);
 void storeLostFriend(Config& config, const std::string& uid);
 /// Redraws the badge on the hub's FRIENDS tab, if there is a hub.
 void redrawFriendsBadge(Config& config);
+/// The same, and the badges on the rows of an open friends panel.
+void redrawUnreadBadges(Config& config);
 
 }  // namespace quibbel

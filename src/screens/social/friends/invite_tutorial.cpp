@@ -66,10 +66,7 @@ void InviteTutorial::addToggle(const std::string& caption, double y, bool& open,
   const Image toggle = atlas_.newImageRect(
       topics_, open ? "howtoplaybuttonopen" : "howtoplaybuttonup", {.at = {0, y}});
   newText(config_, topics_,
-          {.text = caption,
-           .at = {-30, y - 6},
-           .fontSize = 52,
-           .maxWidth = toggle.width() - 150});
+          {.text = caption, .at = {-30, y - 6}, .fontSize = 52, .maxWidth = toggle.width() - 150});
   toggle.onTap(bound([this, &open, &other] {
     open = !open;
     if (open && !infoForm_) other = false;
@@ -79,8 +76,7 @@ void InviteTutorial::addToggle(const std::string& caption, double y, bool& open,
 }
 
 double InviteTutorial::createQblInstalledBase(double y) {
-  const Image base =
-      atlas_.newImageRect(topics_, "textbase", {.at = {0, y}, .anchor = kAnchorTop});
+  const Image base = atlas_.newImageRect(topics_, "textbase", {.at = {0, y}, .anchor = kAnchorTop});
   const auto addStep = [&](const char* number, const char* text, double drop) {
     const Group line = newGroup(topics_, {-kLineWidth / 2, y + drop});
     addWords(line, number + translate(text));
@@ -127,7 +123,8 @@ void InviteTutorial::createNotInstalledQblBase(double y) {
 }
 
 void InviteTutorial::addWords(const Group& line, const std::string& translated) {
-  newText(config_, line, {.text = translated, .fontSize = 55, .color = kInk, .dontTransalte = true});
+  newText(config_, line,
+          {.text = translated, .fontSize = 55, .color = kInk, .dontTransalte = true});
 }
 
 }  // namespace quibbel::social

@@ -62,20 +62,20 @@ Rect addWell(Config& config, const Group& parent, std::string_view frame, const 
 
 DisplayObject addShareButton(Component& screen, const Group& parent, Point at, std::string event) {
   Config& config = screen.config();
-  return newButton(
-      config, {.parent = parent,
-               .sheet = atlasOf(config),
-               .defaultFrame = "Sharelinkup",
-               .overFrame = "Sharelinkdown",
-               .at = at,
-               .txt = "Share Link",
-               .txtFontSize = 50,
-               .onPress = screen.bound(
-                   [&config] { config.libs.AUDIO_MANAGER->playSound(AudioManager::ALL_BUTTON); }),
-               .onRelease = screen.bound([&config, event = std::move(event)] {
-                 config.class_.FIREBASE_ANALYTICS->buttonPress(event);
-                 shareFunc(config);
-               })});
+  return newButton(config, {.parent = parent,
+                            .sheet = atlasOf(config),
+                            .defaultFrame = "Sharelinkup",
+                            .overFrame = "Sharelinkdown",
+                            .at = at,
+                            .txt = "Share Link",
+                            .txtFontSize = 50,
+                            .onPress = screen.bound([&config] {
+                              config.libs.AUDIO_MANAGER->playSound(AudioManager::ALL_BUTTON);
+                            }),
+                            .onRelease = screen.bound([&config, event = std::move(event)] {
+                              config.class_.FIREBASE_ANALYTICS->buttonPress(event);
+                              shareFunc(config);
+                            })});
 }
 
 void addShareStrip(Component& screen, const Group& parent, Point at, const std::string& text,
