@@ -1,8 +1,8 @@
 #include "app/pushes/push_router.h"
 
 #include "app/pushes/board_pushes.h"
-#include "app/pushes/lobby_pushes.h"
 #include "app/pushes/friend_pushes.h"
+#include "app/pushes/lobby_pushes.h"
 #include "core/config.h"
 #include "data/profile_manager.h"
 #include "net/networker.h"

@@ -1,8 +1,7 @@
 #include "screens/hub/lobby_seat.h"
 
-#include "data/db_dealer.h"
 #include "data/profile_manager.h"
-#include "net/push_codes.h"
+#include "screens/social/friends/friendship.h"
 #include "screens/social/party/party_class.h"
 #include "ui/factories.h"
 #include "ui/palette.h"
@@ -77,10 +76,7 @@ void LobbySeat::addFriendButton() {
     buttonPress("lobby_friendReq");
     friendButton_.remove();
     atlas_.newImageRect(group_, "requestsent", {.at = kCornerSpot});
-    database().msgDifferentiator(Json::object({{"msgType", push::FRND_RQST},
-                                               {"msg", "Request"},
-                                               {"fromUserName", profile().getUserName()},
-                                               {"friendUid", player_.uid}}));
+    sendFriendRequest(config_, player_.uid);
   };
   friendButton_ = newButton(config_, {.parent = group_,
                                       .sheet = atlas_,

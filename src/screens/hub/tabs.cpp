@@ -5,6 +5,7 @@
 #include "screens/hub/neighbours.h"
 #include "screens/popups/popupui_class.h"
 #include "screens/shop/shop_class_v2.h"
+#include "screens/social/friends/friends_class.h"
 #include "screens/social/party/party_cards.h"
 #include "screens/social/party/party_class.h"
 #include "screens/social/party/party_ui_class.h"
@@ -35,7 +36,7 @@ constexpr double kLabelDrop = 44;
 constexpr double kLabelMargin = 22;
 constexpr double kLabelHeight = 78;
 constexpr Point kBadgeInset{50, 14};
-constexpr double kFriendsSettleTime = 150;
+constexpr double kFriendsSettleTime = 180;
 
 const TabLook& lookOf(Tab tab) { return kLooks[static_cast<std::size_t>(tab)]; }
 
@@ -118,15 +119,15 @@ void Tabs::toggleFriends() {
 void Tabs::openFriends() {
   hub_.disableEnableButtons(false);
   hub_.enableTouch = false;
-  const Callback onListDrawn = bound([this] {
-    after(kFriendsSettleTime, [this] {
-      pressIfOpen(Tab::friends);
-      hub_.disableEnableButtons(true);
-    });
+  const auto panel = friendsClass::new_(config_, panelParent_);
+  panel->create({.friendsBtn = faceOf(Tab::friends).up});
+  panel->friends_list({.frommain = true});
+  panel->slideIn();
+  // This does not wait for the list: a push can replace that build, and the gate would stay shut.
+  after(kFriendsSettleTime, [this] {
+    pressIfOpen(Tab::friends);
+    hub_.disableEnableButtons(true);
   });
-  // TODO(friends): new_ in panelParent_, create, friends_list with frommain and onListDrawn,
-  // slideIn.
-  onListDrawn();
   followPanel(Tab::friends);
 }
 

@@ -1,10 +1,9 @@
 #include "screens/results/score_line.h"
 
 #include "core/translations.h"
-#include "data/db_dealer.h"
 #include "data/profile_manager.h"
-#include "net/push_codes.h"
 #include "screens/results/mute_switch.h"
+#include "screens/social/friends/friendship.h"
 #include "ui/factories.h"
 #include "ui/palette.h"
 #include "ui/wording.h"
@@ -94,15 +93,8 @@ void ScoreLine::addFriendButton(Point at, std::string event) {
                         buttonPress(event);
                         control.removeChildren();
                         atlas_.newImageRect(control, "tick");
-                        requestFriendship();
+                        sendFriendRequest(config_, uid_);
                       })});
-}
-
-void ScoreLine::requestFriendship() {
-  database().msgDifferentiator(Json::object({{"msgType", push::FRND_RQST},
-                                             {"msg", "Request"},
-                                             {"fromUserName", profile().getUserName()},
-                                             {"friendUid", uid_}}));
 }
 
 void ScoreLine::addMuteSwitch(std::string place, Callback onChange) {

@@ -48,8 +48,6 @@ class ScoreLine : public Screen {
   void addMuteSwitch(std::string place, Callback onChange = {});
 
  private:
-  void requestFriendship();
-
   std::string uid_;
   double halfWidth_;
   Texture atlas_;

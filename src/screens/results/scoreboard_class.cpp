@@ -14,6 +14,7 @@
 #include "screens/results/rules.h"
 #include "screens/results/score_line.h"
 #include "screens/scenes.h"
+#include "screens/social/friends/friendship.h"
 #include "ui/factories.h"
 #include "ui/guarded_wait.h"
 #include "ui/wording.h"
@@ -40,15 +41,6 @@ constexpr double kButtonRoom = 290;
 
 const Layout& layoutFor(const ProfileManager& profile) {
   return profile.getRemoveAdd() ? kWithoutBanner : kUnderBanner;
-}
-
-void storeBlocked(ProfileManager& profile, const Json& reply) {
-  const FriendEntry blocked = FriendEntry::fromJson(reply);
-  if (blocked.uid.empty()) return;
-  FriendLists lists = profile.getfriends();
-  eraseFriend(lists.friends, blocked.uid);
-  if (!findFriend(lists.blocked, blocked.uid)) lists.blocked.push_back(blocked);
-  profile.setfriends(lists);
 }
 
 /// The wait belongs to the game and not to the board, which the round's end may close meanwhile:
@@ -191,16 +183,10 @@ void scoreboardClass::addBlockButton(const Group& place, const std::string& uid)
 void scoreboardClass::block(const Group& place, const std::string& uid) {
   buttonPress("gameScene_scoreBoard_blockBtn");
   place.removeChildren();
-  const auto offerAgain = [this, place, uid] { addBlockButton(place, uid); };
-  const auto onReply = [this, place, offerAgain](const Json& reply) {
-    if (!reply["uid"]) return offerAgain();
-    atlas_.newImageRect(place, "blocksent");
-  };
-  networker().request(routes::blockFriend, Json::object({{"f_UID", uid}}),
-                      waitFor(*this, {.onReply = bound(onReply),
-                                      .onFailure = bound(offerAgain),
-                                      .store = std::bind_front(storeBlocked, std::ref(profile())),
-                                      .indicator = {.at = place.localToContent({})}}));
+  blockPlayer(*this, uid,
+              {.onDone = bound([this, place] { atlas_.newImageRect(place, "blocksent"); }),
+               .onFailure = bound([this, place, uid] { addBlockButton(place, uid); }),
+               .indicator = {.at = place.localToContent({})}});
 }
 
 void scoreboardClass::askToLeave() {

@@ -5,6 +5,7 @@
 #include "screens/social/friends/friend_browser.h"
 #include "screens/social/friends/invite_tutorial.h"
 #include "screens/social/friends/sheet.h"
+#include "screens/social/party/party_ui_class.h"
 #include "ui/factories.h"
 #include "ui/notice.h"
 
@@ -183,7 +184,7 @@ void addFriendToPartypopup::destroyTutorial() {
 }
 
 void addFriendToPartypopup::onClose() {
-  // TODO(party): show the chat field of the party screen again.
+  if (const auto party = partyUiClass::getInstance(config_)) party->setTextboxVisible(true);
   Screen::onClose();
 }
 

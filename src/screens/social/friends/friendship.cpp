@@ -5,7 +5,9 @@
 #include "net/networker.h"
 #include "net/push_codes.h"
 #include "net/routes.h"
+#include "screens/hub/game_list.h"
 #include "screens/social/friends/friends_class.h"
+#include "screens/social/party/party_class.h"
 #include "ui/guarded_wait.h"
 
 namespace quibbel {
@@ -137,7 +139,9 @@ void sendChatLine(Config& config, const std::string& uid, const std::string& tex
 }
 
 bool inviteToParty(Config& config, const std::string& uid) {
-  // TODO(party): answer false without a party service; otherwise call its sendPartyInvite.
+  const auto party = partyClass::getInstance(config);
+  if (!party) return false;
+  party->sendPartyInvite(uid);
   config.class_.DATABASE_HANDLER->msgDifferentiator(
       chatMessage(config, push::SYSTEM_MESSAGE, "gameInvite", uid).set("gameInvite", true));
   return true;
@@ -154,8 +158,8 @@ void storeLostFriend(Config& config, const std::string& uid) {
   editLists(config, [&](FriendLists& lists) { eraseFriend(lists.friends, uid); });
 }
 
-void redrawFriendsBadge(Config& /*config*/) {
-  // TODO(hub): friendsCount of the live hub.
+void redrawFriendsBadge(Config& config) {
+  if (const auto hub = gameList::getInstance(config)) hub->friendsCount();
 }
 
 void redrawUnreadBadges(Config& config) {
