@@ -4,11 +4,14 @@
 #include "core/scene_names.h"
 #include "data/profile_manager.h"
 #include "screens/hub/game_list.h"
+#include "screens/rewards/daily_claim.h"
 
 namespace quibbel::test {
 
 void openHub(Player& player) {
   player.profile().setDirectToGameFirstTime(false);
+  // A reward that the server has ready is due only from the next second on.
+  player.waitUntil("the next second", [&] { return secondsToDailyReward(player.config()) != 0; });
   const auto hub = gameList::getInstance(player.config());
   if (!hub || !hub->group().isVisible()) player.tap("playup");
   player.waitFor("homeup");

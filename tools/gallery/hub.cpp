@@ -33,7 +33,7 @@ Player& addRegular(Tour& tour) {
 
 void shootFirstGame(Tour& tour, Player& guest) {
   test::openHub(guest);
-  tour.shoot(guest, "daily-reward-waiting");
+  tour.shoot(guest, "daily-reward-waiting", 2000);
   guest.tap("claimdailyup");
   tour.shoot(guest, "wheel", 4000);
   guest.profile().setClaimedDailySpin(true);
@@ -51,7 +51,7 @@ void shootFirstGame(Tour& tour, Player& guest) {
 
 void shootWithBanner(Tour& tour, Player& regular) {
   test::openHub(regular);
-  tour.shoot(regular, "daily-reward-with-banner");
+  tour.shoot(regular, "daily-reward-with-banner", 2000);
   regular.tap("claimdailyup");
   tour.shoot(regular, "wheel-with-banner", 4000);
   regular.profile().setClaimedDailySpin(true);

@@ -32,6 +32,8 @@ constexpr double kTopRowDrop = 0.55;
 constexpr double kModeBaseDrop = 1.3;
 /// Room for the countdown, which hangs out of the top row.
 constexpr double kModeBaseMargin = 24;
+/// Keeps the available reward's tag on the screen.
+constexpr double kRewardInset = 16;
 constexpr double kSideGap = 26;
 constexpr double kSideGapStep = 16;
 constexpr double kTallScreen = 2000;
@@ -265,7 +267,9 @@ void gameList::fetchAndCreateAch(std::function<void(const achievementLevel&)> ca
 
 void gameList::createDailyReward() {
   lumbroPopUpOpen = false;
-  if (!isDailyRewardDue(config_)) dailyStartsUI();
+  if (!isDailyRewardDue(config_)) return dailyStartsUI();
+  // The hub is built ahead of its showing, and the reward may have fallen due since.
+  if (realTimePanel_) realTimePanel_->chooseBlock();
 }
 
 void gameList::dailyStartsUI() {
@@ -279,7 +283,8 @@ void gameList::dailyRewardTimer(const Group& skeleton, bool dontShowTranstion) {
 void gameList::onRewardDue() {
   if (const auto badge = dailyReward::getInstance(config_)) badge->removeSelf();
   if (!quickGameBtn) return;
-  const Point at{screenWidth() / 1.1, quickGameBtn.y() - quickGameBtn.frameSize().height / 8};
+  const Point at{screenWidth() / 1.1 - kRewardInset,
+                 quickGameBtn.y() - quickGameBtn.frameSize().height / 8};
   dailyReward::new_(config_, {.group = gameListGroup_, .at = at}, true);
 }
 

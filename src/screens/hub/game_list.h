@@ -138,9 +138,9 @@ class gameList : public Screen {
   void fetchAndCreateAch(std::function<void(const achievementLevel&)> callback = {});
 
   // The daily reward and the free spin.
-  /// Places the waiting badge in the top row, unless the reward is due.
+  /// Places the waiting badge in the top row or, when the reward is due, shows its card.
   void createDailyReward();
-  /// Places it in any case.
+  /// Places the badge in any case.
   void dailyStartsUI();
   /// Starts the countdown at a badge's skeleton.
   void dailyRewardTimer(const Group& skeleton, bool dontShowTranstion = false);

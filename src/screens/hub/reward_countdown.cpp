@@ -44,13 +44,12 @@ void RewardCountdown::start(const Group& parent, const Group& skeleton, bool rai
 /// The clock is read afresh each time, since no timer ticks while the app is in the background.
 void RewardCountdown::tick() {
   const std::int64_t left = secondsToDailyReward(config_);
-  if (left <= -kGrace) {
-    stop();
-    return listeners_.onOver();
-  }
   const std::string time = countdownText(left);
   text_.setText(time);
   listeners_.onTick(time.substr(0, time.rfind(':')));
+  if (left > -kGrace) return;
+  stop();
+  listeners_.onOver();
 }
 
 void RewardCountdown::stop() {
