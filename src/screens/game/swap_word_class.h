@@ -2,8 +2,14 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/screen.h"
+#include "engine/base/json.h"
+#include "engine/text/text.h"
+#include "engine/widgets/button.h"
+#include "ui/texture_manager.h"
 
 namespace quibbel {
 
@@ -13,11 +19,43 @@ class swapWordClass : public Screen {
   static std::shared_ptr<swapWordClass> new_(Config& config, const Group& parent);
   static std::shared_ptr<swapWordClass> getInstance(Config& config);
 
-  using Screen::Screen;
+  swapWordClass(Config& config, const Group& parent);
+
+  /// Builds the real-time choice from the server's offer.
+  void create(const Json& push);
+  // TODO(turns): createTurnBased and changeScene; `addBoard` and `choose` serve them too.
+
+  /// One step of the countdown. Below 1 no choice is taken any more.
+  void timerFunction(int seconds);
+  void refreshPowerUpValue() const;
+  /// Plays the "your turn" animation until the choice is removed.
+  void yourTurnToDrawAnim(Point at, double scale = 1);
 
   void HideSwapWordClass() const { group_.setVisible(false); }
   void ShowSwapWordClass() const { group_.setVisible(true); }
   void removeAll() { close(); }
+
+ private:
+  struct PaidWord;
+
+  /// Covers the screen, and shows `frame` with the player's power-ups over it.
+  void addBoard(std::string_view frame);
+  void addFreeWord(const std::string& word);
+  void addPaidWord(const PaidWord& offer, bool affordable);
+  void addPrice(const Group& face, int price);
+  void addWord(const Group& face, const std::string& word);
+  void addCountdown();
+  bool hasFreeSwaps() const;
+  /// Sends a choice. Unless the server refuses it, the words are locked and `onChosen` runs.
+  void choose(Json request, std::function<void(const Json& reply)> onChosen = {});
+
+  Texture atlas_;
+  /// The frame's layer, whose origin is its centre.
+  Group board_;
+  bool canPress_ = false;
+  std::vector<Button> choices_;
+  Text powerUpsCountTxt_;
+  Text startsInTime_;
 };
 
 }  // namespace quibbel

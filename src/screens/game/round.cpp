@@ -1,0 +1,214 @@
+#include "screens/game/round.h"
+
+#include "core/firebase.h"
+#include "core/translations.h"
+#include "data/profile_manager.h"
+#include "engine/scene/shape.h"
+#include "screens/game/canvas/draw_table.h"
+#include "screens/game/canvas/tool_palette.h"
+#include "screens/game/game_class.h"
+#include "screens/game/guess_feed.h"
+#include "screens/game/guess_input.h"
+#include "screens/game/hints.h"
+#include "screens/game/hud.h"
+#include "screens/game/time_extension.h"
+#include "screens/game/turn_play.h"
+#include "screens/game/voice_list.h"
+#include "screens/game/word_line.h"
+#include "screens/game/wording.h"
+#include "ui/effects/tips_anim.h"
+#include "ui/palette.h"
+
+namespace quibbel::game {
+namespace {
+
+constexpr double kAidInset = 112;
+// Over the drawer's canvas.
+constexpr double kDrawerHintY = 285;
+constexpr double kDrawerExtendY = 485;
+constexpr Point kDrawerFeedAt{30, 245};
+constexpr double kDrawerFeedWidth = 620;
+// On the panel below a guesser's canvas.
+constexpr double kPanelCorner = 56;
+constexpr double kGuesserAidY = 200;
+constexpr double kFeedTop = 108;
+constexpr double kFeedInset = 222;
+constexpr Point kFeedPadding{24, 12};
+
+constexpr int kHintTipTick = 15;
+constexpr int kExtendTipSecond = 25;
+
+}  // namespace
+
+Round::Round(Config& config, gameClass& game, const RoundParams& params)
+    : Screen(config, params.parent),
+      game_(game),
+      setup_{.role = params.role,
+             .isDrawer = params.isDrawer,
+             .turnBased = game.turnBased(),
+             .word = displayWord(config, params.role.gw),
+             .nonLatin = hasAsianFlow(config) || !config.class_.TRANSLATIONS->isNormal(),
+             .atlas = textures().getTexture("gameScreen")} {
+  addLayers(params);
+  if (setup_.turnBased) {
+    turnPlay_ = config.ui.open<TurnPlay>(game, *this);
+  } else {
+    addRealTimeHud(params.drawerName);
+  }
+  addAids();
+  if (setup_.isDrawer) {
+    palette_ = ToolPalette::new_(config, group_, game.drawing());
+  } else if (!setup_.isWatching()) {
+    input_ = config.ui.open<GuessInput>(
+        setup_, bound([this](const EditEvent& event) { turnPlay_->onEdit(event); }));
+  }
+  createCurrentVoiceUsers();
+}
+
+void Round::start() {
+  if (turnPlay_) turnPlay_->start();
+}
+
+void Round::addLayers(const RoundParams& params) {
+  setup_.lower = newGroup(group_, {0, params.canvasBottom});
+  setup_.upper = newGroup(group_, {0, params.top});
+  const Image topbar =
+      setup_.atlas.newImageRect(setup_.upper, setup_.turnBased ? "textbar" : "topbar",
+                                {.w = screenWidth(), .anchor = kAnchorTopLeft});
+  topbar.swallowTouches();
+  setup_.topbar = topbar.size();
+  if (setup_.isDrawer) return;
+  newRect(setup_.lower, {.size = {screenWidth(), screenHeight() - params.canvasBottom + kPanelCorner},
+                         .fill = kDeep,
+                         .cornerRadius = kPanelCorner,
+                         .anchor = kAnchorTopLeft});
+}
+
+void Round::addRealTimeHud(const std::string& drawerName) {
+  hud_ = config_.ui.open<Hud>(setup_, HudParams{.gameTime = game_.gameTime(),
+                                                .drawerName = drawerName,
+                                                .onMenu = bound([this] { game_.openMenu(); })});
+  addFeed();
+  wordLine_ = config_.ui.open<WordLine>(setup_);
+  if (setup_.isDrawer) wordLine_->flyIn();
+}
+
+void Round::addFeed() {
+  if (setup_.isDrawer) {
+    feed_ = config_.ui.open<GuessFeed>(setup_.upper, kDrawerFeedAt, kDrawerFeedWidth);
+    return;
+  }
+  // A party's voice list takes the right quarter of the screen.
+  const double right = screenWidth() - (game_.isInParty() ? screenWidth() / 4 + 12 : kFeedInset);
+  const Point corner{kFeedInset, kFeedTop};
+  const Size card{right - corner.x, GuessFeed::kLines * GuessFeed::kLineHeight + 2 * kFeedPadding.y};
+  newRect(setup_.lower,
+          {.at = corner, .size = card, .fill = kPaper, .cornerRadius = 36, .anchor = kAnchorTopLeft});
+  feed_ = config_.ui.open<GuessFeed>(setup_.lower, corner + kFeedPadding,
+                                     card.width - 2 * kFeedPadding.x);
+}
+
+void Round::addAids() {
+  const double right = screenWidth() - kAidInset;
+  hints_ = config_.ui.open<Hints>(
+      setup_, HintsParams{.parent = aidLayer(),
+                          .at = setup_.isDrawer ? Point{right, kDrawerHintY}
+                                                : Point{kAidInset, kGuesserAidY},
+                          .onLetter = bound(&Round::showLetter),
+                          .onClueRead = bound(&Round::focusKeyboard),
+                          .onAdWanted = bound([this] { turnPlay_->watchAdForHint(); })});
+  if (setup_.turnBased) return;
+  extension_ = config_.ui.open<TimeExtension>(TimeExtensionParams{
+      .parent = aidLayer(),
+      .atlas = setup_.atlas,
+      .at = {right, setup_.isDrawer ? kDrawerExtendY : kGuesserAidY},
+      .send = bound([this](bool free) { game_.drawing().sendExtendTime(free); })});
+}
+
+void Round::blinkTryToDraw() {
+  if (hud_) hud_->blinkTryToDraw();
+}
+
+void Round::guessed(const guessLine& line) {
+  if (feed_) feed_->guessed(line);
+}
+
+void Round::timer(const Json& push) {
+  if (!hud_) return;
+  const int secondsLeft = push["gt"].asInt();
+  if (config_.class_.TRANSLATIONS->isEnglish()) autoRevealHint(push["hintAutoReval"]);
+  hud_->showTime(secondsLeft);
+  if (secondsLeft <= 0) {
+    hints_->stopSelling();
+    extension_->stopSelling();
+  }
+
+  const int noDrawerTime = push["noDrawerTime"].asInt();
+  hud_->showNoDrawerTime(noDrawerTime);
+  if (noDrawerTime == 1) {
+    analytics().buttonPress(setup_.isDrawer ? "im_not_drawing" : "drawer_not_drawing",
+                            Json::object({{"uid", profile().getUserID()}}));
+  }
+  hintAndExtendTips(secondsLeft);
+}
+
+void Round::autoRevealHint(const Json& letters) {
+  if (letters.empty()) return;
+  for (const Json& letter : letters.items()) {
+    if (letter["ch"]) wordLine_->reveal(letter["i"].asInt(-1), capitals(letter["ch"].asString()));
+  }
+  hints_->countAtLeast(static_cast<int>(letters.size()));
+}
+
+void Round::reconnectionHintPos(const Json& hintPos) {
+  if (!wordLine_ || hintPos.empty()) return;
+  for (const auto& [number, hint] : hintPos.members()) {
+    wordLine_->reveal(hint["positionOfGw"].asInt(-1), capitals(hint["character"].asString()) + ' ');
+  }
+  hints_->countAtLeast(static_cast<int>(hintPos.size()));
+}
+
+void Round::showLetter(int position, const std::string& letter) {
+  if (turnPlay_) return turnPlay_->placeHint(position, letter);
+  wordLine_->reveal(position, letter + ' ');
+  if (const auto tip = tipsAnim::getInstance(config_)) tip->removeAnim();
+}
+
+void Round::hintAndExtendTips(int secondsLeft) {
+  const auto showOnce = [this](bool& shown, const AidButton& button, bool hint) {
+    if (shown || !button.isOffered()) return;
+    shown = true;
+    if (const auto tip = tipsAnim::getInstance(config_)) tip->removeAnim();
+    const Rect place = button.bounds();
+    const Point corner{hint ? place.right() : place.left(), place.bottom()};
+    config_.ui.open<tipsAnim>(effectParams{.group = group_, .at = corner, .hint = hint});
+  };
+  if (++hintTimer_ == kHintTipTick) showOnce(game_.tipsShown.hint, hints_->button(), true);
+  if (secondsLeft == kExtendTipSecond) showOnce(game_.tipsShown.extend, extension_->button(), false);
+}
+
+void Round::setKeyBoardVisibility(bool visible) {
+  if (input_) input_->setKeyBoardVisibility(visible);
+}
+
+void Round::focusKeyboard() {
+  if (input_) input_->focusKeyboard();
+}
+
+void Round::clearGuess() {
+  if (input_) input_->clear();
+}
+
+void Round::createCurrentVoiceUsers() {
+  if (!extension_ || !game_.isInParty()) return;
+  voiceGroup_.remove();
+  const double top = extension_->button().bounds().bottom() - aidLayer().y() + 12;
+  voiceGroup_ = newVoiceList(config_, aidLayer(), game_.userDetails(), top);
+}
+
+void Round::showControls(bool shown) {
+  setup_.lower.setVisible(shown);
+  if (palette_) palette_->group().setVisible(shown);
+}
+
+}  // namespace quibbel::game

@@ -1,0 +1,44 @@
+// The top bar of a turn-based turn: who the opponent is, the round, the verdict and the controls.
+#pragma once
+
+#include <string>
+
+#include "core/screen.h"
+#include "engine/text/text.h"
+#include "screens/game/letter_tiles.h"
+#include "screens/game/round_setup.h"
+
+namespace quibbel::game {
+
+struct TurnHeaderParams {
+  std::string opponent;
+  int round = 1;
+  Callback onSend;
+  Callback onGiveUp;
+  Callback onBack;
+  Callback onSkip;
+};
+
+class TurnHeader : public Screen {
+ public:
+  TurnHeader(Config& config, const RoundSetup& setup, const TurnHeaderParams& params);
+
+  void showSkipButton() const { forwardBtn_.setVisible(true); }
+  /// Shows the green or the red bar, or neither. `wrongText` is in English.
+  void showVerdict(Verdict verdict, const char* wrongText = "Try Again!");
+
+ private:
+  void addDrawerLines(const RoundSetup& setup, const std::string& opponent);
+  Text addLine(std::string text, double y, double fontSize, Color color);
+  DisplayObject addButton(const std::string& up, const std::string& down, Point at,
+                          Callback onRelease);
+  void addRoundBadge(const Group& parent, Point at, int round);
+
+  Texture atlas_;
+  Size topbar_;
+  Text opponentLine_;
+  Group verdict_;
+  DisplayObject forwardBtn_;
+};
+
+}  // namespace quibbel::game
