@@ -5,6 +5,7 @@
 #include "engine/scene/stage.h"
 #include "net/networker.h"
 #include "screens/backdrop.h"
+#include "screens/game/game_class.h"
 #include "screens/hub/game_list.h"
 #include "screens/hub/lobby_class.h"
 #include "screens/menu/entry.h"
@@ -41,7 +42,7 @@ void MainmenuScene::create() {
 }
 
 void MainmenuScene::didShow() {
-  // TODO(round): end the live game screen.
+  if (const auto game = gameClass::getInstance(config_)) game->GameOver();
   if (const auto board = inter_scoreBoard::getInstance(config_)) board->removeSelf();
   config_.engine.scenes().removeScene(GAME_SCENE);
 }

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "net/networker.h"
+#include "screens/game/game_class.h"
 #include "screens/hub/game_list.h"
 #include "screens/hub/lobby_class.h"
 #include "screens/popups/popupui_class.h"
@@ -40,8 +41,8 @@ void Reloader::connect() {
 
 void Reloader::sendReconnect() {
   showProgress("Reconnecting...");
-  Json request = Json::object();
-  // TODO(round): add drawCount and game_id of the game screen.
+  const auto game = gameClass::getInstance(config_);
+  Json request = game ? game->beginReconnection() : Json::object();
   replyTimeout_.cancel();
   replyTimeout_ = after(kReplyTimeout, &Reloader::connect);
   networker().reconnect(std::move(request), bound(&Reloader::onReply));
@@ -60,8 +61,8 @@ void Reloader::onReply(const Json& reply) {
   finish();
 }
 
-void Reloader::resumeGame(const Json& /*reply*/) {
-  // TODO(round): let the game screen rebuild the turn.
+void Reloader::resumeGame(const Json& reply) {
+  if (const auto game = gameClass::getInstance(config_)) game->reconnection(reply);
   // TODO(party): reopen the party's voice room.
   popupuiClass::destroyCurrent(config_);
 }
@@ -78,7 +79,7 @@ void Reloader::leaveEndedGame() {
 
 void Reloader::tidyMainMenu() {
   popupuiClass::destroyCurrent(config_);
-  // TODO(round): clear a game screen.
+  if (const auto game = gameClass::getInstance(config_)) game->GameOver();
   // TODO(turns): give the open turn-based screen its close button, and then fetch nothing.
   if (const auto board = inter_scoreBoard::getInstance(config_)) {
     board->removeSelf();

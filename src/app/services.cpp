@@ -11,7 +11,6 @@
 #include "core/config.h"
 #include "core/firebase.h"
 #include "core/logger.h"
-#include "core/scene_names.h"
 #include "core/translations.h"
 #include "core/tutti.h"
 #include "data/db_dealer.h"
@@ -21,8 +20,8 @@
 #include "data/unlock_manager.h"
 #include "engine/assets.h"
 #include "engine/engine.h"
-#include "engine/scene/scene_manager.h"
 #include "net/networker.h"
+#include "screens/game/game_class.h"
 #include "screens/rewards/ad_manager.h"
 #include "ui/texture_manager.h"
 
@@ -70,9 +69,7 @@ void loadServices(Config& config) {
   installMessageBoxes(config, host);
   load(services.PROFILE_MANAGER);
   load(services.APP_TUTTI);
-  // TODO(round): ask for the live game screen instead.
-  load(services.AD_MANAGER,
-       [&config] { return config.engine.scenes().currentName() == GAME_SCENE; });
+  load(services.AD_MANAGER, [&config] { return gameClass::getInstance(config) != nullptr; });
   load(services.TRANSLATIONS, config.engine.assets().path(""));
   if (load(services.DATABASE_HANDLER, host) && services.TRANSLATIONS) {
     dbDealer& database = *services.DATABASE_HANDLER;

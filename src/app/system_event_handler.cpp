@@ -3,6 +3,7 @@
 #include "core/firebase.h"
 #include "data/profile_manager.h"
 #include "net/networker.h"
+#include "screens/game/game_class.h"
 
 namespace quibbel {
 namespace {
@@ -42,7 +43,10 @@ void SystemEventHandler::handle(AppEvent event) {
 
 void SystemEventHandler::suspend() {
   // TODO(party): outside the simulator, leave the voice room of a party unless an ad is showing.
-  // TODO(round): report "leaving_game_as_drawer" or "leaving_game_as_guesser".
+  if (const auto game = gameClass::getInstance(config_)) {
+    analytics().buttonPress(game->imDrawer() ? "leaving_game_as_drawer" : "leaving_game_as_guesser",
+                            Json::object({{"uid", profile().getUserID()}}));
+  }
   if (profile().getsupportRecon()) writingMail_ = true;
   if (!keepsConnection()) networker().justDisconnect();
   if (static_cast<double>(profile().getLifeTimer()) < runtime_.epochSeconds()) {

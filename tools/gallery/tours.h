@@ -10,6 +10,7 @@ namespace quibbel::gallery {
 void tourAnimations(Tour& tour);
 void tourCanvas(Tour& tour);
 void tourHub(Tour& tour);
+void tourGame(Tour& tour);
 void tourStartUp(Tour& tour);
 
 struct NamedTour {
@@ -18,9 +19,7 @@ struct NamedTour {
 };
 
 inline constexpr NamedTour kTours[] = {
-    {"animations", tourAnimations},
-    {"canvas", tourCanvas},
-    {"hub", tourHub},
+    {"animations", tourAnimations}, {"canvas", tourCanvas}, {"hub", tourHub}, {"game", tourGame},
     {"start_up", tourStartUp},
 };
 

@@ -12,9 +12,9 @@
 #include "screens/game/canvas/draw_table.h"
 #include "screens/game/game_class.h"
 #include "screens/game/swap_word_class.h"
-#include "screens/results/inter_score_board.h"
+#include "screens/social/party/party_class.h"
 
-namespace quibbel::pushes {
+namespace quibbel {
 namespace {
 
 void reportGameEnd(const PushContext& context, const std::vector<scoreEntry>& scores) {
@@ -39,8 +39,8 @@ void reportGameEnd(const PushContext& context, const std::vector<scoreEntry>& sc
 }  // namespace
 
 void onGameStart(const PushContext& context, const Json& push) {
-  const Scene* scene = context.config.engine.scenes().find(GAME_SCENE);
-  if (scene == nullptr) return;
+  const auto scene = context.config.engine.scenes().scene(GAME_SCENE);
+  if (!scene) return;
   if (const auto earlier = gameClass::getInstance(context.config)) earlier->GameOver();
   gameParams params{.group = scene->view(), .isInParty = context.isInParty, .users = push["users"]};
   params.gameTime = push["gameTime"].asInt(params.gameTime);
@@ -61,10 +61,8 @@ void onWordSelect(const PushContext& context, const Json& push) {
 }
 
 void onChoiceCountdown(const PushContext& context, const Json& push) {
-  const int seconds = push["timer"].asInt();
-  if (const auto choice = swapWordClass::getInstance(context.config)) choice->timerFunction(seconds);
-  if (const auto board = inter_scoreBoard::getInstance(context.config)) {
-    board->setCountDownText(seconds, push["dispTime"].asInt(10));
+  if (const auto choice = swapWordClass::getInstance(context.config)) {
+    choice->timerFunction(push["timer"].asInt());
   }
 }
 
@@ -73,7 +71,7 @@ void onTurnStart(const PushContext& context, const Json& push) {
   if (!game) return;
   game->removeWordButtons();
   // A party talks, so it plays without music.
-  if (!game->isInParty()) {
+  if (!partyClass::isInParty(context.config)) {
     context.config.libs.AUDIO_MANAGER->playMusic(AudioManager::IN_GAME_MUSIC, {.volume = 0.8});
   }
   const roleParams role{.Uid = push["Uid"].asString(), .gw = push["gw"].asString()};
@@ -131,4 +129,4 @@ void onTurnEnd(const PushContext& context, const Json& push) {
   game->createInterScoreBoard({.showReward = true});
 }
 
-}  // namespace quibbel::pushes
+}  // namespace quibbel

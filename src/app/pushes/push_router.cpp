@@ -2,6 +2,7 @@
 
 #include "app/pushes/board_pushes.h"
 #include "app/pushes/friend_pushes.h"
+#include "app/pushes/game_pushes.h"
 #include "app/pushes/lobby_pushes.h"
 #include "core/config.h"
 #include "data/profile_manager.h"
@@ -49,17 +50,17 @@ constexpr Route kByKey[] = {
 
     {push::KICK},
 
-    {push::SWAP_WORD},
+    {push::SWAP_WORD, onChoiceCountdown},
     {push::SWAP_WORD, onBoardCountdown},
     {push::ENDGAMETIMER, onBoardCountdown},
-    {push::GAME_START},
-    {push::TURNSTART},
-    {push::TURNEND},
-    {push::GUESS},
-    {push::GAMETIMER},
-    {push::ANIMATION},
-    {push::DRAW},
-    {push::WORD_SELECT},
+    {push::GAME_START, onGameStart},
+    {push::TURNSTART, onTurnStart},
+    {push::TURNEND, onTurnEnd},
+    {push::GUESS, onGuess},
+    {push::GAMETIMER, onGameTimer},
+    {push::ANIMATION, onReveal},
+    {push::DRAW, onDraw},
+    {push::WORD_SELECT, onWordSelect},
 };
 
 void onMessage(const PushContext& context, const Json& body) {

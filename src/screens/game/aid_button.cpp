@@ -5,11 +5,11 @@
 namespace quibbel::game {
 namespace {
 
-constexpr double kCaptionY = 20;
-constexpr double kSecondLineDrop = 39;
+constexpr double kCaptionY = 18;
+constexpr double kSecondLineDrop = 34;
 /// The price stands beside the heart in the art.
 constexpr double kPriceX = 20;
-constexpr Point kFreeCountAt{64, -80};
+constexpr Point kFreeCountAt{62, -62};
 
 }  // namespace
 
@@ -57,9 +57,9 @@ ButtonParams AidButton::replaceWith(const std::string& art, Callback onRelease) 
           .defaultFrame = art + "up",
           .overFrame = art + "down",
           .txt = params_.caption,
-          .txtFontSize = 32,
+          .txtFontSize = 30,
           .txtY = kCaptionY,
-          .txt2FontSize = 32,
+          .txt2FontSize = 30,
           .txt2Y = kSecondLineDrop,
           .onRelease = std::move(onRelease)};
 }

@@ -6,7 +6,6 @@
 
 #include "core/audio_manager.h"
 #include "core/firebase.h"
-#include "core/soft_keys.h"
 #include "data/profile_manager.h"
 #include "screens/backdrop.h"
 #include "screens/game/boards.h"
@@ -97,8 +96,12 @@ void gameClass::addCanvas() {
 void gameClass::addAdSpace() {
   if (profile().getRemoveAdd()) return;
   const auto addStrip = [this](std::string_view frame) {
-    const Image strip = textures().getTexture("gameScreen").newImageRect(
-        adBarGroup_, frame, {.at = {0, adSpaceHeight_}, .w = screenWidth(), .anchor = kAnchorTopLeft});
+    const Image strip =
+        textures()
+            .getTexture("gameScreen")
+            .newImageRect(
+                adBarGroup_, frame,
+                {.at = {0, adSpaceHeight_}, .w = screenWidth(), .anchor = kAnchorTopLeft});
     adSpaceHeight_ += strip.height();
   };
   if (config_.isTallIOS()) addStrip("iphone_X");
@@ -128,10 +131,11 @@ void gameClass::playerWhoGoingtoDraw(const roleParams& role) {
 void gameClass::playerWhoGoingtoGuess(const roleParams& role) {
   startRound(role, false);
   const auto turns = std::max<std::ptrdiff_t>(std::ssize(userDetails()) - 1, 2);
-  analytics().buttonPress("action_guessScreen",
-                          Json::object({{"name", "ingame"},
-                                        {"round", fmt::format(" {}/{}", ++guess_Screen_Count_, turns)},
-                                        {"turboMode", false}}));
+  analytics().buttonPress(
+      "action_guessScreen",
+      Json::object({{"name", "ingame"},
+                    {"round", fmt::format(" {}/{}", ++guess_Screen_Count_, turns)},
+                    {"turboMode", false}}));
 }
 
 void gameClass::startRound(const roleParams& role, bool isDrawer) {
@@ -178,12 +182,12 @@ void gameClass::guessed(const guessLine& line) {
 
 void gameClass::gussedAnimation(const Json& push) {
   setKeyBoardVisibility(false);
-  dismissKeyboard(config_);
+  config_.dismissKeyboard();
   game::revealWord(config_, push, gameTimer_);
 }
 
 void gameClass::clearAfterEveryRound() {
-  dismissKeyboard(config_);
+  config_.dismissKeyboard();
   drawing_->clearTurn();
   canvas_->disableDraw();
   if (const auto round = std::exchange(round_, {})) round->close();
@@ -247,7 +251,7 @@ void gameClass::resumeTurn(const Json& reply) {
 void gameClass::openMenu() {
   buttonPress("gameScene_scoreboardButton");
   setKeyBoardVisibility(false);
-  dismissKeyboard(config_);
+  config_.dismissKeyboard();
   scoreboardClass::create(config_, {.group = mainGroup(),
                                     .playerslist = userDetails(),
                                     .reportedList = {getInstance(config_), &reportedPlayers},

@@ -61,7 +61,9 @@ class gameClass : public Screen {
   const std::vector<ScoreRow>& getPreviousRoundScore() const { return standings_.previousScores; }
   const GameState& getGameStateData() const { return gameState_; }
   void GameStateData_setcurrentDrawer(std::string uid) { gameState_.drawer = std::move(uid); }
-  void GameStateData_setcurrentGuesser(std::string uid = {}) { gameState_.guesser = std::move(uid); }
+  void GameStateData_setcurrentGuesser(std::string uid = {}) {
+    gameState_.guesser = std::move(uid);
+  }
   const GameRewards& myRewards() const { return myRewards_; }
 
   bool isInParty() const { return params_.isInParty; }

@@ -1,7 +1,6 @@
 #include "screens/game/guess_input.h"
 
 #include "core/firebase.h"
-#include "core/soft_keys.h"
 #include "core/translations.h"
 #include "engine/base/strings.h"
 #include "engine/scene/shape.h"
@@ -38,7 +37,7 @@ GuessInput::GuessInput(Config& config, const RoundSetup& setup,
 
 void GuessInput::addTouchArea(const Group& layer) {
   const Shape area = newHitArea(layer, screenCentre(), {screenWidth(), screenHeight()});
-  area.onTouchEnded(bound([this] { dismissKeyboard(config_); }));
+  area.onTouchEnded(bound([this] { config_.dismissKeyboard(); }));
   area.toBack();
 }
 
@@ -91,7 +90,7 @@ void GuessInput::blinkCursor(const DisplayObject& cursor) {
 
 void GuessInput::focusKeyboard() const {
   textField_.focus();
-  hideSoftKeysGlobalFunc(config_);
+  config_.hideSoftKeysGlobalFunc();
 }
 
 void GuessInput::clear() const {

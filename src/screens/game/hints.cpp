@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/audio_manager.h"
-#include "core/soft_keys.h"
 #include "core/translations.h"
 #include "data/profile_manager.h"
 #include "data/replies.h"
@@ -174,7 +173,7 @@ void Hints::refuse(const char* message) {
 }
 
 void Hints::showClue() {
-  dismissKeyboard(config_);
+  config_.dismissKeyboard();
   showHintPopup(*popupuiClass::replace(config_),
                 {.text = config_.class_.TRANSLATIONS->getHintMessage(lowerCase(setup_.role.gw)),
                  .callBack = bound([this] {

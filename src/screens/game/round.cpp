@@ -24,12 +24,11 @@ namespace {
 
 constexpr double kAidInset = 112;
 // Over the drawer's canvas.
-constexpr double kDrawerHintY = 285;
-constexpr double kDrawerExtendY = 485;
+constexpr double kDrawerHintY = 270;
+constexpr double kDrawerExtendY = 445;
 constexpr Point kDrawerFeedAt{30, 245};
 constexpr double kDrawerFeedWidth = 620;
 // On the panel below a guesser's canvas.
-constexpr double kPanelCorner = 56;
 constexpr double kGuesserAidY = 200;
 constexpr double kFeedTop = 108;
 constexpr double kFeedInset = 222;
@@ -78,10 +77,9 @@ void Round::addLayers(const RoundParams& params) {
   topbar.swallowTouches();
   setup_.topbar = topbar.size();
   if (setup_.isDrawer) return;
-  newRect(setup_.lower, {.size = {screenWidth(), screenHeight() - params.canvasBottom + kPanelCorner},
-                         .fill = kDeep,
-                         .cornerRadius = kPanelCorner,
-                         .anchor = kAnchorTopLeft});
+  setup_.atlas.newImageRect(
+      setup_.lower, "toolsbase",
+      {.w = screenWidth(), .h = screenHeight() - params.canvasBottom, .anchor = kAnchorTopLeft});
 }
 
 void Round::addRealTimeHud(const std::string& drawerName) {
@@ -101,9 +99,11 @@ void Round::addFeed() {
   // A party's voice list takes the right quarter of the screen.
   const double right = screenWidth() - (game_.isInParty() ? screenWidth() / 4 + 12 : kFeedInset);
   const Point corner{kFeedInset, kFeedTop};
-  const Size card{right - corner.x, GuessFeed::kLines * GuessFeed::kLineHeight + 2 * kFeedPadding.y};
-  newRect(setup_.lower,
-          {.at = corner, .size = card, .fill = kPaper, .cornerRadius = 36, .anchor = kAnchorTopLeft});
+  const Size card{right - corner.x,
+                  GuessFeed::kLines * GuessFeed::kLineHeight + 2 * kFeedPadding.y};
+  newRect(
+      setup_.lower,
+      {.at = corner, .size = card, .fill = kPaper, .cornerRadius = 36, .anchor = kAnchorTopLeft});
   feed_ = config_.ui.open<GuessFeed>(setup_.lower, corner + kFeedPadding,
                                      card.width - 2 * kFeedPadding.x);
 }
@@ -184,7 +184,8 @@ void Round::hintAndExtendTips(int secondsLeft) {
     config_.ui.open<tipsAnim>(effectParams{.group = group_, .at = corner, .hint = hint});
   };
   if (++hintTimer_ == kHintTipTick) showOnce(game_.tipsShown.hint, hints_->button(), true);
-  if (secondsLeft == kExtendTipSecond) showOnce(game_.tipsShown.extend, extension_->button(), false);
+  if (secondsLeft == kExtendTipSecond)
+    showOnce(game_.tipsShown.extend, extension_->button(), false);
 }
 
 void Round::setKeyBoardVisibility(bool visible) {

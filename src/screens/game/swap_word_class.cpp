@@ -88,8 +88,8 @@ void swapWordClass::addBoard(std::string_view frame) {
   board_ = newGroup(group_, screenCentre() + kBoardOffset);
   atlas_.newImageRect(board_, frame);
   atlas_.newImageRect(board_, "heartsbase", {.at = kPowerUpsAt});
-  powerUpsCountTxt_ = newText(
-      config_, board_, {.at = kPowerUpsAt + Point{34, 0}, .fontSize = 48, .maxWidth = 150});
+  powerUpsCountTxt_ =
+      newText(config_, board_, {.at = kPowerUpsAt + Point{34, 0}, .fontSize = 48, .maxWidth = 150});
   refreshPowerUpValue();
 }
 

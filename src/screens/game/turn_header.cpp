@@ -71,11 +71,9 @@ DisplayObject TurnHeader::addButton(const std::string& up, const std::string& do
 
 void TurnHeader::addRoundBadge(const Group& parent, Point at, int round) {
   const Image badge = atlas_.newImageRect(parent, "turnbase", {.at = at});
-  newText(config_, parent,
-          {.text = std::to_string(round),
-           .at = at,
-           .fontSize = 56,
-           .maxWidth = badge.width() * 0.7});
+  newText(
+      config_, parent,
+      {.text = std::to_string(round), .at = at, .fontSize = 56, .maxWidth = badge.width() * 0.7});
 }
 
 void TurnHeader::showVerdict(Verdict verdict, const char* wrongText) {
@@ -84,8 +82,9 @@ void TurnHeader::showVerdict(Verdict verdict, const char* wrongText) {
   if (verdict == Verdict::none) return;
   const bool right = verdict == Verdict::right;
   const double centre = topbar_.width / 2;
-  atlas_.newImageRect(verdict_, right ? "greenwoodbase" : "redwoodbase",
-                      {.at = {centre, topbar_.height}, .w = topbar_.width, .anchor = kAnchorBottom});
+  atlas_.newImageRect(
+      verdict_, right ? "greenwoodbase" : "redwoodbase",
+      {.at = {centre, topbar_.height}, .w = topbar_.width, .anchor = kAnchorBottom});
   createText(config_, verdict_, right ? "Correct!" : wrongText, {centre, kLineY}, 64);
 }
 

@@ -4,7 +4,6 @@
 
 #include "core/audio_manager.h"
 #include "core/firebase.h"
-#include "core/soft_keys.h"
 #include "data/profile_manager.h"
 #include "engine/base/strings.h"
 #include "engine/scene/shape.h"
@@ -60,7 +59,8 @@ void TurnPlay::start() {
 }
 
 void TurnPlay::beforeDrawOrGuess(Callback then) {
-  // TODO(turns): the start overlay, in `round_.group()`; `game_.showPlayArea` hides what lies under it.
+  // TODO(turns): the start overlay, in `round_.group()`; `game_.showPlayArea` hides what lies under
+  // it.
   callIfSet(then);
 }
 
@@ -72,9 +72,8 @@ void TurnPlay::beginGuessing() {
 
 void TurnPlay::beginWatching() {
   header_->showSkipButton();
-  after(kPauseBeforeReplay, [this] {
-    game_.drawing().showOfflineDrawing(bound(&TurnPlay::showMydrawingGuessedAnim));
-  });
+  after(kPauseBeforeReplay,
+        [this] { game_.drawing().showOfflineDrawing(bound(&TurnPlay::showMydrawingGuessedAnim)); });
 }
 
 void TurnPlay::showMydrawingGuessedAnim() {
@@ -115,7 +114,7 @@ void TurnPlay::showVerdict(Verdict verdict) {
 void TurnPlay::acceptWord() {
   playSound(AudioManager::INGAME_GUESSED);
   buttonPress("guessing_turn_ended");
-  dismissKeyboard(config_);
+  config_.dismissKeyboard();
   round_.setKeyBoardVisibility(false);
   showVerdict(Verdict::right);
   const auto onReply = [this](const Json& reply) {

@@ -26,7 +26,8 @@ Group newVoiceList(Config& config, const Group& parent, const std::vector<Player
   double y = kRowHeight / 2;
   for (const PlayerRow& player : players) {
     if (std::ranges::count(muted, player.uid) > 0) continue;
-    newRect(list, {.at = {width / 2, y}, .size = {width, kRowHeight}, .fill = kBlack.withAlpha(0.5)});
+    newRect(list,
+            {.at = {width / 2, y}, .size = {width, kRowHeight}, .fill = kBlack.withAlpha(0.5)});
     atlas.newImageRect(list, "talkicon", {.at = {width * 0.12, y}});
     newText(config, list,
             {.text = player.nametoview.empty() ? profile.getUserNameToView(player.uid)
