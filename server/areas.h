@@ -14,6 +14,7 @@
 #include "server/social/messages.h"
 #include "server/turns/duel_moves.h"
 #include "server/turns/matchmaker.h"
+#include "server/parties/public_chat.h"
 
 namespace quibbel::server {
 
@@ -30,6 +31,7 @@ struct Areas {
   Duels duels{context, library};
   Matchmaker matchmaker{context, library, duels};
   DuelMoves duelMoves{context, library, duels};
+  PublicChat publicChat{context, rooms, parties};
   Reports reports{context};
   Friends friends{context};
   Messages messages{context};

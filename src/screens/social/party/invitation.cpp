@@ -3,8 +3,14 @@
 #include "data/db_dealer.h"
 #include "data/profile_manager.h"
 #include "net/push_codes.h"
+#include "engine/engine.h"
 
 namespace quibbel::party {
+namespace {
+
+constexpr double kRequestLifetime = 30'000;
+
+}  // namespace
 
 void sendInvitation(Config& config, std::string_view msg, const std::string& friendUid,
                     const Json& rid) {
@@ -14,6 +20,17 @@ void sendInvitation(Config& config, std::string_view msg, const std::string& fri
                                {"friendUid", friendUid}});
   if (rid) message.set("rid", rid);
   config.class_.DATABASE_HANDLER->msgDifferentiator(std::move(message));
+}
+
+void DirectJoinRequest::make(const std::string& poster) {
+  poster_ = poster;
+  deadline_ = config_.engine.runtime().now() + kRequestLifetime;
+}
+
+bool DirectJoinRequest::take(const std::string& sender) {
+  if (sender != poster_ || config_.engine.runtime().now() >= deadline_) return false;
+  deadline_ = 0;
+  return true;
 }
 
 }  // namespace quibbel::party

@@ -22,5 +22,21 @@ inline constexpr std::string_view kAlreadyInGame = "already in Game";
 void sendInvitation(Config& config, std::string_view msg, const std::string& friendUid,
                     const Json& rid);
 
+/// A direct join opens the microphone without a question, so it is honoured only as the answer to
+/// this: the player's last request from the public chat.
+class DirectJoinRequest {
+ public:
+  explicit DirectJoinRequest(Config& config) : config_(config) {}
+
+  void make(const std::string& poster);
+  /// Whether the player has asked this sender a moment ago. A request is good for one answer.
+  bool take(const std::string& sender);
+
+ private:
+  Config& config_;
+  std::string poster_;
+  double deadline_ = 0;
+};
+
 }  // namespace party
 }  // namespace quibbel

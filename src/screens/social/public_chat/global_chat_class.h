@@ -7,8 +7,14 @@
 
 #include "core/screen.h"
 #include "engine/base/json.h"
+#include "ui/texture_manager.h"
 
 namespace quibbel {
+
+namespace public_chat {
+class Composer;
+class PostList;
+}  // namespace public_chat
 
 class globalChatClass : public Screen {
  public:
@@ -28,6 +34,16 @@ class globalChatClass : public Screen {
   /// Stores a post that has just arrived, and draws it when the list is built.
   void createMessage(const Json& record);
   void destroy() { close(); }
+
+ private:
+  Rect addFrame(double y);
+  void addLoginPrompt(Point at);
+  void openLogin();
+  void showOwnPost(const Json& record);
+
+  Texture atlas_;
+  std::unique_ptr<public_chat::Composer> composer_;
+  std::unique_ptr<public_chat::PostList> list_;
 };
 
 }  // namespace quibbel

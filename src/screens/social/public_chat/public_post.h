@@ -18,6 +18,8 @@ struct globalChatMessage {
   /// Makes the name and the phrase ready to be shown.
   static globalChatMessage read(Config& config, const Json& record);
 
+  bool asksForParty() const { return msgId == kInviteMe || msgId == kJoinMyParty; }
+
   std::string uid;
   /// Translated when it is a guest's, and not yet cut.
   std::string name;

@@ -1,0 +1,38 @@
+// What a registered player posts with: the phrase button and its picker, the emoji button, and the
+// countdown between two posts.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/screen.h"
+#include "engine/base/json.h"
+#include "engine/text/text.h"
+#include "ui/texture_manager.h"
+
+namespace quibbel::public_chat {
+
+class Composer : public Component {
+ public:
+  /// The buttons stand in a row around `at`, and the picker covers `pickerArea`. `onPost` gets each
+  /// post as it is sent.
+  Composer(Config& config, Owner& leader, const Group& parent, Point at, Rect pickerArea,
+           std::function<void(const Json&)> onPost);
+
+ private:
+  void selectMessagesPopup();
+  void postPhrase(int msgId, const std::string& phrase);
+  void postEmoji();
+  void post(const std::string& key, const Json& value);
+  void showTimerText();
+
+  Texture atlas_;
+  Group parent_;
+  Rect pickerArea_;
+  std::function<void(const Json&)> onPost_;
+  Group picker_;
+  Text countdown_;
+  int secondsLeft_ = 0;
+};
+
+}  // namespace quibbel::public_chat
