@@ -1,6 +1,32 @@
 #include "screens/social/party/party_ui_class.h"
 
+#include "core/audio_manager.h"
+#include "data/profile_manager.h"
+#include "screens/hub/game_list.h"
+#include "screens/menu/entry.h"
+#include "screens/social/party/hint.h"
+#include "screens/social/party/member_slots.h"
+#include "screens/social/party/party_chat.h"
+#include "screens/social/party/party_class.h"
+#include "ui/factories.h"
+
 namespace quibbel {
+namespace {
+
+constexpr double kWidth = 1000;
+/// The public chat's button and its bubble stand between the top bar and the panel.
+constexpr double kPublicChatRow = 144;
+constexpr double kPublicChatX = 0.1;
+/// Room for the top bar and the tabs where either is missing.
+constexpr double kPlainMargin = 200;
+
+// From the panel's top edge, and from its bottom edge.
+constexpr double kInputY = 84;
+constexpr double kMessagesTop = 162;
+constexpr double kStartRow = 176;
+constexpr double kGap = 14;
+
+}  // namespace
 
 std::shared_ptr<partyUiClass> partyUiClass::create(Config& config, const Group& group) {
   return config.ui.open<partyUiClass>(group);
@@ -10,16 +36,117 @@ std::shared_ptr<partyUiClass> partyUiClass::getInstance(Config& config) {
   return config.ui.instance<partyUiClass>();
 }
 
-partyUiClass::partyUiClass(Config& config, const Group& group) : SlidingPanel(config, group) {
+partyUiClass::partyUiClass(Config& config, const Group& group)
+    : SlidingPanel(config, group), atlas_(textures().getTexture("party")) {
   globals().toGameList = true;
+  audio().stopMusicWithFadeOut();
+  if (const auto hub = gameList::getInstance(config_)) {
+    hub->showTab(hub::Tab::party, true);
+    hub->showTab(hub::Tab::friends, false);
+  }
+  const Rect panel = addPanel();
+  const double x = screenCentre().x;
+  const double slotsTop = panel.bottom() - kStartRow - party::MemberSlots::kHeight;
+  const double messagesTop = panel.top() + kMessagesTop;
+  const Rect messages{x - kWidth / 2, messagesTop, kWidth, slotsTop - kGap - messagesTop};
+  startAt_ = {x, panel.bottom() - kStartRow / 2};
+
+  const Callback addMore = bound(&partyUiClass::openFriendPicker);
+  chat_ = std::make_unique<party::Chat>(config_, *this, Point{x, panel.top() + kInputY}, messages);
+  hint_ = config_.ui.open<party::Hint>(group_, messages, addMore);
+  slots_ = std::make_unique<party::MemberSlots>(config_, *this, Point{x, slotsTop}, addMore);
+  borrowPublicChatButton(panel.top() - kPublicChatRow / 2);
+  // TODO(voice): initLib() for a registered player.
 }
 
 partyUiClass::~partyUiClass() = default;
 
-// TODO(party): the slots and the chat.
-void partyUiClass::addFriendsBtn(bool warningPending) { showWarning = warningPending; }
-void partyUiClass::setTextboxVisible(bool) {}
-void partyUiClass::loadMesages() {}
-void partyUiClass::createMessage(const partyChatMessage&, bool) {}
+void partyUiClass::addFriendsBtn(bool warningPending) {
+  showWarning = warningPending;
+  if (!isOpen()) return;
+  const auto party = partyClass::getInstance(config_);
+  const bool hasCompany = party && party->getNumberOfUsers() > 0;
+  slots_->draw(party ? party->GetCurrentPartyDetails() : std::vector<partyMember>());
+  addStartButton(hasCompany);
+  if (hasCompany) hint_->close();
+}
+
+void partyUiClass::setTextboxVisible(bool visible) { chat_->setInputVisible(visible); }
+
+void partyUiClass::loadMesages() { chat_->loadMesages(); }
+
+void partyUiClass::createMessage(const partyChatMessage& message, bool live) {
+  chat_->createMessage(message, live);
+}
+
+Rect partyUiClass::addPanel() {
+  double top = kPlainMargin;
+  if (const auto menu = entry::getInstance(config_)) {
+    top = menu->bar().topBar.bounds().bottom();
+    menu->btnGroup.toFront();
+    menu->bar().adBarGroup.toFront();
+  }
+  top += kPublicChatRow;
+  const auto hub = gameList::getInstance(config_);
+  const double bottom = hub ? hub->tabsTop() : screenHeight() - kPlainMargin;
+
+  newVeil(config_, group_, 0.75);
+  // The picture runs on under the tabs, so that no gap shows between them.
+  atlas_.newImageRect(
+      group_, "partyframe",
+      {.at = {0, top}, .w = screenWidth(), .h = screenHeight() - top, .anchor = kAnchorTopLeft});
+  return {0, top, screenWidth(), bottom - top};
+}
+
+void partyUiClass::borrowPublicChatButton(double y) {
+  const auto hub = gameList::getInstance(config_);
+  if (!hub) return;
+  const Button button = hub->globalChatBtn();
+  group_.insert(button);
+  button.setPosition({screenWidth() * kPublicChatX, y});
+}
+
+void partyUiClass::addStartButton(bool hasCompany) {
+  startButton_.remove();
+  startButton_ = newButton(config_, {.parent = group_,
+                                     .sheet = atlas_,
+                                     .defaultFrame = hasCompany ? "startypartyup" : "startypartygray",
+                                     .overFrame = hasCompany ? "startypartydown" : "startypartygray",
+                                     .at = startAt_,
+                                     .txt = "Start Party Game",
+                                     .txtFontSize = 62,
+                                     .onRelease = bound([this, hasCompany] {
+                                       const auto hub = gameList::getInstance(config_);
+                                       if (hub && hasCompany && !showWarning) hub->startGame();
+                                     })});
+}
+
+void partyUiClass::openFriendPicker() {
+  buttonPress("mainmenu_party_addMoreFriends");
+  if (profile().getLife()["count"].asInt() < 1) return;
+  setTextboxVisible(false);
+  // TODO(party): the picker.
+}
+
+void partyUiClass::onArrived() { chat_->createTextfeild(); }
+
+void partyUiClass::onLeaving() {
+  returnPublicChatButton();
+  slots_->removeHighlight();
+  setTextboxVisible(false);
+  config_.dismissKeyboard();
+}
+
+void partyUiClass::onClose() {
+  if (!isLeaving()) {
+    returnPublicChatButton();
+    globals().toGameList = false;
+  }
+  SlidingPanel::onClose();
+}
+
+void partyUiClass::returnPublicChatButton() {
+  if (const auto hub = gameList::getInstance(config_)) hub->takeBackGlobalChatBtn();
+}
 
 }  // namespace quibbel

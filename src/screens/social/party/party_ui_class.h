@@ -5,10 +5,17 @@
 #include <memory>
 
 #include "ui/sliding_panel.h"
+#include "ui/texture_manager.h"
 
 namespace quibbel {
 
 struct partyChatMessage;
+
+namespace party {
+class Chat;
+class Hint;
+class MemberSlots;
+}  // namespace party
 
 class partyUiClass : public SlidingPanel {
  public:
@@ -32,6 +39,25 @@ class partyUiClass : public SlidingPanel {
 
   /// The voice chat's rules are about to be shown; until then no game can be started.
   bool showWarning = false;
+
+ private:
+  /// Answers the room between the panel's top edge and the hub's tabs.
+  Rect addPanel();
+  void borrowPublicChatButton(double y);
+  void returnPublicChatButton();
+  void addStartButton(bool hasCompany);
+  void openFriendPicker();
+
+  void onArrived() override;
+  void onLeaving() override;
+  void onClose() override;
+
+  Texture atlas_;
+  std::unique_ptr<party::Chat> chat_;
+  std::shared_ptr<party::Hint> hint_;
+  std::unique_ptr<party::MemberSlots> slots_;
+  Point startAt_;
+  DisplayObject startButton_;
 };
 
 }  // namespace quibbel
