@@ -9,6 +9,7 @@
 #include "server/game/library.h"
 #include "server/game/reports.h"
 #include "server/game/rooms.h"
+#include "server/parties/invitations.h"
 #include "server/parties/parties.h"
 #include "server/social/friends.h"
 #include "server/social/messages.h"
@@ -31,6 +32,7 @@ struct Areas {
   Duels duels{context, library};
   Matchmaker matchmaker{context, library, duels};
   DuelMoves duelMoves{context, library, duels};
+  Invitations invitations{context, parties};
   PublicChat publicChat{context, rooms, parties};
   Reports reports{context};
   Friends friends{context};

@@ -6,6 +6,7 @@
 #include "server/core/secrets.h"
 #include "server/game/rooms.h"
 #include "server/game/table.h"
+#include "server/social/relations.h"
 
 namespace quibbel::server {
 namespace {
@@ -124,7 +125,7 @@ Json Parties::relayMessage(const Request& request) {
                                      {"friendAvatar", sender.currentAvatar},
                                      {"friendsUid", Json::arrayOf(party->present())}});
   for (const std::string& uid : party->present()) {
-    const bool isBlocked = std::ranges::count(context_.accounts.get(uid).blocked, sender.uid) > 0;
+    const bool isBlocked = isListed(context_.accounts.get(uid).blocked, sender.uid);
     if (!isBlocked) context_.clients.push(uid, message);
   }
   return Json::object();

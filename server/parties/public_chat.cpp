@@ -1,9 +1,8 @@
 #include "server/parties/public_chat.h"
 
-#include <algorithm>
-
 #include "server/game/rooms.h"
 #include "server/parties/parties.h"
+#include "server/social/relations.h"
 
 namespace quibbel::server {
 namespace {
@@ -11,16 +10,6 @@ namespace {
 constexpr int kInviteMe = 1;
 constexpr int kJoinMyParty = 2;
 constexpr int kPhrases = 9;
-
-bool blocks(const Account& account, const std::string& uid) {
-  return std::ranges::count(account.blocked, uid) > 0;
-}
-
-void addFriend(Account& account, const std::string& uid) {
-  std::erase(account.pending, uid);
-  std::erase(account.removed, uid);
-  if (std::ranges::count(account.friends, uid) == 0) account.friends.push_back(uid);
-}
 
 }  // namespace
 
@@ -57,9 +46,8 @@ Json PublicChat::answer(const Request& request) {
   if (poster.uid == answerer.uid || !posted_.contains({poster.uid, inviteMe ? kInviteMe : kJoinMyParty})) {
     throw Refusal("no such post");
   }
-  if (blocks(poster, answerer.uid) || blocks(answerer, poster.uid)) throw Refusal("blocked");
-  addFriend(poster, answerer.uid);
-  addFriend(answerer, poster.uid);
+  if (blockStandsBetween(poster, answerer)) throw Refusal("blocked");
+  befriend(poster, answerer);
 
   Json outcome = outcomeFor(poster.uid, answerer.uid, inviteMe);
   Json reply = context_.friendEntry(poster);

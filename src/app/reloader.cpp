@@ -12,6 +12,8 @@
 #include "screens/popups/popupui_class.h"
 #include "screens/results/inter_score_board.h"
 #include "screens/scenes.h"
+#include "screens/social/party/party_class.h"
+#include "screens/social/party/party_ui_class.h"
 
 namespace quibbel {
 namespace {
@@ -63,7 +65,9 @@ void Reloader::onReply(const Json& reply) {
 
 void Reloader::resumeGame(const Json& reply) {
   if (const auto game = gameClass::getInstance(config_)) game->reconnection(reply);
-  // TODO(party): reopen the party's voice room.
+  if (partyClass::isInParty(config_)) {
+    partyClass::getInstance(config_)->joinAudioConv(profile().getPreviousPartyRoomId(), true);
+  }
   popupuiClass::destroyCurrent(config_);
 }
 
@@ -84,7 +88,10 @@ void Reloader::tidyMainMenu() {
   if (const auto board = inter_scoreBoard::getInstance(config_)) {
     board->removeSelf();
   } else if (const auto hub = gameList::getInstance(config_)) {
-    // TODO(party): close the party screen and leave the party.
+    if (partyUiClass::getInstance(config_)) {
+      hub->partyBtnClicked(true);
+      if (const auto party = partyClass::getInstance(config_)) party->leaveParty();
+    }
     if (globals().lang != "en") hub->fetchAndCreateAch();
   }
   database().fetchDetails({}, {.reCreateScrollView = true});

@@ -4,6 +4,7 @@
 #include "data/profile_manager.h"
 #include "net/networker.h"
 #include "screens/game/game_class.h"
+#include "screens/social/party/party_class.h"
 
 namespace quibbel {
 namespace {
@@ -42,10 +43,12 @@ void SystemEventHandler::handle(AppEvent event) {
 }
 
 void SystemEventHandler::suspend() {
-  // TODO(party): outside the simulator, leave the voice room of a party unless an ad is showing.
   if (const auto game = gameClass::getInstance(config_)) {
     analytics().buttonPress(game->imDrawer() ? "leaving_game_as_drawer" : "leaving_game_as_guesser",
                             Json::object({{"uid", profile().getUserID()}}));
+  }
+  if (partyClass::isInParty(config_) && !profile().getIsAdShowing()) {
+    partyClass::getInstance(config_)->joinAudioConv();
   }
   if (profile().getsupportRecon()) writingMail_ = true;
   if (!keepsConnection()) networker().justDisconnect();

@@ -11,13 +11,16 @@
 #include "screens/social/public_chat/global_chat_class.h"
 #include "screens/social/public_chat/public_post.h"
 #include "ui/notice.h"
+#include "screens/hub/game_list.h"
+#include "screens/hub/lobby_class.h"
+#include "screens/results/inter_score_board.h"
 
 namespace quibbel::pushes {
 namespace {
 
 bool isPlaying(Config& config) {
-  // TODO(party): the lobby and the between-rounds board.
-  return gameClass::getInstance(config) != nullptr;
+  return lobbyClass::getinstance(config) || gameClass::getInstance(config) ||
+ inter_scoreBoard::getInstance(config);
 }
 
 /// Clears the way for a party that has come of the public chat.
@@ -44,7 +47,7 @@ void onPartyMessage(const PushContext& context, const Json& push) {
     screen->createMessage(message, true);
   } else {
     config.class_.PROFILE_MANAGER->setPartyChatCount(true);
-    // TODO(party): the hub's friends badge.
+    if (const auto hub = gameList::getInstance(config)) hub->friendsCount();
   }
 }
 
@@ -65,7 +68,7 @@ void onPublicPost(const PushContext& context, const Json& push) {
   Config& config = context.config;
   const FriendLists lists = config.class_.PROFILE_MANAGER->getfriends();
   if (findFriend(lists.blocked, push["uid"].asString()) != nullptr) return;
-  // TODO(party): the hub's bubble.
+  if (const auto hub = gameList::getInstance(config)) hub->showRecentMessagePopup(push);
   if (const auto chat = globalChatClass::getInstance(config)) {
     chat->createMessage(push);
   } else {
@@ -97,18 +100,6 @@ void onPartyPostAnswered(const PushContext& context, const Json& push) {
 void onMemberLeft(const PushContext& context, const Json& push) {
   const auto party = partyClass::getInstance(context.config);
   if (party) party->onActorLeave(push[push::KICK].asString());
-}
-
-void endMigratedParty(const PushContext& context, const Json& push) {
-  const auto party = partyClass::getInstance(context.config);
-  if (party && push["migrate"]) party->SetCurrentPartyDetails();
-}
-
-void endTooSmallParty(const PushContext& context) {
-  const auto party = partyClass::getInstance(context.config);
-  if (!party) return;
-  party->joinAudioConv();
-  party->SetCurrentPartyDetails();
 }
 
 }  // namespace quibbel::pushes

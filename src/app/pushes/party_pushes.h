@@ -11,8 +11,5 @@ void onPublicPost(const PushContext& context, const Json& push);
 /// The half of an accepted friendship in which another player answers the player's public post.
 void onPartyPostAnswered(const PushContext& context, const Json& push);
 void onMemberLeft(const PushContext& context, const Json& push);
-/// The party's halves of "tl" and "al".
-void endMigratedParty(const PushContext& context, const Json& push);
-void endTooSmallParty(const PushContext& context);
 
 }  // namespace quibbel::pushes

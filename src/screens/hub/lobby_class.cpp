@@ -213,7 +213,11 @@ void lobbyClass::leave() {
   profile().setPreviousPartyRoomId();
   profile().setShowFreeHints(false);
   profile().setTempHints(0);
-  if (partyClass::isInParty(config_)) return partyClass::getInstance(config_)->leaveParty();
+  if (const auto party = partyClass::getInstance(config_)) {
+    if (party->isInParty()) return party->leaveParty();
+    // A party that has opened its room to strangers still talks in it.
+    party->joinAudioConv();
+  }
   networker().request(routes::leaveRoom, Json::object({{"uid", profile().getUserID()}}));
 }
 

@@ -1,9 +1,9 @@
 #include "screens/social/party/invitation.h"
 
 #include "data/db_dealer.h"
-#include "data/profile_manager.h"
 #include "net/push_codes.h"
 #include "engine/engine.h"
+#include "screens/social/friends/friendship.h"
 
 namespace quibbel::party {
 namespace {
@@ -14,10 +14,7 @@ constexpr double kRequestLifetime = 30'000;
 
 void sendInvitation(Config& config, std::string_view msg, const std::string& friendUid,
                     const Json& rid) {
-  Json message = Json::object({{"msgType", push::PARTY_INVITE},
-                               {"msg", msg},
-                               {"fromUserName", config.class_.PROFILE_MANAGER->getUserName()},
-                               {"friendUid", friendUid}});
+  Json message = userMessage(config, push::PARTY_INVITE, std::string(msg), friendUid);
   if (rid) message.set("rid", rid);
   config.class_.DATABASE_HANDLER->msgDifferentiator(std::move(message));
 }

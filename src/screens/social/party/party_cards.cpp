@@ -3,11 +3,14 @@
 #include "engine/base/strings.h"
 #include "screens/popups/questions.h"
 #include "ui/wording.h"
+#include "screens/hub/game_list.h"
+#include "screens/social/chat/private_chat.h"
 
 namespace quibbel {
 namespace {
 
 constexpr int kInviterNameLimit = 9;
+constexpr double kHubTouchDelay = 500;
 constexpr Color kRuleColour = Color::hex(0x6B6488);
 
 class LeaveQuestion : public popups::Question {
@@ -71,7 +74,8 @@ class Invitation : public popups::Question {
  public:
   Invitation(Config& config, popupuiClass& popup, const partyInviteParams& params)
       : Question(config, popup) {
-    // TODO(party): hide the private chat's input and switch the hub's touch off.
+    showChatInput(false);
+    if (const auto hub = gameList::getInstance(config_)) hub->enableTouch = false;
     addSentence(config.isIOS() ? params.fromUserName
                                : cutName(params.fromUserName, kInviterNameLimit));
     addAnswers({.art = "decline",
@@ -86,6 +90,19 @@ class Invitation : public popups::Question {
   }
 
  private:
+  void onClose() override {
+    showChatInput(true);
+    // The delay keeps the answering touch from the hub's rows.
+    if (const auto hub = gameList::getInstance(config_)) {
+      hub->after(kHubTouchDelay, [&hub = *hub] { hub.enableTouch = true; });
+    }
+    Question::onClose();
+  }
+
+  void showChatInput(bool visible) {
+    if (const auto chat = privateChat::getInstance(config_)) chat->setTextFieldVisiblility(visible);
+  }
+
   /// The name stands between the halves of the sentence; some languages have no second half.
   void addSentence(const std::string& name) {
     const Group sentence = newGroup(group_);
@@ -124,15 +141,18 @@ class VoiceRules : public PopupCard {
     addLine("Don’t ask for or share any of your personal information", 0.66, 37);
     addLine("You can mute/unmute other players anytime", 0.76, 37);
     addMuteIcon(addLine("with button", 0.83, 37));
-    holdBack(addButton(
-        {.art = "agree", .label = "I Agree", .at = onCard(0.5, 1), .onRelease = bound([this] {
-                                                                     buttonPress(
-                                                                         "leaveParty_yesBtn");
-                                                                     dismiss();
-                                                                   })}));
+    holdBack(addButton({.art = "agree",
+                        .label = "I Agree",
+                        .at = onCard(0.5, 0.98),
+                        .onRelease = bound(&VoiceRules::agree)}));
   }
 
  private:
+  void agree() {
+    buttonPress("leaveParty_yesBtn");
+    dismiss();
+  }
+
   Text addLine(const std::string& text, double y, double fontSize, Color color = kRuleColour) {
     return newText(config_, group_,
                    {.text = text,

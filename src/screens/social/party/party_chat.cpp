@@ -3,6 +3,7 @@
 #include "core/audio_manager.h"
 #include "data/profile_manager.h"
 #include "screens/social/party/party_class.h"
+#include "engine/base/strings.h"
 
 namespace quibbel::party {
 
@@ -54,7 +55,7 @@ std::string Chat::noticeText(const std::string& msg) const {
   if (globals().newLang == "en") return msg;
   for (const char* phrase : {kJoinedParty, kLeftParty}) {
     const std::size_t at = msg.find(phrase);
-    if (at != std::string::npos) return msg.substr(0, at + 1) + translate(phrase);
+    if (at != std::string::npos) return msg.substr(0, at + 1) + all_trim(translate(phrase));
   }
   return msg;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "core/firebase.h"
 #include "data/db_dealer.h"
@@ -16,6 +17,10 @@
 #include "screens/social/party/party_cards.h"
 #include "screens/social/party/party_ui_class.h"
 #include "ui/wording.h"
+#include "screens/hub/game_list.h"
+#include "screens/hub/lobby_class.h"
+#include "screens/social/friends/add_friend_to_party_popup.h"
+#include "screens/social/friends/friends_class.h"
 
 namespace quibbel {
 namespace {
@@ -45,6 +50,10 @@ std::string localDate(double epochSeconds) {
   return fmt::format("{:02}/{:02}/{:02}", local.tm_mon + 1, local.tm_mday, local.tm_year % 100);
 }
 
+void closeFriendPicker(Config& config) {
+  if (const auto picker = addFriendToPartypopup::getInstace(config)) picker->destroy();
+}
+
 Json roomOptions(const AppGlobals& globals) {
   return Json::object({{"VCode", globals.APP_VERSION_CODE}});
 }
@@ -52,7 +61,10 @@ Json roomOptions(const AppGlobals& globals) {
 }  // namespace
 
 std::shared_ptr<partyClass> partyClass::new_(Config& config) {
-  if (const auto earlier = getInstance(config)) earlier->close();
+  if (const auto earlier = getInstance(config)) {
+    earlier->joinAudioConv();
+    earlier->close();
+  }
   return config.ui.open<partyClass>();
 }
 
@@ -85,7 +97,7 @@ void partyClass::SetCurrentPartyDetails(const Json& roster, bool joinVoice) {
     const bool isMine = member.uid == profile().getUserID();
     if (joinVoice && isMine && member.rid) joinAudioConv(member.rid, true);
   }
-  // TODO(party): close the friends panel.
+  if (const auto friends = friendsClass::getInstance(config_)) friends->remove();
   showScreen();
 }
 
@@ -101,7 +113,7 @@ void partyClass::onActorJoin(const Json& entry) {
     // Whoever makes a party has nobody to talk to before this.
     if (getNumberOfUsers() == 1 && member.rid) joinAudioConv(member.rid, true);
   }
-  // TODO(party): close the picker when the screen is open.
+  closeFriendPicker(config_);
   showScreenAndRules();
 }
 
@@ -144,13 +156,12 @@ void partyClass::createParty(std::function<void(const Json& rid)> onCreated) {
 
 void partyClass::showPartyPopUp(const Json& push) {
   if (!profile().isLoggedinUser()) return;
-  // TODO(party): the microphone check comes first.
+  // TODO(voice): only with a voice service, and in the callback of its initLib(false).
   offerInvitation(push);
 }
 
 void partyClass::offerInvitation(const Json& push) {
-  // TODO(party): not with a lobby.
-  if (!entry::getInstance(config_) || getNumberOfUsers() > 0) return;
+  if (!entry::getInstance(config_) || lobbyClass::getinstance(config_) || getNumberOfUsers() > 0) return;
   partyInvite(*popupuiClass::currentOrNew(config_),
               {.fromUserName = push["fromUserName"].asString(),
                .yesFun = bound([this, rid = push["rid"]] { returnToParty({.rid = rid}); })});
@@ -189,7 +200,9 @@ void partyClass::enter(const Json& roster, bool joinVoice) {
 void partyClass::arrive(const Json& rid, int members) {
   if (!isInParty_) return;
   profile().setPreviousPartyRoomId(rid);
-  // TODO(party): show the hub and close the picker.
+  const auto hub = gameList::liveOrNew(config_);
+  if (hub && globals().lang == "en") hub->showGameList({.notToFront = true});
+  closeFriendPicker(config_);
   showScreenAndRules();
   if (members > 1) after(kJoinNoticeDelay, &partyClass::sendJoinNotice);
 }
@@ -210,23 +223,20 @@ void partyClass::setChat(const partyChatMessage& message) {
   chat_.push_back(message);
 }
 
-bool partyClass::sendChat(const std::string& text) {
-  if (getNumberOfUsers() > 0) sendMessage(text, false);
-  return getNumberOfUsers() > 0;
-}
+void partyClass::sendChat(const std::string& text) { sendMessage(text, false); }
 
-bool partyClass::sendLeaveNotice() {
+void partyClass::sendLeaveNotice() {
   const std::string name = profile().getUserName();
-  if (getNumberOfUsers() > 0) sendMessage((name.empty() ? "guest" : name) + kLeftParty, true);
-  return getNumberOfUsers() > 0;
+  sendMessage((name.empty() ? "guest" : name) + kLeftParty, true);
 }
 
 void partyClass::sendJoinNotice() {
   const std::string name = cutName(profile().getUserName(), kNoticeNameLimit);
-  if (isInParty_) sendMessage((name.empty() ? translate("Guest") : name) + kJoinedParty, true);
+  sendMessage((name.empty() ? translate("Guest") : name) + kJoinedParty, true);
 }
 
 void partyClass::sendMessage(const std::string& msg, bool leftOrJoined) {
+  if (getNumberOfUsers() == 0) return;
   database().partyMessage(Json::object({{"msgType", push::PARTY_MESSAGE},
                                         {"msg", msg},
                                         {"friendsUid", Json::arrayOf(getCurrentPartyUserIDs())},
@@ -267,12 +277,12 @@ void partyClass::rememberVoiceId(const partyMember& member) {
 }
 
 void partyClass::showScreen(bool showWarning) {
-  const auto panel = entry::getInstance(config_);
-  if (!panel) return;
-  // TODO(party): make sure of the hub.
+  if (!gameList::liveOrNew(config_)) return;
   auto screen = partyUiClass::getInstance(config_);
+  // A screen that is sliding away would leave the player in a party without seeing it.
+  if (screen && screen->isLeaving() && isInParty_) std::exchange(screen, nullptr)->remove();
   const bool opens = !screen;
-  if (opens) screen = partyUiClass::create(config_, panel->group());
+  if (opens) screen = partyUiClass::create(config_, entry::getInstance(config_)->group());
   screen->addFriendsBtn(showWarning);
   if (opens) screen->slideIn();
 }

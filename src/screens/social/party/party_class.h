@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,9 +60,9 @@ class partyClass : public Component {
   void setChat(const partyChatMessage& message);
   /// The newest hundred messages of this party, oldest first.
   const std::vector<partyChatMessage>& getChat() const { return chat_; }
-  /// These send nothing, and answer false, to a party without other members.
-  bool sendChat(const std::string& text);
-  bool sendLeaveNotice();
+  /// These send nothing to a party without other members.
+  void sendChat(const std::string& text);
+  void sendLeaveNotice();
 
   /// Closes the voice room and, with `open`, enters the room `rid`.
   void joinAudioConv(const Json& rid = {}, bool open = false);

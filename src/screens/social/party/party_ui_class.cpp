@@ -9,6 +9,7 @@
 #include "screens/social/party/party_chat.h"
 #include "screens/social/party/party_class.h"
 #include "ui/factories.h"
+#include "screens/social/friends/add_friend_to_party_popup.h"
 
 namespace quibbel {
 namespace {
@@ -52,10 +53,13 @@ partyUiClass::partyUiClass(Config& config, const Group& group)
   startAt_ = {x, panel.bottom() - kStartRow / 2};
 
   const Callback addMore = bound(&partyUiClass::openFriendPicker);
+  atlas_.newImageRect(group_, "messagebox",
+ {.at = messages.centre(), .w = messages.width, .h = messages.height});
   chat_ = std::make_unique<party::Chat>(config_, *this, Point{x, panel.top() + kInputY}, messages);
   hint_ = config_.ui.open<party::Hint>(group_, messages, addMore);
   slots_ = std::make_unique<party::MemberSlots>(config_, *this, Point{x, slotsTop}, addMore);
   borrowPublicChatButton(panel.top() - kPublicChatRow / 2);
+  addKeyboardDismisser();
   // TODO(voice): initLib() for a registered player.
 }
 
@@ -69,6 +73,7 @@ void partyUiClass::addFriendsBtn(bool warningPending) {
   slots_->draw(party ? party->GetCurrentPartyDetails() : std::vector<partyMember>());
   addStartButton(hasCompany);
   if (hasCompany) hint_->close();
+  keyboardDismisser_.toFront();
 }
 
 void partyUiClass::setTextboxVisible(bool visible) { chat_->setInputVisible(visible); }
@@ -98,6 +103,14 @@ Rect partyUiClass::addPanel() {
   return {0, top, screenWidth(), bottom - top};
 }
 
+void partyUiClass::addKeyboardDismisser() {
+  keyboardDismisser_ = newHitArea(group_, screenCentre(), {screenWidth(), screenHeight()});
+  keyboardDismisser_.onTouch(bound([this](const TouchEvent& touch) {
+    if (touch.phase == TouchPhase::began) config_.dismissKeyboard();
+    return false;
+  }));
+}
+
 void partyUiClass::borrowPublicChatButton(double y) {
   const auto hub = gameList::getInstance(config_);
   if (!hub) return;
@@ -125,13 +138,13 @@ void partyUiClass::openFriendPicker() {
   buttonPress("mainmenu_party_addMoreFriends");
   if (profile().getLife()["count"].asInt() < 1) return;
   setTextboxVisible(false);
-  // TODO(party): the picker.
+  addFriendToPartypopup::create(config_, {.group = group_.parent()})->friends_list();
 }
 
-void partyUiClass::onArrived() { chat_->createTextfeild(); }
+void partyUiClass::onArrived() { setTextboxVisible(true); }
 
 void partyUiClass::onLeaving() {
-  returnPublicChatButton();
+  restoreHub();
   slots_->removeHighlight();
   setTextboxVisible(false);
   config_.dismissKeyboard();
@@ -139,14 +152,17 @@ void partyUiClass::onLeaving() {
 
 void partyUiClass::onClose() {
   if (!isLeaving()) {
-    returnPublicChatButton();
+    restoreHub();
     globals().toGameList = false;
   }
   SlidingPanel::onClose();
 }
 
-void partyUiClass::returnPublicChatButton() {
-  if (const auto hub = gameList::getInstance(config_)) hub->takeBackGlobalChatBtn();
+void partyUiClass::restoreHub() {
+  const auto hub = gameList::getInstance(config_);
+  if (!hub) return;
+  hub->takeBackGlobalChatBtn();
+  hub->showTab(hub::Tab::party, false);
 }
 
 }  // namespace quibbel

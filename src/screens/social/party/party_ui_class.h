@@ -44,7 +44,9 @@ class partyUiClass : public SlidingPanel {
   /// Answers the room between the panel's top edge and the hub's tabs.
   Rect addPanel();
   void borrowPublicChatButton(double y);
-  void returnPublicChatButton();
+  void restoreHub();
+  /// Any touch ends the typing, and still reaches what lies beneath.
+  void addKeyboardDismisser();
   void addStartButton(bool hasCompany);
   void openFriendPicker();
 
@@ -58,6 +60,7 @@ class partyUiClass : public SlidingPanel {
   std::unique_ptr<party::MemberSlots> slots_;
   Point startAt_;
   DisplayObject startButton_;
+  DisplayObject keyboardDismisser_;
 };
 
 }  // namespace quibbel

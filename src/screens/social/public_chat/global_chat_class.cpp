@@ -9,6 +9,7 @@
 #include "screens/social/public_chat/party_answer.h"
 #include "screens/social/public_chat/post_list.h"
 #include "ui/factories.h"
+#include "screens/hub/game_list.h"
 
 namespace quibbel {
 namespace {
@@ -38,7 +39,7 @@ void globalChatClass::destroyCurrent(Config& config) {
 }
 
 void globalChatClass::closeAndEnableMenu(Config& config) {
-  // TODO(party): enable the hub's buttons.
+  if (const auto hub = gameList::getInstance(config)) hub->disableEnableButtons(true);
   if (const auto party = partyUiClass::getInstance(config)) party->setTextboxVisible(true);
   if (const auto panel = entry::getInstance(config)) panel->enableProfile = true;
   destroyCurrent(config);
@@ -120,7 +121,7 @@ void globalChatClass::openLogin() {
 
 void globalChatClass::showOwnPost(const Json& record) {
   createMessage(record);
-  // TODO(party): the hub's bubble.
+  if (const auto hub = gameList::getInstance(config_)) hub->showRecentMessagePopup(record);
 }
 
 }  // namespace quibbel

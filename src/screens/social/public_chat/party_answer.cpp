@@ -9,26 +9,19 @@
 #include "screens/social/public_chat/public_post.h"
 #include "ui/guarded_wait.h"
 #include "ui/notice.h"
+#include "screens/social/friends/friendship.h"
 
 namespace quibbel::public_chat {
 namespace {
-
-/// Answers whether the poster is a new friend.
-bool befriend(ProfileManager& profile, const std::string& poster, const Json& reply) {
-  FriendLists lists = profile.getfriends();
-  if (findFriend(lists.friends, poster) != nullptr) return false;
-  lists.friends.push_back(FriendEntry::fromJson(reply));
-  eraseFriend(lists.pending, lists.friends.back().uid);
-  profile.setfriends(lists);
-  return true;
-}
 
 void takeReply(Config& config, const globalChatMessage& post, const Json& reply) {
   if (!reply["uid"]) return;
   const Callback showOutcome = [&config, reply] {
     showGreenPopupWithText(config, {.text = partyObstacle(reply, partyClass::isInParty(config))});
   };
-  if (!befriend(*config.class_.PROFILE_MANAGER, post.uid, reply)) return showOutcome();
+  const FriendLists lists = config.class_.PROFILE_MANAGER->getfriends();
+  if (findFriend(lists.friends, post.uid) != nullptr) return showOutcome();
+  storeNewFriend(config, FriendEntry::fromJson(reply));
   const std::string text = config.class_.TRANSLATIONS->find("You are now friends with ") + post.name;
   showGreenPopupWithText(config, {.text = text, .dontTransalte = true}, showOutcome);
 }
