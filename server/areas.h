@@ -11,11 +11,11 @@
 #include "server/game/rooms.h"
 #include "server/parties/invitations.h"
 #include "server/parties/parties.h"
+#include "server/parties/public_chat.h"
 #include "server/social/friends.h"
 #include "server/social/messages.h"
 #include "server/turns/duel_moves.h"
 #include "server/turns/matchmaker.h"
-#include "server/parties/public_chat.h"
 
 namespace quibbel::server {
 

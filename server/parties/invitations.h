@@ -1,4 +1,5 @@
-// Carries invitations into a party, and the word that a player is too busy to come, between friends.
+// Carries invitations into a party, and the word that a player is too busy to come, between
+// friends.
 #pragma once
 
 #include "server/core/actor.h"

@@ -43,7 +43,8 @@ Json PublicChat::answer(const Request& request) {
   Account& poster = context_.accounts.edit(request.body["f_UID"].asString());
   const bool inviteMe = request.body["inviteMe"].isTrue();
   if (!answerer.isRegistered() || answerer.banned) throw Refusal("may not answer");
-  if (poster.uid == answerer.uid || !posted_.contains({poster.uid, inviteMe ? kInviteMe : kJoinMyParty})) {
+  if (poster.uid == answerer.uid ||
+      !posted_.contains({poster.uid, inviteMe ? kInviteMe : kJoinMyParty})) {
     throw Refusal("no such post");
   }
   if (blockStandsBetween(poster, answerer)) throw Refusal("blocked");

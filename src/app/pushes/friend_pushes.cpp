@@ -75,7 +75,6 @@ void onFriendAccepted(const PushContext& context, const Json& push) {
     if (!newFriend.uid.empty()) storeNewFriend(context.config, newFriend);
     redrawPanelSoon(context.config);
   }
-  // TODO(party): join the party when the joinParty of the push's extra is "join".
 }
 
 }  // namespace quibbel::pushes

@@ -5,22 +5,22 @@
 #include "engine/base/strings.h"
 #include "net/push_codes.h"
 #include "screens/game/game_class.h"
+#include "screens/hub/game_list.h"
+#include "screens/hub/lobby_class.h"
+#include "screens/results/inter_score_board.h"
 #include "screens/social/party/invitation.h"
 #include "screens/social/party/party_class.h"
 #include "screens/social/party/party_ui_class.h"
 #include "screens/social/public_chat/global_chat_class.h"
 #include "screens/social/public_chat/public_post.h"
 #include "ui/notice.h"
-#include "screens/hub/game_list.h"
-#include "screens/hub/lobby_class.h"
-#include "screens/results/inter_score_board.h"
 
 namespace quibbel::pushes {
 namespace {
 
 bool isPlaying(Config& config) {
   return lobbyClass::getinstance(config) || gameClass::getInstance(config) ||
- inter_scoreBoard::getInstance(config);
+         inter_scoreBoard::getInstance(config);
 }
 
 /// Clears the way for a party that has come of the public chat.
@@ -84,7 +84,8 @@ void onPartyPostAnswered(const PushContext& context, const Json& push) {
   const Json& rid = extra["rid"];
   if (isPlaying(config)) {
     const std::string name = config.class_.PROFILE_MANAGER->getUserName();
-    return party::sendInvitation(config, name + " " + std::string(party::kAlreadyInGame), other, rid);
+    return party::sendInvitation(config, name + " " + std::string(party::kAlreadyInGame), other,
+                                 rid);
   }
   if (rid == "full" || rid == "inOtherParty") return;
   const auto party = leavePublicChat(config);

@@ -4,11 +4,13 @@
 #include "app/pushes/friend_pushes.h"
 #include "app/pushes/game_pushes.h"
 #include "app/pushes/lobby_pushes.h"
+#include "app/pushes/party_pushes.h"
 #include "core/config.h"
 #include "data/profile_manager.h"
 #include "net/networker.h"
 #include "net/push_codes.h"
 #include "screens/hub/lobby_class.h"
+#include "screens/social/party/party_class.h"
 
 namespace quibbel {
 namespace {
@@ -28,17 +30,18 @@ constexpr Route kByMsgType[] = {
 
     {push::UNFRIEND, pushes::onUnfriended},
 
-    {push::PARTY_MESSAGE},
+    {push::PARTY_MESSAGE, pushes::onPartyMessage},
 
     {push::FRND_RQST, pushes::onFriendRequest},
 
     {push::ACPT_FRND, pushes::onFriendAccepted},
+    {push::ACPT_FRND, pushes::onPartyPostAnswered},
 
-    {push::PARTY_INVITE},
+    {push::PARTY_INVITE, pushes::onPartyInvite},
 
     {push::TURNGAME_UPDATE},
 
-    {push::GLOBALCHAT_MESSAGE},
+    {push::GLOBALCHAT_MESSAGE, pushes::onPublicPost},
 };
 
 // The keys of one push are handled in this order.
@@ -48,7 +51,7 @@ constexpr Route kByKey[] = {
     {push::COUNTDOWN, pushes::countdown},
     {push::NOT_ENOUGH_PARTY_PLAYERS, pushes::notEnoughPartyPlayers},
 
-    {push::KICK},
+    {push::KICK, pushes::onMemberLeft},
 
     {push::SWAP_WORD, onChoiceCountdown},
     {push::SWAP_WORD, onBoardCountdown},
@@ -78,8 +81,7 @@ void onMessage(const PushContext& context, const Json& body) {
 
 void onActorJoin(const PushContext& context, const Json& player) {
   if (const auto lobby = lobbyClass::getinstance(context.config)) lobby->onActorJoin(player);
-
-  // TODO(party): the party.
+  if (const auto party = partyClass::getInstance(context.config)) party->onActorJoin(player);
 }
 
 void onActorLeave(const PushContext& context, const Json& player) {

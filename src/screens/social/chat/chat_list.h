@@ -44,6 +44,8 @@ class ChatList : public Component {
 
   void clear();
   void scrollToTop(double time = 0) const { view_.scrollToStart(time); }
+  /// How far the view has moved down from the top.
+  double offset() const { return view_.offset(); }
   std::size_t size() const { return items_.size(); }
   double width() const { return width_; }
 

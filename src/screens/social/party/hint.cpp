@@ -1,6 +1,7 @@
 #include "screens/social/party/hint.h"
 
 #include "data/profile_manager.h"
+#include "screens/social/friends/search_bar.h"
 #include "screens/social/party/member_slots.h"
 #include "ui/factories.h"
 
@@ -48,11 +49,7 @@ DisplayObject Hint::addLoginButton(Point at) {
                              .at = at,
                              .txt = "Login/Sign-up",
                              .txtFontSize = 60,
-                             .onRelease = bound(&Hint::openLogin)});
-}
-
-void Hint::openLogin() {
-  // TODO(accounts): loginPoPUp.
+                             .onRelease = bound([this] { social::openAccountPopUp(config_); })});
 }
 
 void Hint::rock(const DisplayObject& hand, double delay) {

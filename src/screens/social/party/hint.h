@@ -12,7 +12,6 @@ class Hint : public Screen {
 
  private:
   DisplayObject addLoginButton(Point at);
-  void openLogin();
   void rock(const DisplayObject& hand, double delay);
 };
 

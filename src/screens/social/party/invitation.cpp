@@ -1,8 +1,8 @@
 #include "screens/social/party/invitation.h"
 
 #include "data/db_dealer.h"
-#include "net/push_codes.h"
 #include "engine/engine.h"
+#include "net/push_codes.h"
 #include "screens/social/friends/friendship.h"
 
 namespace quibbel::party {

@@ -64,7 +64,7 @@ void MemberSlots::addMuteSwitch(const Image& frame, const std::string& uid) {
   const auto party = partyClass::getInstance(config_);
   const bool isMine = uid == profile().getUserID();
   // TODO(voice): whether checkPermission() answers yes.
-  const bool hasVoice = true;
+  const bool hasVoice = !config_.isSimulator();
   const Image icon = atlas_.newImageRect(group_, muteIcon(isMine, !hasVoice || party->isMuted(uid)),
                                          {.at = frame.position() + kMuteOffset});
   frame.swallowTouches();
@@ -82,10 +82,9 @@ void MemberSlots::addHighlight(Point at) {
   highlighterImage_ =
       textures().getTexture("friends").newImageRect(group_, "highlightinvite", {.at = at});
   highlighterImage_.setAlpha(0);
-  animate(highlighterImage_, {.time = 2 * kHighlightFade,
-                              .alpha = 1,
-                              .easing = Easing::continuousLoop,
-                              .iterations = 0});
+  animate(
+      highlighterImage_,
+      {.time = 2 * kHighlightFade, .alpha = 1, .easing = Easing::continuousLoop, .iterations = 0});
 }
 
 DisplayObject newAddMoreButton(Config& config, const Group& parent, Point at, Callback onRelease) {

@@ -1,10 +1,10 @@
 #include "screens/social/party/party_cards.h"
 
 #include "engine/base/strings.h"
-#include "screens/popups/questions.h"
-#include "ui/wording.h"
 #include "screens/hub/game_list.h"
+#include "screens/popups/questions.h"
 #include "screens/social/chat/private_chat.h"
+#include "ui/wording.h"
 
 namespace quibbel {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "core/audio_manager.h"
 #include "data/profile_manager.h"
-#include "screens/social/party/party_class.h"
 #include "engine/base/strings.h"
+#include "screens/social/party/party_class.h"
 
 namespace quibbel::party {
 
@@ -37,11 +37,11 @@ void Chat::createMessage(const partyChatMessage& message, bool live) {
   if (message.leftOrJoined) return list_.addNotice(noticeText(message.msg));
   const bool own = message.uid == profile().getUserID();
   if (live && !own) playSound(AudioManager::CHAT_RECEIVE);
-  list_.addBubble({.text = message.msg,
-                   .own = own,
-                   .look = {.uid = message.uid,
-                            .avatar = own ? profile().getcurrentavatar() : message.fA},
-                   .name = message.fromUserName});
+  list_.addBubble(
+      {.text = message.msg,
+       .own = own,
+       .look = {.uid = message.uid, .avatar = own ? profile().getcurrentavatar() : message.fA},
+       .name = message.fromUserName});
 }
 
 void Chat::send(const std::string& text) {

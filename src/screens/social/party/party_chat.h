@@ -1,4 +1,5 @@
-// The chat half of the party screen. A typed message is drawn only when the server has sent it back.
+// The chat half of the party screen. A typed message is drawn only when the server has sent it
+// back.
 #pragma once
 
 #include <string>

@@ -12,15 +12,15 @@
 #include "net/networker.h"
 #include "net/push_codes.h"
 #include "net/routes.h"
+#include "screens/hub/game_list.h"
+#include "screens/hub/lobby_class.h"
 #include "screens/menu/entry.h"
+#include "screens/social/friends/add_friend_to_party_popup.h"
+#include "screens/social/friends/friends_class.h"
 #include "screens/social/party/invitation.h"
 #include "screens/social/party/party_cards.h"
 #include "screens/social/party/party_ui_class.h"
 #include "ui/wording.h"
-#include "screens/hub/game_list.h"
-#include "screens/hub/lobby_class.h"
-#include "screens/social/friends/add_friend_to_party_popup.h"
-#include "screens/social/friends/friends_class.h"
 
 namespace quibbel {
 namespace {
@@ -161,7 +161,8 @@ void partyClass::showPartyPopUp(const Json& push) {
 }
 
 void partyClass::offerInvitation(const Json& push) {
-  if (!entry::getInstance(config_) || lobbyClass::getinstance(config_) || getNumberOfUsers() > 0) return;
+  if (!entry::getInstance(config_) || lobbyClass::getinstance(config_) || getNumberOfUsers() > 0)
+    return;
   partyInvite(*popupuiClass::currentOrNew(config_),
               {.fromUserName = push["fromUserName"].asString(),
                .yesFun = bound([this, rid = push["rid"]] { returnToParty({.rid = rid}); })});

@@ -4,12 +4,12 @@
 #include "data/profile_manager.h"
 #include "screens/hub/game_list.h"
 #include "screens/menu/entry.h"
+#include "screens/social/friends/add_friend_to_party_popup.h"
 #include "screens/social/party/hint.h"
 #include "screens/social/party/member_slots.h"
 #include "screens/social/party/party_chat.h"
 #include "screens/social/party/party_class.h"
 #include "ui/factories.h"
-#include "screens/social/friends/add_friend_to_party_popup.h"
 
 namespace quibbel {
 namespace {
@@ -54,7 +54,7 @@ partyUiClass::partyUiClass(Config& config, const Group& group)
 
   const Callback addMore = bound(&partyUiClass::openFriendPicker);
   atlas_.newImageRect(group_, "messagebox",
- {.at = messages.centre(), .w = messages.width, .h = messages.height});
+                      {.at = messages.centre(), .w = messages.width, .h = messages.height});
   chat_ = std::make_unique<party::Chat>(config_, *this, Point{x, panel.top() + kInputY}, messages);
   hint_ = config_.ui.open<party::Hint>(group_, messages, addMore);
   slots_ = std::make_unique<party::MemberSlots>(config_, *this, Point{x, slotsTop}, addMore);
@@ -121,17 +121,18 @@ void partyUiClass::borrowPublicChatButton(double y) {
 
 void partyUiClass::addStartButton(bool hasCompany) {
   startButton_.remove();
-  startButton_ = newButton(config_, {.parent = group_,
-                                     .sheet = atlas_,
-                                     .defaultFrame = hasCompany ? "startypartyup" : "startypartygray",
-                                     .overFrame = hasCompany ? "startypartydown" : "startypartygray",
-                                     .at = startAt_,
-                                     .txt = "Start Party Game",
-                                     .txtFontSize = 62,
-                                     .onRelease = bound([this, hasCompany] {
-                                       const auto hub = gameList::getInstance(config_);
-                                       if (hub && hasCompany && !showWarning) hub->startGame();
-                                     })});
+  startButton_ =
+      newButton(config_, {.parent = group_,
+                          .sheet = atlas_,
+                          .defaultFrame = hasCompany ? "startypartyup" : "startypartygray",
+                          .overFrame = hasCompany ? "startypartydown" : "startypartygray",
+                          .at = startAt_,
+                          .txt = "Start Party Game",
+                          .txtFontSize = 62,
+                          .onRelease = bound([this, hasCompany] {
+                            const auto hub = gameList::getInstance(config_);
+                            if (hub && hasCompany && !showWarning) hub->startGame();
+                          })});
 }
 
 void partyUiClass::openFriendPicker() {

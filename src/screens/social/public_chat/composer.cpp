@@ -58,17 +58,18 @@ void Composer::selectMessagesPopup() {
     const std::string art =
         msgId <= globalChatMessage::kJoinMyParty ? "messagebase2" : "messagebase";
     const double y = pickerArea_.top() + kPickerPadding + step * (msgId - 0.5);
-    newButton(config_,
-              {.parent = picker_,
-               .sheet = atlas_,
-               .defaultFrame = art,
-               .overFrame = art + "down",
-               .at = {pickerArea_.centre().x, y},
-               .txt = phrases[i],
-               .txtFontSize = 50,
-               .txtColor = kInk,
-               .onPress = clickSound(),
-               .onRelease = bound([this, msgId, phrase = phrases[i]] { postPhrase(msgId, phrase); })});
+    newButton(
+        config_,
+        {.parent = picker_,
+         .sheet = atlas_,
+         .defaultFrame = art,
+         .overFrame = art + "down",
+         .at = {pickerArea_.centre().x, y},
+         .txt = phrases[i],
+         .txtFontSize = 50,
+         .txtColor = kInk,
+         .onPress = clickSound(),
+         .onRelease = bound([this, msgId, phrase = phrases[i]] { postPhrase(msgId, phrase); })});
   }
 }
 
@@ -104,7 +105,8 @@ void Composer::showTimerText() {
     countdown_.setVisible(seconds > 0);
   };
   show(kCooldownSeconds);
-  every(1000, [this, show] { show(secondsLeft_ - 1); }, kCooldownSeconds);
+  every(
+      1000, [this, show] { show(secondsLeft_ - 1); }, kCooldownSeconds);
 }
 
 }  // namespace quibbel::public_chat

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "data/profile_manager.h"
+#include "screens/hub/game_list.h"
 #include "screens/menu/entry.h"
 #include "screens/social/party/party_ui_class.h"
 #include "screens/social/public_chat/composer.h"
 #include "screens/social/public_chat/party_answer.h"
 #include "screens/social/public_chat/post_list.h"
 #include "ui/factories.h"
-#include "screens/hub/game_list.h"
 
 namespace quibbel {
 namespace {
@@ -59,20 +59,24 @@ void globalChatClass::globalMessagesPopup(std::optional<double> yPoss) {
   const Rect listArea{frame.left() + kMargin, frame.top() + kListTop, frame.width - 2 * kMargin,
                       frame.height - kListTop - kMargin};
   if (profile().isLoggedinUser()) {
-    composer_ = std::make_unique<public_chat::Composer>(config_, *this, group_, composerAt, listArea,
-                                                        bound(&globalChatClass::showOwnPost));
+    composer_ = std::make_unique<public_chat::Composer>(
+        config_, *this, group_, composerAt, listArea, bound(&globalChatClass::showOwnPost));
   } else {
     addLoginPrompt(composerAt);
   }
+  newRect(group_, {.at = listArea.centre(),
+                   .size = listArea.size(),
+                   .fill = kInk.withAlpha(0.55),
+                   .cornerRadius = 40});
   list_ = std::make_unique<public_chat::PostList>(
       config_, *this, group_, listArea,
       bound([this](const globalChatMessage& post) { public_chat::answerPartyPost(*this, post); }));
-  for (const Json& record : profile().getGlobalChatParams()) list_->add(record, true);
+  for (const Json& record : profile().getGlobalChatParams()) list_->add(record);
 }
 
 void globalChatClass::createMessage(const Json& record) {
   storePublicPost(config_, record);
-  if (list_) list_->add(record, false);
+  if (list_) list_->add(record);
 }
 
 Rect globalChatClass::addFrame(double y) {

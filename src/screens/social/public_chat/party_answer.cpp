@@ -4,12 +4,12 @@
 #include "core/translations.h"
 #include "data/db_dealer.h"
 #include "data/profile_manager.h"
+#include "screens/social/friends/friendship.h"
 #include "screens/social/party/invitation.h"
 #include "screens/social/party/party_class.h"
 #include "screens/social/public_chat/public_post.h"
 #include "ui/guarded_wait.h"
 #include "ui/notice.h"
-#include "screens/social/friends/friendship.h"
 
 namespace quibbel::public_chat {
 namespace {
@@ -22,7 +22,8 @@ void takeReply(Config& config, const globalChatMessage& post, const Json& reply)
   const FriendLists lists = config.class_.PROFILE_MANAGER->getfriends();
   if (findFriend(lists.friends, post.uid) != nullptr) return showOutcome();
   storeNewFriend(config, FriendEntry::fromJson(reply));
-  const std::string text = config.class_.TRANSLATIONS->find("You are now friends with ") + post.name;
+  const std::string text =
+      config.class_.TRANSLATIONS->find("You are now friends with ") + post.name;
   showGreenPopupWithText(config, {.text = text, .dontTransalte = true}, showOutcome);
 }
 
@@ -40,9 +41,10 @@ void answerPartyPost(Screen& chat, const globalChatMessage& post) {
   // The friendship holds, and is announced, even if the chat has closed meanwhile.
   config.class_.DATABASE_HANDLER->acceptAndJoinParty(
       std::move(request),
-      waitFor(chat, {.store = [&config, post](const Json& reply) { takeReply(config, post, reply); },
-                     .handlesErrors = true,
-                     .indicator = {.group = chat.group()}}));
+      waitFor(chat,
+              {.store = [&config, post](const Json& reply) { takeReply(config, post, reply); },
+               .handlesErrors = true,
+               .indicator = {.group = chat.group()}}));
 }
 
 std::string partyObstacle(const Json& reply, bool isInParty) {

@@ -1,7 +1,5 @@
 #include "screens/social/public_chat/post_list.h"
 
-#include <algorithm>
-
 #include "data/profile_manager.h"
 #include "ui/factories.h"
 #include "ui/portrait.h"
@@ -32,15 +30,12 @@ PostList::PostList(Config& config, Owner& leader, const Group& parent, Rect area
                    PostAction onPartyButton)
     : Component(config, leader),
       atlas_(textures().getTexture("globalChat")),
-      width_(area.width),
-      onPartyButton_(std::move(onPartyButton)) {
-  newRect(parent, {.at = area.centre(),
-                   .size = area.size(),
-                   .fill = kInk.withAlpha(0.55),
-                   .cornerRadius = 40});
-  view_ = newScrollView(
-      config.engine, parent,
-      {.at = area.centre(), .size = area.size(), .onScroll = bound(&PostList::onScroll)});
+      onPartyButton_(std::move(onPartyButton)),
+      rows_(config, leader,
+            {.parent = parent,
+             .area = area,
+             .mostItems = kRowLimit,
+             .onScroll = bound(&PostList::onScroll)}) {
   badge_ = CountBadge(config, parent,
                       {.sheet = atlas_,
                        .frame = "newposts",
@@ -48,20 +43,10 @@ PostList::PostList(Config& config, Owner& leader, const Group& parent, Rect area
   badge_.onTouchEnded(bound(&PostList::scrollToTop));
 }
 
-void PostList::add(const Json& record, bool fromHistory) {
-  groupArr_.push_front(newRow(record));
-  if (groupArr_.size() > kRowLimit) {
-    groupArr_.back().remove();
-    groupArr_.pop_back();
-  }
-  if (scrollingg_) badge_.setCount(++notCount_);
-  placeRows();
-  view_.scrollToStart(fromHistory ? 0 : kScrollTime);
-}
-
-Group PostList::newRow(const Json& record) {
+void PostList::add(const Json& record) {
   const auto post = globalChatMessage::read(config_, record);
-  const Group row = newGroup(view_.content());
+  const Group row = rows_.addItem(kRowHeight, scrollingg_);
+  if (scrollingg_) badge_.setCount(++notCount_);
   const Image frame = atlas_.newImageRect(row, "Playerframeg", {.at = kPortraitAt});
   newPortrait(config_, row, PlayerLook::of(record),
               {.at = kPortraitAt, .size = frame.width() * 0.9});
@@ -77,8 +62,8 @@ Group PostList::newRow(const Json& record) {
   }
   if (!post.phrase.empty()) addPhrase(row, post.phrase);
   if (post.asksForParty()) addPartyButton(row, post);
-  atlas_.newImageRect(row, "line", {.at = {width_ / 2, kRowHeight}, .w = width_ - 56});
-  return row;
+  atlas_.newImageRect(row, "line",
+                      {.at = {rows_.width() / 2, kRowHeight}, .w = rows_.width() - 56});
 }
 
 void PostList::addPhrase(const Group& row, const std::string& phrase) {
@@ -105,7 +90,7 @@ void PostList::addPartyButton(const Group& row, const globalChatMessage& post) {
                       .sheet = atlas_,
                       .defaultFrame = art + "up",
                       .overFrame = art + "down",
-                      .at = {width_ - kButtonInset, kRowHeight / 2},
+                      .at = {rows_.width() - kButtonInset, kRowHeight / 2},
                       .txt = invites ? "Invite me to a party" : "Join Party",
                       .txtFontSize = invites ? 30.0 : 35.0,
                       .txtWidth = 210,
@@ -118,7 +103,7 @@ void PostList::addPartyButton(const Group& row, const globalChatMessage& post) {
 void PostList::onScroll(const ScrollEvent& event) {
   if (event.kind == ScrollEvent::Kind::startLimit) {
     scrollToTop();
-  } else if (event.kind == ScrollEvent::Kind::moved && view_.offset() > 0 && !groupArr_.empty()) {
+  } else if (event.kind == ScrollEvent::Kind::moved && rows_.offset() > 0) {
     scrollingg_ = true;
   }
 }
@@ -128,17 +113,7 @@ void PostList::scrollToTop() {
   scrollingg_ = false;
   notCount_ = 0;
   badge_.setCount(0);
-  placeRows();
-  view_.scrollToStart(kScrollTime);
-}
-
-void PostList::placeRows() {
-  // However many rows wait above the top, one stays in view.
-  int place = -std::min(notCount_, static_cast<int>(groupArr_.size()) - 1);
-  for (const Group& row : groupArr_) {
-    row.setVisible(place >= 0);
-    row.setY(kRowHeight * place++);
-  }
+  rows_.scrollToTop(kScrollTime);
 }
 
 }  // namespace quibbel::public_chat

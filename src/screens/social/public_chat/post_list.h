@@ -1,12 +1,11 @@
-// The public chat's rows, newest at the top. While the player is browsing, new rows wait above the
-// list's top and are counted on a badge.
+// The public chat's rows, newest at the top. While the player is browsing, new rows leave the
+// view in place and are counted on a badge.
 #pragma once
 
-#include <deque>
 #include <functional>
 
 #include "core/screen.h"
-#include "engine/widgets/scroll_view.h"
+#include "screens/social/chat/chat_list.h"
 #include "screens/social/public_chat/public_post.h"
 #include "ui/counters.h"
 
@@ -19,23 +18,18 @@ class PostList : public Component {
   /// `onPartyButton` hears of another player's request that a registered player has answered.
   PostList(Config& config, Owner& leader, const Group& parent, Rect area, PostAction onPartyButton);
 
-  void add(const Json& record, bool fromHistory);
+  void add(const Json& record);
 
  private:
-  Group newRow(const Json& record);
   void addPhrase(const Group& row, const std::string& phrase);
   void addPartyButton(const Group& row, const globalChatMessage& post);
   void onScroll(const ScrollEvent& event);
   void scrollToTop();
-  void placeRows();
 
   Texture atlas_;
-  double width_;
   PostAction onPartyButton_;
-  ScrollView view_;
+  ChatList rows_;
   CountBadge badge_;
-  /// Newest first.
-  std::deque<Group> groupArr_;
   bool scrollingg_ = false;
   int notCount_ = 0;
 };
