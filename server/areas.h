@@ -6,6 +6,7 @@
 #include "server/entry/remote_files.h"
 #include "server/entry/start_up.h"
 #include "server/game/daily_reward.h"
+#include "server/game/end_game_offers.h"
 #include "server/game/library.h"
 #include "server/game/reports.h"
 #include "server/game/rooms.h"
@@ -35,6 +36,7 @@ struct Areas {
   Invitations invitations{context, parties};
   PublicChat publicChat{context, rooms, parties};
   Reports reports{context};
+  EndGameOffers endGameOffers{context};
   Friends friends{context};
   Messages messages{context};
   DailyReward dailyReward{context};

@@ -47,6 +47,7 @@ void forEachField(auto& account, const auto& visit) {
   visit("dailyRewardAt", account.dailyRewardAt);
   visit("doubleableCoins", account.doubleable.coins);
   visit("doubleablePowerUps", account.doubleable.powerUps);
+  visit("lastPrizeGame", account.lastPrizeGame);
   visit("tools", account.tools);
   visit("colours", account.colours);
   visit("avatars", account.avatars);

@@ -56,6 +56,8 @@ struct Account {
   std::int64_t dailyRewardAt = 0;
   /// What the last real-time game paid; an ad can pay it once more.
   Winnings doubleable;
+  /// The number of the last game after which a prize was claimed.
+  int lastPrizeGame = 0;
 
   std::vector<std::string> tools = {"D1", "D2", "D3", "DB", "DF", "DG"};
   std::vector<int> colours = {1, 2, 3, 4, 5, 6};

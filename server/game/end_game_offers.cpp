@@ -34,7 +34,8 @@ Json grantTool(Account& account, const std::string& id) {
 }
 
 Json grant(Account& account, const Json& prize) {
-  if (const std::string id = prize["aid"].asString(); isInSet(id, "n", 19) || isInSet(id, "hw", 7)) {
+  if (const std::string id = prize["aid"].asString();
+      isInSet(id, "n", 19) || isInSet(id, "hw", 7)) {
     addOnce(account.avatars, id);
     return Json::object({{"avatarDetails", Json::arrayOf(account.avatars)}});
   }
@@ -44,9 +45,9 @@ Json grant(Account& account, const Json& prize) {
     return Json::object({{"suc", true}, {"fid", id}});
   }
   if (prize["toolId"]) return grantTool(account, prize["toolId"].asString());
-  for (const auto& [kind, count] : {std::pair("hint", &account.freeHints),
-                                    std::pair("extend", &account.freeExtensions),
-                                    std::pair("swap", &account.freeSwaps)}) {
+  for (const auto& [kind, count] :
+       {std::pair("hint", &account.freeHints), std::pair("extend", &account.freeExtensions),
+        std::pair("swap", &account.freeSwaps)}) {
     if (!prize[kind]) continue;
     *count += kFreeUses;
     return Json::object({{"rewards", rewardsRecord(account)}});

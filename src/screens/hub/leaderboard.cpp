@@ -30,6 +30,10 @@ constexpr int kNameLimit = 7;
 constexpr int kPlacesInView = 4;
 constexpr double kScrollTime = 2000;
 
+Rect entriesOn(Rect panel) {
+  return {panel.x, panel.y + kTitleHeight, panel.width, panel.height - kTitleHeight};
+}
+
 void addEntry(Config& config, const Group& cell, const FriendEntry& entry, int place) {
   const Image frame = config.libs.TEXTURE_MANAGER->getTexture("lobby").newImageRect(
       cell, "playerframelobby", {.at = {0, kPortraitY}});
@@ -45,7 +49,10 @@ void addEntry(Config& config, const Group& cell, const FriendEntry& entry, int p
   addTrophyCount(config, cell, {0, kTrophiesY}, entry.trophies);
 }
 
-void localLeaderBoard(Config& config, const Group& parent, Rect area) {
+}  // namespace
+
+void localLeaderBoard(Config& config, const Group& parent, Rect panel) {
+  const Rect area = entriesOn(panel);
   const ProfileManager& profile = *config.class_.PROFILE_MANAGER;
   const ScrollView view = newScrollView(config.engine, parent,
                                         {.at = area.centre(),
@@ -68,25 +75,24 @@ void localLeaderBoard(Config& config, const Group& parent, Rect area) {
   if (myOffset > 0) view.scrollTo(std::min(myOffset, view.maxOffset()), kScrollTime);
 }
 
-}  // namespace
+Image addLeaderboardBase(Config& config, const Group& parent) {
+  const Stage& stage = config.engine.stage();
+  return config.libs.TEXTURE_MANAGER->getTexture("lobby").newImageRect(
+      parent, "leaderboardbase",
+      {.at = {stage.centre().x, stage.height()}, .w = stage.width(), .anchor = kAnchorBottom});
+}
 
 Rect addLeaderboard(Config& config, const Group& parent) {
-  const Stage& stage = config.engine.stage();
-  const Rect panel = config.libs.TEXTURE_MANAGER->getTexture("lobby")
-                         .newImageRect(parent, "leaderboardbase",
-                                       {.at = {stage.centre().x, stage.height()},
-                                        .w = stage.width(),
-                                        .anchor = kAnchorBottom})
-                         .bounds();
+  const Rect panel = addLeaderboardBase(config, parent).bounds();
   newText(config, parent,
           {.text = "Leaderboard",
            .at = {panel.centre().x, panel.top() + kTitleHeight * 0.55},
            .fontSize = 56,
            .color = kSun});
-  const Rect entries{panel.x, panel.y + kTitleHeight, panel.width, panel.height - kTitleHeight};
+  const Rect entries = entriesOn(panel);
   // Only a registered player has a list of friends.
   if (config.class_.PROFILE_MANAGER->isLoggedinUser()) {
-    localLeaderBoard(config, parent, entries);
+    localLeaderBoard(config, parent, panel);
   } else {
     createText(config, parent, "Login to see friends rankings", entries.centre() - Point{0, 20}, 50,
                entries.width * 0.8);

@@ -5,6 +5,7 @@
 #include "data/profile_manager.h"
 #include "screens/hub/game_list.h"
 #include "screens/menu/entry.h"
+#include "screens/popups/account_boxes.h"
 #include "screens/popups/extra_hearts_card.h"
 #include "screens/popups/popupui_class.h"
 #include "screens/rewards/ad_manager.h"
@@ -82,28 +83,7 @@ bool entry::isFirstLaunch(const mainMenuParams& params) const {
 }
 
 void entry::checkAccountState() {
-  const auto popup = popupuiClass::replace(config_);
-  if (profile().getIsBanned() == 1) {
-    popup->okpopup({.headLinetext = "Your account is banned!",
-                    .text = "This account is permanently suspended due to inappropriate conduct or "
-                            "content despite several warnings.",
-                    .text2 = "For further details contact customer support",
-                    .FontSize_text = 55,
-                    .msgg = "Banned",
-                    .isBaned = true});
-  } else if (profile().getisWarned() == 1) {
-    popup->okpopup({.headLinetext = "Warning!",
-                    .text =
-                        "An extremely high number of reports or excessive negative behaviour has "
-                        "been detected on your account.",
-                    .text2 = "Further reports or negative behaviour will result in permanent ban",
-                    .FontSize_head = 80,
-                    .FontSize_text = 55,
-                    .msgg = "Warning",
-                    .isWarned = true});
-  } else {
-    showExtraHeartsOnce();
-  }
+  if (!showAccountBox(*popupuiClass::replace(config_))) showExtraHeartsOnce();
 }
 
 void entry::showExtraHeartsOnce() {

@@ -6,18 +6,39 @@
 #include "data/profile_manager.h"
 #include "engine/device/device.h"
 #include "engine/engine.h"
+#include "engine/io/documents.h"
+#include "net/networker.h"
+#include "net/routes.h"
 
 namespace quibbel {
+namespace {
 
-void shareFunc(Config& config) {
+void share(Config& config, std::string_view message, std::filesystem::path image,
+           Callback onClose) {
   ProfileManager& profile = *config.class_.PROFILE_MANAGER;
   profile.setFaceNGmailIsLive(true);
-  config.engine.device().share(
-      {.message =
-           config.class_.TRANSLATIONS->find("Hey join me in the #1 drawing and guessing game! "),
-       .link = config.isIOS() ? config.settings.iosStorePage : "",
-       .service = config.isIOS() ? "" : "facebook",
-       .onClose = profile.bound([&profile] { profile.setFaceNGmailIsLive(false); })});
+  config.engine.device().share({.message = config.class_.TRANSLATIONS->find(message),
+                                .link = config.isIOS() ? config.settings.iosStorePage : "",
+                                .image = std::move(image),
+                                .service = config.isIOS() ? "" : "facebook",
+                                .onClose = profile.bound([&profile, onClose = std::move(onClose)] {
+                                  profile.setFaceNGmailIsLive(false);
+                                  callIfSet(onClose);
+                                })});
+}
+
+}  // namespace
+
+void shareFunc(Config& config) {
+  share(config, "Hey join me in the #1 drawing and guessing game! ", {}, {});
+}
+
+void shareDrawing(Config& config, const std::string& document) {
+  share(config, "Checkout my awesome drawing in Quibbel game! Join me now!",
+        config.engine.documents().path(document).value_or(""), [&config] {
+          config.dismissKeyboard();
+          config.class_.NETWORKER->request(routes::shareGame, Json::object());
+        });
 }
 
 }  // namespace quibbel

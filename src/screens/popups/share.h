@@ -1,10 +1,15 @@
 // Inviting others to the game through the device's share sheet.
 #pragma once
 
+#include <string>
+
 namespace quibbel {
 
 class Config;
 
 void shareFunc(Config& config);
+
+/// Shares a saved drawing of the documents folder, and tells the server, whatever came of it.
+void shareDrawing(Config& config, const std::string& document);
 
 }  // namespace quibbel

@@ -1,6 +1,7 @@
 #include "screens/results/end_game_popups.h"
 
 #include "data/profile_manager.h"
+#include "screens/results/watch_and_claim.h"
 #include "screens/shop/shop_class_v2.h"
 
 namespace quibbel {
@@ -26,6 +27,12 @@ void endGamePopups::showShopPopup(OfferCallback callback) {
   if (const auto open = shopClass_v2::getInstance(config_)) open->clearAll();
   shopClass_v2::create(config_, {.group = newGroup(group_), .gameEnd = true, .cb = callback})
       ->slideIn();
+}
+
+void endGamePopups::getThePopupDetails(std::string_view name, OfferCallback callback) {
+  if (name != "watchClaim") return callIfSet(callback, false);
+  results::showOtherPopups(config_, group_, results::getTheWatchAdsDetails(config_),
+                           std::move(callback));
 }
 
 }  // namespace quibbel

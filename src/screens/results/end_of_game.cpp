@@ -10,6 +10,7 @@
 #include "screens/backdrop.h"
 #include "screens/game/game_class.h"
 #include "screens/results/end_game_popups.h"
+#include "screens/results/game_over_class.h"
 #include "screens/results/inter_score_board.h"
 #include "screens/results/reward_anim2.h"
 #include "screens/rewards/ad_manager.h"
@@ -76,6 +77,7 @@ void EndOfGame::cleanUp() {
   if (adsBeforeReward && profile().getGamesCount() < profile().getFirstAdsAfterNoGames()) {
     reportNewUser("endGame_screen");
   }
+  if (const auto gameOver = gameOverClass::getinstance(config_)) gameOver->destroy();
   // TODO(voice): outside the simulator, close the voice room.
   profile().setMutedUids({});
   profile().setShowFreeHints(false);
@@ -121,6 +123,7 @@ void EndOfGame::finish() {
   textures().destroyTexture("swapWord");
   if (const auto game = gameClass::getInstance(config_)) game->GameOver();
   board_.removeSelf();
+  if (const auto gameOver = gameOverClass::getinstance(config_)) gameOver->destroy();
   // TODO(dormant): close the Halloween track and the Christmas track.
   ads().resumeAd();
   config_.engine.scenes().removeScene(GAME_SCENE);

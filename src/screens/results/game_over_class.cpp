@@ -83,7 +83,11 @@ void gameOverClass::create(ReturnCallback onReturn) {
   const double top = profile().getRemoveAdd() ? 0 : kBannerHeight;
   const Point middle{screenCentre().x, (top + panel.top()) / 2};
   newText(config_, group_,
-          {.text = "Game Over", .at = middle + kHeading, .fontSize = 90, .color = kSun, .outline = kInk});
+          {.text = "Game Over",
+           .at = middle + kHeading,
+           .fontSize = 90,
+           .color = kSun,
+           .outline = kInk});
   addDrawings(middle + kDrawings);
   addReturnButton(middle + kReturn);
 

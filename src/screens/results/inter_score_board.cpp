@@ -55,11 +55,7 @@ std::shared_ptr<inter_scoreBoard> inter_scoreBoard::new_(Config& config, interSc
   if (const auto card = reportplayerClass::getInstance(config)) card->destroy();
   if (const auto menu = scoreboardClass::getInstace(config)) menu->destroy();
   if (const auto live = getInstance(config)) {
-    if (live->isFinal() || !params.showReward) {
-      // A board that a reconnection has opened learns only now that the player is the picker.
-      live->params_.ShowSwapWord = live->params_.ShowSwapWord || params.ShowSwapWord;
-      return live;
-    }
+    if (live->isFinal() || !params.showReward) return live;
     live->removeSelf();
   }
   const auto board = config.ui.open<inter_scoreBoard>(std::move(params));

@@ -16,6 +16,7 @@ class RewardCounter : public Component {
  public:
   RewardCounter(Screen& screen, Currency currency, int value);
 
+  void setValue(int value) const { number_.setText(std::to_string(value)); }
   void show() const { group_.setVisible(true); }
   void pop(double delay = 0) { scaleTo(1.2, delay); }
   /// Also calls off a pop that has not finished.

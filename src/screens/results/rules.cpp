@@ -4,12 +4,9 @@
 
 #include <algorithm>
 
+#include "data/catalogue.h"
+
 namespace quibbel::results {
-namespace {
-
-constexpr int kTopLevel = 50;
-
-}  // namespace
 
 int rankIn(const std::vector<ScoreRow>& scores, std::string_view uid) {
   const auto row = std::ranges::find(scores, uid, &ScoreRow::uid);
@@ -30,6 +27,6 @@ std::string roundLabel(int board, int players) {
 
 bool isAdRound(int board, int players) { return players > 2 && board > players / 2; }
 
-int nextLevel(int level) { return level == kTopLevel ? level : level + 1; }
+int nextLevel(int level) { return level == Catalogue::kTopLevel ? level : level + 1; }
 
 }  // namespace quibbel::results

@@ -104,7 +104,9 @@ void WatchAndClaim::addPrize() {
   const bool isAid = !prize_.useAvat() && !prize_.useShop();
   const Point at = screenCentre() + kPrize;
   textures()
-      .getTexture(isAid ? "daily_spinner" : prize_.useAvat() ? "avathar" : "shop")
+      .getTexture(isAid              ? "daily_spinner"
+                  : prize_.useAvat() ? "avathar"
+                                     : "shop")
       .newImageRect(group_, prize_.f_Id, {.at = at, .w = kPrizeSide, .h = kPrizeSide});
   newText(config_, group_,
           {.text = prizeName(),
@@ -181,8 +183,9 @@ void WatchAndClaim::congratulate() {
   const Point centre = screenCentre();
   const Shape veil = newVeil(config_, group_, 0.8);
   veil.onTouchEnded(bound([this] { finish(true); }));
-  newText(config_, group_,
-          {.text = "Congratulations!", .at = centre - Point{0, 740}, .fontSize = 96, .color = kSun});
+  newText(
+      config_, group_,
+      {.text = "Congratulations!", .at = centre - Point{0, 740}, .fontSize = 96, .color = kSun});
   addPrize();
   newText(config_, group_,
           {.text = prizeLine(),

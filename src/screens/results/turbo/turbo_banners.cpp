@@ -6,6 +6,10 @@
 #include "data/profile_manager.h"
 #include "engine/scene/stage.h"
 #include "screens/game/game_class.h"
+#include "screens/game/hints.h"
+#include "screens/game/hud.h"
+#include "screens/game/round.h"
+#include "screens/game/time_extension.h"
 #include "ui/factories.h"
 #include "ui/wording.h"
 
@@ -23,6 +27,12 @@ constexpr double kFadeTime = 300;
 constexpr double kReplaceDelay = 500;
 /// The last seconds before a turn belong to the word choice, and are counted anew.
 constexpr int kPickingSeconds = 4;
+
+/// The real-time turn that is on screen, or null.
+const game::Round* runningTurn(Config& config) {
+  const auto game = gameClass::getInstance(config);
+  return game && !game->turnBased() ? game->round() : nullptr;
+}
 
 }  // namespace
 
@@ -47,24 +57,24 @@ void TurboBanners::build(Kind kind, std::string_view frame, const std::string& h
 }
 
 void TurboBanners::slideDown(double time) {
-  const auto game = gameClass::getInstance(config_);
-  const Rect button = game ? game->extendButtonBounds() : Rect();
+  const game::Round* turn = runningTurn(config_);
+  const Rect button = turn ? turn->extension()->button().bounds() : Rect();
   const double drop =
       button.empty() ? kDefaultDrop * screenCentre().y : button.centre().y + 0.2 * button.height;
-  slide_ = animate(banner_, {.time = time,
-                             .y = kHiddenY + drop,
-                             .easing = Easing::outQuad,
-                             .onComplete = [this] { hideOrShowHintAndExtend(true); }});
+  slide_ =
+      animate(banner_,
+              {.time = time, .y = kHiddenY + drop, .easing = Easing::outQuad, .onComplete = [this] {
+                 hideOrShowHintAndExtend(true);
+               }});
 }
 
 void TurboBanners::slideUp(double time, Callback onGone) {
   slide_.cancel();
-  slide_ = animate(banner_, {.time = time,
-                             .y = kHiddenY,
-                             .onComplete = [this, onGone = std::move(onGone)] {
-                               banner_.remove();
-                               onGone();
-                             }});
+  slide_ = animate(banner_,
+                   {.time = time, .y = kHiddenY, .onComplete = [this, onGone = std::move(onGone)] {
+                      banner_.remove();
+                      onGone();
+                    }});
 }
 
 void TurboBanners::nextRoundStartsInTransition() {
@@ -155,11 +165,12 @@ void TurboBanners::fadeOutYouWordToDraw(int seconds) {
 }
 
 void TurboBanners::getInitialHintAndExtendValues() {
-  const auto game = gameClass::getInstance(config_);
-  if (!game) return;
+  const game::Round* turn = runningTurn(config_);
+  if (!turn) return;
   // Those that an earlier banner has hidden still count as visible, or they would never come back.
   if (!controlsHidden_) controls_.clear();
-  for (const DisplayObject& control : game->hintAndExtendControls()) {
+  for (const Group& control :
+       {turn->hints().button().group(), turn->extension()->button().group()}) {
     if (control.isVisible()) controls_.push_back(control);
   }
 }
@@ -167,7 +178,7 @@ void TurboBanners::getInitialHintAndExtendValues() {
 void TurboBanners::hideOrShowHintAndExtend(bool hide) {
   controlsHidden_ = hide;
   for (const DisplayObject& control : controls_) control.setVisible(!hide);
-  if (const auto game = gameClass::getInstance(config_)) game->countDown().setVisible(!hide);
+  if (const game::Round* turn = runningTurn(config_)) turn->hud()->countDown().setVisible(!hide);
 }
 
 void TurboBanners::onClose() { banner_.remove(); }

@@ -43,11 +43,12 @@ void turboGameClass::create() {
   hideScoreboardBtn_.setVisible(false);
 
   const double left = showScoreboardBtn_.bounds().right();
-  const Image board = textures().getTexture("turboScoreboard").newImageRect(
-      group_, "score_sleeve",
-      {.at = {left, showScoreboardBtn_.y() + kBoardDrop},
-       .w = screenWidth() - kOpenX * screenCentre().x - left,
-       .anchor = kAnchorLeft});
+  const Image board = textures()
+                          .getTexture("turboScoreboard")
+                          .newImageRect(group_, "score_sleeve",
+                                        {.at = {left, showScoreboardBtn_.y() + kBoardDrop},
+                                         .w = screenWidth() - kOpenX * screenCentre().x - left,
+                                         .anchor = kAnchorLeft});
   group_.toFront();
   ranking_.emplace(*this, params_, board.bounds());
   ranking_->highlightScoresAndMovePlayers();
@@ -73,13 +74,12 @@ void turboGameClass::fromRightToLeft(Callback callback) { slideTo(0, std::move(c
 // What waits for a slide is not lost when a touch starts another one meanwhile.
 void turboGameClass::slideTo(double x, Callback onArrived) {
   slide_.cancel();
-  slide_ = animate(group_, {.time = kSlideTime,
-                            .x = x,
-                            .easing = Easing::outQuad,
-                            .onComplete = [this, open = x != 0] {
-                              hideScoreboardBtn_.setVisible(open);
-                              showScoreboardBtn_.setVisible(!open);
-                            }});
+  slide_ = animate(
+      group_,
+      {.time = kSlideTime, .x = x, .easing = Easing::outQuad, .onComplete = [this, open = x != 0] {
+         hideScoreboardBtn_.setVisible(open);
+         showScoreboardBtn_.setVisible(!open);
+       }});
   if (onArrived) after(kSlideTime, std::move(onArrived));
 }
 

@@ -62,8 +62,9 @@ void TurboRanking::addRow(const Group& group, const ScoreRow& player) {
 
   std::string name = nameToShow(config_, player.nametoview, player.uid);
   if (globals().lang != "en" && (name == "Guest" || name == "guest")) name = translate("Guest");
-  newText(config_, group,
-          {.text = name, .at = kName, .anchor = kAnchorLeft, .maxWidth = 200, .dontTransalte = true});
+  newText(
+      config_, group,
+      {.text = name, .at = kName, .anchor = kAnchorLeft, .maxWidth = 200, .dontTransalte = true});
 
   const int rank = static_cast<int>(rows_.size()) + 1;
   rows_.push_back(
@@ -80,10 +81,9 @@ void TurboRanking::addRow(const Group& group, const ScoreRow& player) {
 
 void TurboRanking::highlightScoresAndMovePlayers() {
   for (const Row& row : rows_) {
-    animate(row.score, {.time = kPulseTime,
-                        .delay = kPulseDelay,
-                        .scale = 1.2,
-                        .easing = Easing::continuousLoop});
+    animate(
+        row.score,
+        {.time = kPulseTime, .delay = kPulseDelay, .scale = 1.2, .easing = Easing::continuousLoop});
   }
   after(kPulseDelay + kPulseTime, &TurboRanking::doSwapTransitionOfPlayer);
 }
