@@ -57,11 +57,20 @@ void shootEveryTool(Tour& tour) {
   tour.shoot(player, "broad-tools", 300);
 }
 
+void shootUnderNotch(Tour& tour) {
+  test::Player& player =
+      tour.world.addPlayer({.display = Size{1080, 2040}, .platform = Platform::ios});
+  test::Easel::setUp(player, true);
+  player.tap("eraserup");
+  tour.shoot(player, "under-a-notch");
+}
+
 }  // namespace
 
 void tourCanvas(Tour& tour) {
   shootBeginner(tour);
   shootEveryTool(tour);
+  shootUnderNotch(tour);
 }
 
 }  // namespace quibbel::gallery

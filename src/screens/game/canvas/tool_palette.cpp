@@ -48,6 +48,7 @@ constexpr Point kSwatchPitch{108, 106};
 constexpr Point kLockOffset{48, 46};
 constexpr Point kActionInset{100, 88};
 
+constexpr double kBrushSizeRise = 140;
 constexpr double kBrushSizeFade = 2000;
 
 struct EraserSize {
@@ -191,11 +192,10 @@ void ToolPalette::markCanvasTool() {
 }
 
 void ToolPalette::showBrushSize() {
-  const drawClass& canvas = drawing_.canvas();
   sizeChooserGroup_.remove();
-  sizeChooserGroup_ = newGroup(group_, canvas.area().centre());
+  sizeChooserGroup_ = newGroup(group_, {panel_.centre().x, panel_.top() - kBrushSizeRise});
   atlas_.newImageRect(sizeChooserGroup_, "brushsize");
-  newCircle(sizeChooserGroup_, {.radius = canvas.getSize() / 2, .fill = kBlack});
+  newCircle(sizeChooserGroup_, {.radius = drawing_.canvas().getSize() / 2, .fill = kBlack});
   animate(sizeChooserGroup_, {.time = kBrushSizeFade, .alpha = 0});
 }
 
