@@ -63,8 +63,8 @@ class SharedCanvas : public Journey {
 TEST_F(SharedCanvas, EverybodySeesTheSamePixelsAfterEveryToolAndAction) {
   int colour = 1;
   double x = -420;
-  for (const std::string tool : {"roller", "brush", "marker", "spray", "crayon", "highlighter",
-                                 "pencil", "pen", "eraser"}) {
+  for (const std::string tool :
+       {"roller", "brush", "marker", "spray", "crayon", "highlighter", "pencil", "pen", "eraser"}) {
     drawer.tap("colour" + std::to_string(9 + colour++));
     drawer.tap(tool + "up");
     Match::draw(drawer, {{x, -200.5}, {x + 30, -150}, {x - 90.5, 100}, {x + 60, 240}});

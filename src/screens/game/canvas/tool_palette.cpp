@@ -206,6 +206,7 @@ void ToolPalette::openEraserSizes(Point at) {
     return false;
   });
   const Group card = newGroup(eraserGroup_, group_.contentToLocal(grid_.localToContent(at)));
+  card.setScale(grid_.xScale());
   atlas_.newImageRect(card, "erasersizepopup").swallowTouches();
   const Image ring =
       atlas_.newImageRect(card, "eraserselected", {.at = {kEraserSizes.back().x, 0}});
