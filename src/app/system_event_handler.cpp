@@ -1,5 +1,7 @@
 #include "app/system_event_handler.h"
 
+#include <utility>
+
 #include "core/firebase.h"
 #include "data/profile_manager.h"
 #include "net/networker.h"
@@ -51,7 +53,8 @@ void SystemEventHandler::suspend() {
     partyClass::getInstance(config_)->joinAudioConv();
   }
   if (profile().getsupportRecon()) writingMail_ = true;
-  if (!keepsConnection()) networker().justDisconnect();
+  keptConnection_ = keepsConnection();
+  if (!keptConnection_) networker().justDisconnect();
   if (static_cast<double>(profile().getLifeTimer()) < runtime_.epochSeconds()) {
     analytics().scheduleNotification(translate("Your daily rewards are expiring soon"),
                                      translate("Collect your reward before time runs out"),
@@ -60,7 +63,9 @@ void SystemEventHandler::suspend() {
 }
 
 void SystemEventHandler::resume() {
-  if (!keepsConnection()) onResume();
+  // A video's reward may come, and end the outside activity, before the app is back in front.
+  const bool stillConnected = std::exchange(keptConnection_, false) && networker().isConnected();
+  if (!stillConnected && !keepsConnection()) onResume();
   writingMail_ = false;
   if (profile().getIsPermissionPopIsLive()) {
     profile().setIsPermissionPopIsLive(false);

@@ -30,6 +30,8 @@ class SystemEventHandler : public Component {
   bool canReload_ = false;
   /// The app was suspended for the mail composer.
   bool writingMail_ = false;
+  /// The last suspend left the connection alone.
+  bool keptConnection_ = false;
   Callback callback_;
 };
 

@@ -31,7 +31,8 @@ LobbySeat::LobbySeat(Config& config, const Group& parent, Point at, lobbyPlayerD
   if (!isMine()) {
     addFriendButton();
   } else if (profile().getShowFreeHints()) {
-    atlas_.newImageRect(group_, "freehint", {.at = kCornerSpot});
+    atlas_.newImageRect(group_, "freehint",
+                        {.at = kCornerSpot, .w = kHintsBadgeSize, .h = kHintsBadgeSize});
   }
 }
 

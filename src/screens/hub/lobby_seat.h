@@ -12,6 +12,7 @@ class LobbySeat : public Screen {
  public:
   /// The lower right corner, from the card's middle: the place of the button or the hints' badge.
   static constexpr Point kCornerSpot{192, 62};
+  static constexpr double kHintsBadgeSize = 110;
 
   LobbySeat(Config& config, const Group& parent, Point at, lobbyPlayerDetails player);
 

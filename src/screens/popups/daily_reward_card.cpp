@@ -19,7 +19,7 @@ class DailyRewardCard : public PopupCard {
     addCard("dailyrewardpopup");
     newText(config_, group_,
             {.text = std::to_string(params_["noPowerUps"].asInt(kUsualPowerUps)),
-             .at = onCard(0.6, 0.6),
+             .at = onCard(0.58, 0.615),
              .fontSize = 80});
     atlas_.newImageRect(group_, "comeback", {.at = onCard(0.5, 0.8)});
     addButton({.art = "collect",

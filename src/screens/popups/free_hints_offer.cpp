@@ -7,6 +7,7 @@
 #include "data/profile_manager.h"
 #include "engine/scene/stage.h"
 #include "screens/hub/lobby_class.h"
+#include "screens/hub/lobby_seat.h"
 #include "screens/popups/popupui_class.h"
 #include "screens/rewards/ad_manager.h"
 #include "ui/factories.h"
@@ -20,6 +21,7 @@ constexpr int kFreeHints = 5;
 constexpr const char* kAdPlace = "lobby_free_hints";
 
 constexpr Size kPanelSize{900, 960};
+constexpr double kIconSize = hub::LobbySeat::kHintsBadgeSize;
 // From the middle of the screen.
 constexpr Point kPictureAt{0, -280};
 constexpr Point kIconAt = kPictureAt + Point{0, 40};
@@ -48,7 +50,8 @@ class FreeHintsOffer : public Component {
     animate(adButton_,
             {.time = kPulseTime, .scale = 1.05, .easing = Easing::continuousLoop, .iterations = 0});
     addButton("continuenohints", "Continue without hints", kContinueAt, &FreeHintsOffer::decline);
-    icon_ = lobbyArt().newImageRect(group_, "freehint", {.at = screenCentre() + kIconAt});
+    icon_ = lobbyArt().newImageRect(
+        group_, "freehint", {.at = screenCentre() + kIconAt, .w = kIconSize, .h = kIconSize});
     icon_.setAlpha(0);
   }
 

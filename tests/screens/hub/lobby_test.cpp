@@ -1,0 +1,239 @@
+#include "core/scene_names.h"
+#include "engine/device/recording_device.h"
+#include "engine/io/memory_network.h"
+#include "screens/hub/lobby_class.h"
+#include "screens/popups/popupui_class.h"
+#include "tests/screens/hub/hub_journey.h"
+
+namespace quibbel::test {
+namespace {
+
+using testing::ElementsAre;
+
+class Lobby : public HubJourney {
+ protected:
+  static std::vector<std::string> seated(Player& player) {
+    std::vector<std::string> names;
+    for (const auto& seat : lobbyClass::getinstance(player.config())->players()) {
+      names.push_back(seat.name);
+    }
+    return names;
+  }
+
+  static Json stranger(const std::string& uid, const std::string& name) {
+    return Json::object({{"uid", uid}, {"name", name}, {"details", Json::object({{"level", 4}})}});
+  }
+};
+
+using FreeHints = HubJourney;
+
+TEST_F(Lobby, FillsWithPracticePlayersAndLeadsIntoTheGame) {
+  Player& player = world.addPlayer();
+  joinLobby(player);
+  player.waitFor("Game starts in");
+  EXPECT_GE(seated(player).size(), 3U);
+  waitForGameScene(player);
+  EXPECT_FALSE(player.config().globals.lobbyOpen);
+  EXPECT_FALSE(player.config().globals.toMainMenu);
+}
+
+TEST_F(Lobby, SeatsFollowThoseWhoComeAndGo) {
+  world.language = "en";
+  Player& mia = arrive();
+  Player& leo = arrive({.name = "Leo"});
+  Player& zoe = arrive({.name = "Zoe"});
+  joinLobby(mia);
+  mia.waitFor("Waiting for two more players");
+  joinLobby(leo);
+  joinLobby(zoe);
+  for (Player* player : {&mia, &leo, &zoe}) {
+    player->waitFor("Game starts in");
+    EXPECT_THAT(seated(*player), ElementsAre("Mia", "Leo", "Zoe"));
+  }
+  leo.tap("Leave");
+  leo.tap("NO");
+  EXPECT_TRUE(leo.isSeated());
+  leo.pressBack();
+  leo.tap("YES");
+  mia.waitFor("Waiting for one more player");
+  EXPECT_THAT(seated(mia), ElementsAre("Mia", "Zoe"));
+  EXPECT_TRUE(leo.sees("Quick Game"));
+}
+
+TEST_F(Lobby, NoOneIsSeatedTwiceAndNoMoreThanSixSeatsAreDrawn) {
+  Player& player = arrive();
+  joinLobby(player);
+  for (const char* id : {"1", "1", "2", "3", "4", "5", "6"}) {
+    push(player, stranger(std::string("G") + id, id), server::kOnActorJoin);
+  }
+  EXPECT_THAT(seated(player), ElementsAre("Mia", "1", "2", "3", "4", "5", "6"));
+  EXPECT_EQ(player.findAll("rivalframelobby").size(), 5U);
+  EXPECT_FALSE(player.sees("playerjoining"));
+}
+
+TEST_F(Lobby, TheLastSecondsHideLeaveAndTheStartTakesItsQuestionAway) {
+  Player& player = arrive();
+  joinLobby(player);
+  const auto countdown = [&](int seconds) { push(player, Json::object({{"t", seconds}})); };
+  countdown(17);
+  for (const char* uid : {"Ga", "Gb"}) push(player, stranger(uid, "7"), server::kOnActorJoin);
+  EXPECT_TRUE(player.sees("60")) << "a count for too few players is not shown";
+  countdown(5);
+  EXPECT_TRUE(player.sees("5") && player.sees("Leave"));
+  countdown(4);
+  EXPECT_FALSE(player.sees("Leave"));
+  player.pressBack();
+  player.waitFor("YES");
+  push(player, Json::object({{"ps", true}, {"t", 0}}));
+  world.advance(1500);
+  EXPECT_EQ(player.scene(), GAME_SCENE);
+  EXPECT_FALSE(player.sees("YES"));
+}
+
+TEST_F(Lobby, OnlyRegisteredStrangersCanBeAskedForFriendship) {
+  Player& leo = arrive({.name = "Leo"});
+  Player& mia = arrive({.name = "Mia", .account = [](auto& account) { account.premium = true; }});
+  mia.tap("Quick Game");
+  mia.waitFor("Get Free hints");
+  popupuiClass::destroyCurrent(mia.config());
+  EXPECT_EQ(mia.findAll("star").size(), 2U) << "on the own seat, and on the leaderboard";
+  lobbyClass::destroyLive(mia.config());
+
+  joinLobby(leo);
+  joinLobby(mia);
+  push(mia, stranger("Guest", "7"), server::kOnActorJoin);
+  ASSERT_EQ(mia.findAll("addfriendup").size(), 1U);
+  mia.tap("addfriendup");
+  mia.waitFor("requestsent");
+  world.advance(200);
+  EXPECT_THAT(leo.account().pending, ElementsAre(mia.uid()));
+}
+
+TEST_F(Lobby, TheLeaderboardRanksFriendsAndScrollsToThePlayer) {
+  std::vector<std::string> friends;
+  for (const char* name : {"Maximiliane", "Max Miller", "C3", "D4", "E5", "F6", "G7"}) {
+    friends.push_back(world.server().addAccount(name).uid);
+    world.server().editAccount(friends.back(), [&](server::Account& account) {
+      account.trophies = 100 - static_cast<int>(friends.size());
+    });
+  }
+  Player& player =
+      arrive({.name = "Mia", .account = [&](auto& account) { account.friends = friends; }});
+  joinLobby(player);
+  EXPECT_TRUE(player.sees("1. Maximil") && player.sees("2. Max Miller"));
+  EXPECT_FALSE(player.sees("8. Mia"));
+  player.waitFor("8. Mia", 2500);
+}
+
+TEST_F(Lobby, ARefusedJoinClosesItWithAMessage) {
+  Player& player = arrive();
+  world.server().script(std::string(routes::joinRoom), Json::object({{"error", "full"}}));
+  player.tap("Quick Game");
+  player.tap("Continue without hints");
+  player.tap("Okay");
+  player.waitFor("Quick Game");
+  EXPECT_FALSE(player.config().globals.lobbyOpen);
+}
+
+TEST_F(Lobby, ALostConnectionOrASpellInTheBackgroundEndsInANewRoom) {
+  Player& player = arrive();
+  joinLobby(player);
+  player.network().cut();
+  world.advance(3000);
+  EXPECT_TRUE(player.isSeated() && player.sees("Leave"));
+  player.minimise();
+  world.advance(3000);
+  player.restore();
+  world.advance(3000);
+  EXPECT_TRUE(player.isSeated() && player.sees("Leave"));
+  EXPECT_EQ(asked(routes::joinRoom).size(), 3U);
+}
+
+TEST_F(Lobby, ItsPushesOpenAndEndItWithoutARequest) {
+  Player& player = arrive();
+  const Json users = Json::object({{"1", stranger("Ga", "7")}, {"4", stranger("Gb", "8")}});
+  push(player, Json::object({{"tl", true}, {"users", users}, {"t", 3}}));
+  EXPECT_THAT(seated(player), ElementsAre("7", "8"));
+  EXPECT_FALSE(player.sees("Leave"));
+  push(player, Json::object({{"al", true}}));
+  EXPECT_TRUE(player.sees("Quick Game"));
+}
+
+TEST_F(FreeHints, AFailedAdKeepsTheOfferAndAWatchedOneGrantsFive) {
+  Player& player = arrive();
+  player.profile().setTempHints(2);
+  player.device().adOutcome = AdOutcome::refused;
+  player.tap("Quick Game");
+  player.tap("Get Free hints");
+  player.tap("Okay");
+  EXPECT_EQ(player.profile().getTempHints(), 0);
+
+  player.device().adOutcome = AdOutcome::watched;
+  player.tap("Get Free hints");
+  player.waitUntil("a seat", [&] { return player.isSeated(); });
+  world.advance(3000);
+  EXPECT_EQ(player.profile().getTempHints(), 5);
+  EXPECT_EQ(player.findAll("freehint").size(), 1U);
+  EXPECT_EQ(asked(routes::joinRoom).size(), 1U);
+  EXPECT_THAT(asked(routes::reconnect), testing::IsEmpty());
+
+  player.tap("Leave");
+  player.tap("YES");
+  EXPECT_EQ(player.profile().getTempHints(), 0);
+}
+
+TEST_F(FreeHints, GoingOnJustBeforeTheGrantJoinsOnceAndLeavingNotAtAll) {
+  Player& player = arrive();
+  const auto watchAd = [&] {
+    player.tap("Quick Game");
+    player.tap("Get Free hints");
+    player.waitUntil("the ad's end", [&] { return !player.profile().getFaceNGmailIsLive(); });
+  };
+  watchAd();
+  player.pressBack();
+  player.tap("YES");
+  world.advance(5000);
+  EXPECT_TRUE(player.sees("Quick Game"));
+  EXPECT_THAT(asked(routes::joinRoom), testing::IsEmpty());
+
+  watchAd();
+  player.tap("Continue without hints");
+  world.advance(5000);
+  EXPECT_EQ(asked(routes::joinRoom).size(), 1U);
+  EXPECT_EQ(player.profile().getTempHints(), 5);
+}
+
+TEST_F(FreeHints, AConnectionLostDuringTheAdCostsNeitherTheHintsNorTheSeat) {
+  Player& player = arrive();
+  player.tap("Quick Game");
+  player.tap("Get Free hints");
+  world.advance(300);
+  player.network().cut();
+  world.advance(8000);
+  EXPECT_EQ(player.profile().getTempHints(), 5);
+  EXPECT_TRUE(player.isSeated() && player.sees("Leave"));
+}
+
+TEST_F(FreeHints, TheBackKeyTakesTheOfferAwayAlsoAfterAFailedAd) {
+  Player& player = arrive();
+  player.device().adOutcome = AdOutcome::refused;
+  player.tap("Quick Game");
+  player.tap("Get Free hints");
+  player.tap("Okay");
+  player.waitFor("Get Free hints");
+  player.pressBack();
+  player.tap("YES");
+  player.waitFor("Quick Game");
+}
+
+TEST_F(FreeHints, WithoutTheOfferTheRoomIsJoinedAtOnce) {
+  Player& player = arrive();
+  player.profile().setHintsRealTimeRewardAd(Json::object({{"switch", false}}));
+  player.profile().setTempHints(2);
+  player.tap("Quick Game");
+  player.waitUntil("a seat", [&] { return player.isSeated(); });
+  EXPECT_EQ(player.profile().getTempHints(), 2);
+}
+
+}  // namespace
+}  // namespace quibbel::test
