@@ -9,6 +9,7 @@ namespace quibbel::gallery {
 
 void tourAnimations(Tour& tour);
 void tourCanvas(Tour& tour);
+void tourFriends(Tour& tour);
 void tourHub(Tour& tour);
 void tourGame(Tour& tour);
 void tourStartUp(Tour& tour);
@@ -19,7 +20,8 @@ struct NamedTour {
 };
 
 inline constexpr NamedTour kTours[] = {
-    {"animations", tourAnimations}, {"canvas", tourCanvas}, {"hub", tourHub}, {"game", tourGame},
+    {"animations", tourAnimations}, {"canvas", tourCanvas}, {"friends", tourFriends},
+    {"hub", tourHub}, {"game", tourGame},
     {"start_up", tourStartUp},
 };
 

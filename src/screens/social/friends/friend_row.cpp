@@ -45,7 +45,7 @@ FriendRow::FriendRow(Config& config, const Group& parent, Point at, Listing list
       badge_ = CountBadge(
           config, group_,
           {.sheet = atlas_, .frame = "menunotification", .at = {kBadgeX, kFaceY}, .fontSize = 36});
-      base_.onTap(bound([this, open = actions.open] {
+      group_.onTap(bound([this, open = actions.open] {
         callIfSet(open, *this);
         return true;
       }));
@@ -55,7 +55,7 @@ FriendRow::FriendRow(Config& config, const Group& parent, Point at, Listing list
 
 void FriendRow::addPlayer() {
   const bool isFriend = listing_.kind == RowKind::friend_;
-  base_ = atlas_.newImageRect(group_, isFriend ? "playerbase" : "friendrequestbase");
+  atlas_.newImageRect(group_, isFriend ? "playerbase" : "friendrequestbase");
   const Image frame = atlas_.newImageRect(
       group_, isFriend ? "suggestedframe" : "friendrequestframe", {.at = {kPortraitX, kFaceY}});
   newPortrait(config_, group_, PlayerLook::of(entry()),

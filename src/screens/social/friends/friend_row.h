@@ -53,7 +53,6 @@ class FriendRow : public Screen {
 
   Listing listing_;
   Texture atlas_;
-  Image base_;
   CountBadge badge_;
   Group used_;
   Image sent_;

@@ -110,13 +110,7 @@ void friendsClass::invite(social::FriendRow& row) {
 
 void friendsClass::openChat(social::FriendRow& row) {
   if (isLeaving()) return;
-  ChatCount unread = profile().getChatCount();
-  if (const auto count = unread.find(row.entry().uid); count != unread.end()) {
-    profile().setChatCountForMain(false, std::exchange(count->second, 0));
-    profile().setChatCount(unread);
-    chatCountFunc();
-    redrawFriendsBadge(config_);
-  }
+  markChatRead(config_, row.entry().uid);
   transitiontoRight(row.entry());
   playSound(AudioManager::ALL_BUTTON);
 }

@@ -82,8 +82,8 @@ void storeUnfriended(Config& config, const Json& reply) {
 
 void storeBlocked(Config& config, const Json& reply) {
   const FriendEntry entry = FriendEntry::fromJson(reply);
+  storeLostFriend(config, entry.uid);
   editLists(config, [&](FriendLists& lists) {
-    eraseFriend(lists.friends, entry.uid);
     if (findFriend(lists.blocked, entry.uid) == nullptr) lists.blocked.push_back(entry);
   });
 }
@@ -152,10 +152,23 @@ void storeNewFriend(Config& config, const FriendEntry& entry) {
     if (findFriend(lists.friends, entry.uid) == nullptr) lists.friends.push_back(entry);
     eraseFriend(lists.pending, entry.uid);
   });
+  redrawFriendsBadge(config);
 }
 
 void storeLostFriend(Config& config, const std::string& uid) {
   editLists(config, [&](FriendLists& lists) { eraseFriend(lists.friends, uid); });
+  // Their chat cannot be opened any more, so its unread lines would stay on the badge for good.
+  markChatRead(config, uid);
+}
+
+void markChatRead(Config& config, const std::string& uid) {
+  ProfileManager& profile = *config.class_.PROFILE_MANAGER;
+  ChatCount unread = profile.getChatCount();
+  const auto count = unread.find(uid);
+  if (count == unread.end()) return;
+  profile.setChatCountForMain(false, std::exchange(count->second, 0));
+  profile.setChatCount(unread);
+  redrawUnreadBadges(config);
 }
 
 void redrawFriendsBadge(Config& config) {

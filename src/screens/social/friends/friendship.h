@@ -38,6 +38,8 @@ bool inviteToParty(Config& config, const std::string& uid);
 /// Adds the player to the friends, unless they stand there, and drops their request.
 void storeNewFriend(Config& config, const FriendEntry& entry);
 void storeLostFriend(Config& config, const std::string& uid);
+/// Takes a friend's unread lines off their row and off the hub's badge.
+void markChatRead(Config& config, const std::string& uid);
 /// Redraws the badge on the hub's FRIENDS tab, if there is a hub.
 void redrawFriendsBadge(Config& config);
 /// The same, and the badges on the rows of an open friends panel.

@@ -1,0 +1,230 @@
+#include "tests/support/friends.h"
+
+#include "data/profile_manager.h"
+#include "net/routes.h"
+#include "screens/menu/entry.h"
+#include "screens/social/chat/private_chat.h"
+#include "screens/social/friends/add_friend_to_party_popup.h"
+#include "server/core/context.h"
+#include "tests/support/journey.h"
+#include "tests/support/quick_game.h"
+
+namespace quibbel::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class FriendsPanel : public Journey {
+ protected:
+  FriendsPanel() {
+    world.server().context().routes.received.listen(
+        [this](const server::Request& request) { ++requests[request.route]; });
+  }
+
+  int sent(routes::Route route) { return requests[std::string(route)]; }
+  void refuse(routes::Route route) {
+    world.server().script(std::string(route), Json::object({{"error", "no"}}));
+  }
+  void search(const std::string& text) {
+    mia.tap("search field");
+    mia.type(text);
+  }
+  void openPicker() {
+    openHub(mia);
+    addFriendToPartypopup::create(
+        mia.config(), {.group = entry::getInstance(mia.config())->group(),
+                       .turnBased = true,
+                       .turnBasedCb = [this](const TurnPlayers& pair) { picked.push_back(pair); }})
+        ->friends_list();
+  }
+
+  std::map<std::string, int> requests;
+  std::vector<TurnPlayers> picked;
+  Player& mia = world.addPlayer({.name = "Mia"});
+};
+
+TEST_F(FriendsPanel, TwoPlayersBecomeFriendsAndPart) {
+  Player& leo = world.addPlayer({.name = "Leo"});
+  mia.allowText("Leo");
+  leo.allowText("Mia");
+  openFriends(mia);
+  openFriends(leo);
+  search("le");
+  mia.pressEnter();
+  mia.tap("Add Friend");
+  mia.waitFor("addrequestsent");
+
+  leo.waitFor("Friend request received");
+  leo.tap("acceptup");
+  for (Player* player : {&mia, &leo}) {
+    player->waitFor("Invite");
+    EXPECT_EQ(player->profile().getfriends().friends.size(), 1);
+    EXPECT_THAT(player->profile().getfriends().pending, IsEmpty());
+  }
+  world.advance(500);
+  openChatWith(mia, "Leo");
+  EXPECT_TRUE(mia.sees("Friend request accepted! Be the first one to say 'HI'"));
+
+  mia.tap("friendsmenuup");
+  mia.tap("Unfriend");
+  mia.tap("YES");
+  mia.waitFor("searchtab");
+  mia.waitUntilGone("Leo");
+  leo.waitUntilGone("Mia");
+  EXPECT_THAT(leo.account().friends, IsEmpty());
+  EXPECT_EQ(leo.profile().getChatCountForMain(), 0) << "there is no chat left to read it in";
+}
+
+TEST_F(FriendsPanel, ARefusedAcceptanceSendsNoNoticesAndCanStillBeDeclined) {
+  addAbsentRequester(world, mia, "Kenji");
+  refuse(routes::checkFriendListAndAccept);
+  openFriends(mia);
+  mia.tap("acceptup");
+  mia.tap("Okay");
+  EXPECT_EQ(sent(routes::msgDifferentiator), 0);
+  mia.waitFor("acceptup");
+
+  mia.tap("declineup");
+  mia.waitUntilGone("Kenji");
+  EXPECT_THAT(mia.account().pending, IsEmpty());
+  EXPECT_EQ(mia.profile().getFriendCount(), 0);
+}
+
+TEST_F(FriendsPanel, AcceptingAFriendOnlyClearsTheRequest) {
+  addAbsentFriend(world, mia, "Kenji");
+  FriendLists lists = mia.profile().getfriends();
+  lists.pending = lists.friends;
+  mia.profile().setfriends(lists);
+  openFriends(mia);
+  mia.tap("acceptup");
+  mia.waitUntilGone("Friend request received");
+  EXPECT_EQ(sent(routes::checkFriendListAndAccept), 0);
+  EXPECT_TRUE(mia.sees("Kenji"));
+}
+
+TEST_F(FriendsPanel, AFailedBlockIsNotShownAsDone) {
+  const std::string uid = addAbsentFriend(world, mia, "Maximiliane99");
+  refuse(routes::blockFriend);
+  openFriends(mia);
+  openChatWith(mia, "Maximiliane99");
+  mia.allowText("Maximilia..");
+  mia.tap("friendsmenuup");
+  mia.tap("Block");
+  mia.tap("YES");
+  mia.tap("Okay");
+  mia.waitFor("Maximilia..");
+  EXPECT_THAT(mia.profile().getfriends().blocked, IsEmpty());
+
+  world.server().restore(std::string(routes::blockFriend));
+  mia.tap("YES");
+  mia.waitFor("searchtab");
+  EXPECT_FALSE(privateChat::getInstance(mia.config()));
+  EXPECT_THAT(mia.profile().getfriends().friends, IsEmpty());
+  EXPECT_EQ(mia.profile().getfriends().blocked.at(0).uid, uid);
+  EXPECT_THAT(mia.account().blocked, ElementsAre(uid));
+}
+
+TEST_F(FriendsPanel, SearchesAtEachKeystrokeUpToSixteenCharacters) {
+  addAbsentFriend(world, mia, "Kenji");
+  addAbsentRequester(world, mia, "Zoe");
+  openFriends(mia);
+  search(std::string(15, 'k'));
+  mia.type("画");
+  mia.type("k");
+  world.advance(200);
+  EXPECT_EQ(sent(routes::searchFriends), 2);
+  EXPECT_FALSE(mia.sees("Kenji"));
+
+  mia.clearField();
+  mia.waitFor("Kenji");
+  EXPECT_FALSE(mia.sees("Zoe"));
+  mia.tap("closesearchup");
+  mia.waitFor("Zoe");
+}
+
+TEST_F(FriendsPanel, UnansweredRequestsEndInOneMessageAndLeaveTheControlsWorking) {
+  world.server().addAccount("Kenji");
+  openFriends(mia);
+  search("Kenji");
+  world.server().drop(std::string(routes::msgDifferentiator));
+  mia.tap("Add Friend");
+  mia.tap("Okay");
+  mia.waitFor("Add Friend");
+
+  world.server().drop(std::string(routes::searchFriends));
+  search("a");
+  mia.type("b");
+  mia.tap("Okay");
+  world.advance(1000);
+  mia.tap("closesearchup");
+  mia.waitUntilGone("Add Friend");
+}
+
+TEST_F(FriendsPanel, ShowsTwentyRowsAtFirst) {
+  for (int i = 1; i <= 21; ++i) addAbsentFriend(world, mia, "Pal" + std::to_string(i));
+  openFriends(mia);
+  const auto scrollDown = [this] {
+    for (int i = 0; i < 5; ++i) mia.drag({{540, 1600}, {540, 1400}, {540, 1000}, {540, 600}});
+    world.advance(1500);
+  };
+  world.advance(300);
+  scrollDown();
+  EXPECT_TRUE(mia.sees("Pal20"));
+  EXPECT_FALSE(mia.sees("Pal21"));
+  mia.tap("seemore_friends");
+  EXPECT_FALSE(privateChat::getInstance(mia.config()));
+  scrollDown();
+  EXPECT_TRUE(mia.sees("Pal21"));
+}
+
+TEST_F(FriendsPanel, AGuestSeesThePerksAndSearchesNothing) {
+  Player& guest = world.addPlayer();
+  openFriends(guest);
+  guest.tap("search field");
+  guest.type("Mia");
+  world.advance(500);
+  EXPECT_TRUE(guest.sees("Challenge your friends"));
+  EXPECT_EQ(sent(routes::searchFriends), 0);
+}
+
+TEST_F(FriendsPanel, ThePickerRefusesASecondGameWithOneFriend) {
+  const std::string rival = addAbsentFriend(world, mia, "Kenji");
+  const std::string other = addAbsentFriend(world, mia, "Zoe");
+  openPicker();
+  mia.profile().setTurnGames({{.game_id = 1, .player1 = mia.uid(), .player2 = rival}});
+  mia.tap("Invite");
+  mia.waitFor("Game already exists between you and your friend.");
+  EXPECT_THAT(picked, IsEmpty());
+
+  mia.tap("Invite", 1);
+  ASSERT_EQ(picked.size(), 1);
+  EXPECT_EQ(picked[0].player1Details.uid, mia.uid());
+  EXPECT_EQ(picked[0].player2Details.uid, other);
+  EXPECT_FALSE(addFriendToPartypopup::getInstace(mia.config()));
+}
+
+TEST_F(FriendsPanel, TheTutorialStandsInForAnEmptyListAndOpensFromTheInfoIcon) {
+  world.server().addAccount("Kenji");
+  openPicker();
+  mia.tap("When My Friends have Quibbel Installed");
+  EXPECT_EQ(mia.findAll("textbase").size(), 1);
+  mia.tap("When My Friends doesn't have Quibbel");
+  EXPECT_EQ(mia.findAll("textbase").size(), 1);
+  EXPECT_EQ(mia.findAll("Share Link").size(), 2);
+
+  search("Kenji");
+  mia.waitUntilGone("How to play with friends?");
+  for (const char* wayBack : {"backup1", "Infoiconup"}) {
+    mia.tap("Infoiconup");
+    mia.waitFor("How to play with friends?");
+    EXPECT_EQ(mia.findAll("textbase").size(), 2);
+    EXPECT_FALSE(mia.sees("addrequp"));
+    mia.tap(wayBack);
+    mia.waitFor("search field");
+    EXPECT_TRUE(mia.sees("addrequp"));
+  }
+}
+
+}  // namespace
+}  // namespace quibbel::test

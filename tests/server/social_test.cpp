@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "tests/server/fixture.h"
+
+namespace quibbel::server::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Json about(Player& player, const std::string& route, const Player& other) {
+  return player.request("friendsHandler." + route, Json::object({{"f_UID", other.uid}}));
+}
+
+Json send(Player& from, const char* kind, const Player& to, const std::string& text = "hi") {
+  return from.request("friendsHandler.msgDifferentiator",
+                      Json::object({{"msgType", kind},
+                                    {"msg", text},
+                                    {"friendUid", to.uid},
+                                    {"uid", "P1"},
+                                    {"fromUserName", "Somebody else"}}));
+}
+
+std::vector<std::string> found(Player& player, const std::string& route, const char* text = "") {
+  std::vector<std::string> names;
+  const Json reply = player.keyed("dataBaseHandler." + route, Json::object({{"searchText", text}}));
+  for (const Json& entry : reply.items()) names.push_back(entry["nametoview"].asString());
+  return names;
+}
+
+void befriend(Player& asker, Player& other) {
+  send(asker, "fr", other);
+  about(other, "checkFriendListAndAccept", asker);
+  other.take("fr");
+}
+
+class Social : public ServerTest {
+ protected:
+  Player& ann = addPlayer("Ann");
+  Player& bob = addPlayer("Bob");
+};
+
+TEST_F(Social, NobodyIsMadeAFriendOrWrittenToWithoutConsent) {
+  EXPECT_TRUE(about(ann, "checkFriendListAndAccept", bob)["error"]);
+  for (const char* kind : {"m", "sm", "af", "uf"}) EXPECT_TRUE(send(ann, kind, bob)["error"]);
+  EXPECT_TRUE(send(ann, "fr", ann)["error"]);
+  EXPECT_TRUE(send(addPlayer(), "fr", bob)["error"]);
+  EXPECT_THAT(bob.pushes, IsEmpty());
+
+  befriend(ann, bob);
+  send(ann, "m", bob, std::string(5000, 'x'));
+  const Json line = bob.take("m").at(0);
+  EXPECT_EQ(line["uid"], Json(ann.uid));
+  EXPECT_EQ(line["fromUserName"], Json("Ann"));
+  EXPECT_EQ(line["msg"].asString().size(), 1000);
+  EXPECT_THAT(ann.take("m"), ElementsAre(line));
+}
+
+TEST_F(Social, ABlockHoldsBothWaysUntilItIsLifted) {
+  befriend(ann, bob);
+  EXPECT_EQ(about(ann, "blockFriend", bob)["uid"], Json(bob.uid));
+  EXPECT_EQ(bob.take("uf").at(0)["ufEvent"]["f_UID"], Json(ann.uid));
+  EXPECT_TRUE(send(bob, "m", ann)["error"]);
+  send(bob, "fr", ann);
+  send(ann, "fr", bob);
+  EXPECT_THAT(ann.pushes, IsEmpty());
+  EXPECT_THAT(bob.pushes, IsEmpty());
+  EXPECT_THAT(found(bob, "searchFriends", "Ann"), IsEmpty());
+
+  EXPECT_EQ(about(ann, "removeBlockFriend", bob)["f_UID"], Json(bob.uid));
+  send(bob, "fr", ann);
+  send(bob, "fr", ann);
+  EXPECT_EQ(ann.take("fr").size(), 1);
+  EXPECT_THAT(accountOf(ann).friends, IsEmpty());
+}
+
+TEST_F(Social, FindsRegisteredPlayersByAPieceOfTheirName) {
+  Player& hannah = addPlayer("Hannah");
+  addPlayer();
+  EXPECT_THAT(found(bob, "searchFriends", "aNN"), ElementsAre("Ann", "Hannah"));
+  for (const char* text : {"Bob", "Guest", "%", "' OR 1=1 --", " "}) {
+    EXPECT_THAT(found(bob, "searchFriends", text), IsEmpty()) << text;
+  }
+  befriend(bob, ann);
+  befriend(hannah, ann);
+  EXPECT_THAT(found(bob, "suggestedFriends"), ElementsAre("Hannah"));
+}
+
+TEST_F(Social, TheNewestHundredLinesWaitAcrossARestart) {
+  befriend(ann, bob);
+  bob.disconnect();
+  for (int i = 0; i <= 100; ++i) send(ann, "m", bob, std::to_string(i));
+  send(ann, "sm", bob, "gameInvite");
+  restart();
+  bob.connect(server());
+  const auto fetch = [this] { return bob.keyed("dataBaseHandler.fetchDetailsNeedAtStart"); };
+  const auto lines = fetch()["chat"]["chat"].unwrapped()[ann.uid].asStrings();
+  ASSERT_EQ(lines.size(), 100);
+  EXPECT_EQ(lines.front(), "1");
+  EXPECT_EQ(lines.back(), "100");
+  EXPECT_FALSE(fetch()["chat"]);
+}
+
+}  // namespace
+}  // namespace quibbel::server::test
