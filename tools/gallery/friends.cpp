@@ -54,7 +54,8 @@ void tourFriends(Tour& tour) {
                                         account.trophies = 1280;
                                         account.premium = true;
                                       }});
-  for (const char* name : {"小雨", "Maximiliane_1999"}) test::addAbsentFriend(tour.world, mia, name);
+  for (const char* name : {"小雨", "Maximiliane_1999"})
+    test::addAbsentFriend(tour.world, mia, name);
   test::addAbsentRequester(tour.world, mia, "Kenji");
   for (const char* name : {"Mika", "Milan"}) tour.world.server().addAccount(name);
   mia.allowText("Leo");
@@ -72,7 +73,6 @@ void tourFriends(Tour& tour) {
   test::say(leo, "Up for a game?");
   tour.shoot(mia, "list");
   shootChat(tour, mia, leo);
-  tour.shoot(leo, "chat-without-banner");
 
   mia.tap("friendsdown");
   mia.waitUntilGone("searchtab");

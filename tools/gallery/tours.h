@@ -20,8 +20,11 @@ struct NamedTour {
 };
 
 inline constexpr NamedTour kTours[] = {
-    {"animations", tourAnimations}, {"canvas", tourCanvas}, {"friends", tourFriends},
-    {"hub", tourHub}, {"game", tourGame},
+    {"animations", tourAnimations},
+    {"canvas", tourCanvas},
+    {"friends", tourFriends},
+    {"hub", tourHub},
+    {"game", tourGame},
     {"start_up", tourStartUp},
 };
 

@@ -15,16 +15,18 @@ constexpr double kPieceGap = 20;
 /// Pictures of controls are paler than the controls.
 constexpr double kPictureAlpha = 0.75;
 
-/// Sets the pieces of a line side by side from its origin, and shrinks the line to fit. Answers
-/// the width that it then has.
-double lineUp(const Group& line) {
-  double width = -kPieceGap;
-  for (const DisplayObject& piece : line.children()) {
-    piece.moveBy({width + kPieceGap - piece.bounds().left(), 0});
-    width = piece.bounds().right();
+/// Sets the pieces of each line side by side from its origin, and shrinks all alike to fit.
+void lineUp(std::initializer_list<Group> lines) {
+  double widest = kLineWidth;
+  for (const Group& line : lines) {
+    double end = -kPieceGap;
+    for (const DisplayObject& piece : line.children()) {
+      piece.moveBy({end + kPieceGap - piece.bounds().left(), 0});
+      end = piece.bounds().right();
+    }
+    widest = std::max(widest, end);
   }
-  line.setScale(std::min(1.0, kLineWidth / width));
-  return width * line.xScale();
+  for (const Group& line : lines) line.setScale(kLineWidth / widest);
 }
 
 }  // namespace
@@ -82,7 +84,7 @@ double InviteTutorial::createQblInstalledBase(double y) {
     addWords(line, number + translate(text));
     return line;
   };
-  lineUp(addStep("1) ", "Search your Friends by their Username", 122));
+  const Group first = addStep("1) ", "Search your Friends by their Username", 122);
 
   const Group bar = newGroup(topics_, {0, y + 216});
   const Rect area = Rect::around({}, {900, SearchBar::kHeight});
@@ -92,7 +94,6 @@ double InviteTutorial::createQblInstalledBase(double y) {
 
   const Group second = addStep("2) ", "Add them as Friend", 326);
   atlas_.newImageRect(second, "addrandomup", {.scale = 0.8}).setAlpha(kPictureAlpha);
-  lineUp(second);
 
   const Group third = addStep("3) ", "Invite them", 436);
   const Group invite = newGroup(third);
@@ -100,7 +101,7 @@ double InviteTutorial::createQblInstalledBase(double y) {
   newText(config_, invite, {.text = "Invite", .at = {0, -4}, .maxWidth = button.width() * 0.65});
   invite.setAlpha(kPictureAlpha);
   addWords(third, translate("& Play together"));
-  lineUp(third);
+  lineUp({first, second, third});
   return base.height();
 }
 
@@ -119,7 +120,8 @@ void InviteTutorial::createNotInstalledQblBase(double y) {
   addWords(line, translate("Add them as Friend"));
   atlas_.newImageRect(line, "addrandomup", {.scale = 0.8}).setAlpha(kPictureAlpha);
   addWords(line, translate("& Play together"));
-  line.setX(-lineUp(line) / 2);
+  lineUp({line});
+  line.setX(-line.bounds().width / 2);
 }
 
 void InviteTutorial::addWords(const Group& line, const std::string& translated) {
