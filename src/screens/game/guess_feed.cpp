@@ -17,7 +17,7 @@ struct Style {
 };
 
 constexpr Style kCorrect{{0.364, 0.956, 0.047}, 50, kInk};
-constexpr Style kNotice{{0.686, 0.69, 0.572}, 35, kInk};
+constexpr Style kNotice{{0.686, 0.69, 0.572}, 35, kWhite};
 constexpr Style kGuess{{0.3, 0, 0.5}, 40, kWhite};
 
 }  // namespace

@@ -17,8 +17,8 @@ class HintCard : public PopupCard {
     atlas_ = textures().getTexture("gameScreen");
     addDimmer();
     addCard("hintbase");
-    addLine(translate("提示:"), 0.42);
-    addLine(params.text, 0.68);
+    addLine(translate("提示:"), 0.46);
+    addLine(params.text, 0.7);
     addButton({.art = "close1",
                .at = onCard(0.95, 0.08),
                .onRelease = bound(&HintCard::finish),

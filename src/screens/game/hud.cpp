@@ -14,7 +14,7 @@ constexpr double kMenuX = 120;
 constexpr double kCountDownInset = 85;
 constexpr double kAdviceY = 210;
 /// Keeps the advice clear of the buttons at the right.
-constexpr double kAdviceMargin = 210;
+constexpr double kAdviceMargin = 232;
 constexpr Color kAdviceColor{0.45, 0.45, 0.5};
 constexpr double kDrawerInfoY = 56;
 constexpr double kNoticeY = 660;
@@ -65,7 +65,7 @@ void Hud::addClock(const RoundSetup& setup) {
 void Hud::addDrawerLines(const RoundSetup& setup) {
   const double centre = setup.topbar.width / 2;
   newText(config_, group_,
-          {.text = "Your word to draw", .at = {centre, 28}, .fontSize = 32, .color = kGrape});
+          {.text = "Your word to draw", .at = {centre, 32}, .fontSize = 32, .color = kGrape});
   tryToDraw_ = newText(config_, group_,
                        {.at = {centre, kAdviceY},
                         .color = kAdviceColor,

@@ -34,6 +34,9 @@ constexpr double kFeedTop = 108;
 constexpr double kFeedInset = 222;
 constexpr Point kFeedPadding{24, 12};
 
+// From a button's lower left corner, so that the bubble's tail points at it.
+constexpr Point kHintTipAt{50, 100};
+constexpr Point kExtendTipAt{40, 105};
 constexpr int kHintTipTick = 15;
 constexpr int kExtendTipSecond = 25;
 
@@ -180,7 +183,7 @@ void Round::hintAndExtendTips(int secondsLeft) {
     shown = true;
     if (const auto tip = tipsAnim::getInstance(config_)) tip->removeAnim();
     const Rect place = button.bounds();
-    const Point corner{hint ? place.right() : place.left(), place.bottom()};
+    const Point corner = Point{place.left(), place.bottom()} + (hint ? kHintTipAt : kExtendTipAt);
     config_.ui.open<tipsAnim>(effectParams{.group = group_, .at = corner, .hint = hint});
   };
   if (++hintTimer_ == kHintTipTick) showOnce(game_.tipsShown.hint, hints_->button(), true);

@@ -12,9 +12,9 @@ constexpr double kFontSize = 68;
 /// What the Menu button and the countdown leave free at each end of the bar.
 constexpr double kMargin = 230;
 /// The drawer's word stands under the status line.
-constexpr double kDrawerY = 92;
+constexpr double kDrawerY = 96;
 constexpr double kFlyFontSize = 130;
-constexpr double kFlyStartY = 680;
+constexpr double kFlyStartY = 480;
 
 }  // namespace
 
@@ -65,7 +65,7 @@ void WordLine::flyIn() {
                              .at = start,
                              .fontSize = kFlyFontSize,
                              .color = kBlack,
-                             .maxWidth = screenWidth() - kMargin,
+                             .maxWidth = screenWidth() - 2 * kMargin,
                              .dontTransalte = true});
   word.setAlpha(0.1);
   animate(word, {.time = 500, .alpha = 1});

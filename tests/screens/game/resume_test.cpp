@@ -1,0 +1,167 @@
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/scene/bitmap.h"
+#include "net/networker.h"
+#include "screens/game/canvas/draw_class.h"
+#include "screens/results/inter_score_board.h"
+#include "tests/screens/game/table.h"
+
+namespace quibbel::test {
+namespace {
+
+class CanvasJourney : public ThreePlayers {
+ protected:
+  static std::string pictureOf(const Player& player) {
+    return Match::gameOf(player)->canvas().picture()->encodePng();
+  }
+
+  /// Cat never drops, so hers is the true picture.
+  void expectOnePicture(const std::string& after) {
+    world.advance(200);
+    const std::string picture = pictureOf(*cat);
+    EXPECT_TRUE(pictureOf(*ann) == picture) << "Ann's canvas differs after " << after;
+    EXPECT_TRUE(pictureOf(*bob) == picture) << "Bob's canvas differs after " << after;
+    EXPECT_TRUE(std::exchange(last_, picture) != picture) << "nothing changed after " << after;
+  }
+
+  void touch(TouchPhase phase, Point fromCentre) {
+    const Point at = Match::gameOf(*ann)->canvas().area().centre() + fromCentre;
+    ann->engine().input().touch(phase, at);
+    world.advance(kFrameTime);
+  }
+
+  void reconnect(Player& player) {
+    player.network().setOnline(true);
+    player.waitUntil("the connection", [&] { return player.config().class_.NETWORKER->isConnected(); });
+    world.advance(300);
+  }
+
+ private:
+  std::string last_;
+};
+
+TEST_F(CanvasJourney, EverybodySeesTheSamePictureAfterEveryToolAndAction) {
+  beginTurn("zh", [](server::Account& account) {
+    account.tools = {"D1", "D2", "D3", "D4", "D5", "D6", "D7", "D8", "D9", "DB", "DF", "DG"};
+  });
+  double x = -400;
+  for (const std::string tool :
+       {"roller", "brush", "spray", "marker", "crayon", "highlighter", "pencil", "pen"}) {
+    ann->tap(tool + "up");
+    ann->tap("colour0" + std::to_string(2 + static_cast<int>(x + 400) / 90 % 5));
+    Match::draw(*ann, {{x, -200}, {x + 60.5, -20.5}, {x - 40, 250}, {x, 300}});
+    expectOnePicture(tool);
+    x += 90;
+  }
+  ann->tap("undoup");
+  expectOnePicture("undo");
+  ann->tap("fillup");
+  Match::draw(*ann, {{0, 0}, {0, 0}});
+  expectOnePicture("fill");
+  ann->tap("eraserup");
+  ann->tapAt({100, 600});
+  Match::draw(*ann, {{-300, 0}, {0, 30}, {300, 0}, {300, 0}});
+  expectOnePicture("the eraser");
+  ann->tap("clearup");
+  expectOnePicture("clear");
+}
+
+TEST_F(CanvasJourney, PlayersWhoWereCutOffInMidStrokeCatchUp) {
+  beginTurn("zh");
+  ann->tap("brushup");
+  ann->tap("colour02");
+  for (const auto& cutOff : {std::vector{bob}, {ann}, {ann, bob}}) {
+    const double y = 130.0 * std::ssize(cutOff) - (cutOff.front() == ann ? 0 : 300);
+    touch(TouchPhase::began, {-400, y});
+    touch(TouchPhase::moved, {-300, y + 40});
+    for (Player* player : cutOff) player->network().setOnline(false);
+    touch(TouchPhase::moved, {-200, y - 40});
+    for (Player* player : cutOff) player->network().setOnline(true);
+    // The finger keeps moving, frame by frame, all through the reconnection.
+    for (int step = 0; step < 90; ++step) {
+      touch(TouchPhase::moved, {-200.0 + 6 * step, y + (step % 2 == 0 ? 15 : -15)});
+    }
+    touch(TouchPhase::ended, {400, y});
+    expectOnePicture("the reconnection");
+  }
+  ann->tap("undoup");
+  expectOnePicture("an undo of the broken stroke");
+  Match::guess(*bob, match->wordFor(*bob));
+  ann->waitFor("Your drawing was guessed");
+}
+
+TEST_F(CanvasJourney, AGuesserWhoReturnsInTheNextTurnKeepsNothingOfTheLast) {
+  beginTurn("en");
+  Match::draw(*ann, {{0, 0}, {100, 100}, {200, 100}});
+  ann->network().setOnline(false);
+  Match::guess(*cat, match->word());
+  bob->tap("frewordup");
+  bob->waitFor("undoup");
+  Match::draw(*bob, {{-200, 0}, {-100, 100}, {0, 0}});
+  reconnect(*ann);
+  expectOnePicture("the drawer's return as a guesser");
+  EXPECT_TRUE(ann->sees("Bob is drawing"));
+
+  ann->network().setOnline(false);
+  Match::guess(*cat, match->word());
+  cat->tap("frewordup");
+  cat->waitFor("undoup");
+  Match::draw(*cat, {{200, 0}, {100, -100}, {0, 0}});
+  reconnect(*ann);
+  expectOnePicture("the guesser's return");
+}
+
+TEST_F(CanvasJourney, HintsAndTheUsedExtensionSurviveAReconnection) {
+  beginTurn("en");
+  Match::draw(*ann, {{0, 0}, {100, 100}});
+  bob->tap("hintup");
+  bob->tap("extendtimeup");
+  world.advance(1200);
+  const auto wordLine = [&] {
+    const std::vector<std::string> labels = bob->labels();
+    const auto line = std::ranges::find_if(labels, [](const auto& text) {
+      return text.find("_ ") != std::string::npos;
+    });
+    return line == labels.end() ? "" : *line;
+  };
+  const std::string before = wordLine();
+  ASSERT_THAT(before, testing::ContainsRegex("[A-Z]"));
+  bob->network().setOnline(false);
+  world.advance(500);
+  reconnect(*bob);
+  EXPECT_EQ(wordLine(), before);
+  EXPECT_TRUE(bob->sees("grey extendtimeup"));
+  expectOnePicture("an extension and a reconnection");
+}
+
+TEST_F(CanvasJourney, ADrawerWhoReturnsBetweenRoundsStillChooses) {
+  beginTurn("en");
+  bob->network().setOnline(false);
+  Match::guess(*cat, match->word());
+  cat->waitUntil("the board", [&] { return inter_scoreBoard::getInstance(cat->config()) != nullptr; });
+  reconnect(*bob);
+  bob->tap("paidwordup");
+  bob->waitFor("undoup");
+  EXPECT_EQ(bob->account().statistics.swaps, 1);
+}
+
+TEST_F(CanvasJourney, APlayerWhoReturnsAfterTheLastTurnGetsTheFinalBoard) {
+  beginTurn("en");
+  Match::guess(*cat, match->word());
+  match->startTurn();
+  Match::guess(*cat, match->word());
+  cat->waitFor("frewordup");
+  ann->network().setOnline(false);
+  cat->tap("frewordup");
+  bob->waitFor("TYPE HERE");
+  Match::guess(*bob, match->word());
+  bob->waitUntil("the end", [&] { return !Match::gameOf(*bob)->myRewards().uid.empty(); });
+  reconnect(*ann);
+  const auto board = inter_scoreBoard::getInstance(ann->config());
+  ASSERT_NE(board, nullptr);
+  EXPECT_TRUE(board->isFinal());
+  EXPECT_GT(Match::gameOf(*ann)->myRewards().rank, 0);
+}
+
+}  // namespace
+}  // namespace quibbel::test
