@@ -45,7 +45,8 @@ void GuessInput::addGuessBar(const RoundSetup& setup) {
   const double top = setup.topbar.height + setup.atlas.getWidthHeight("loadingbar").height;
   const Point centre{screenWidth() / 2, top + kBarHeight / 2};
   const Size field{screenWidth() / 2, kBarHeight};
-  newRect(group_, {.at = centre, .size = {screenWidth(), kBarHeight}, .fill = kDeep.withAlpha(0.82)})
+  newRect(group_,
+          {.at = centre, .size = {screenWidth(), kBarHeight}, .fill = kDeep.withAlpha(0.82)})
       .swallowTouches();
 
   prompt_ = newGroup(group_, centre);

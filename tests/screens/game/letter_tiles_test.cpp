@@ -38,7 +38,8 @@ TEST_F(LetterTilesJourney, AWrongWordIsWipedAroundTheHintAndTheRightOneIsSent) {
                         Json::object({{"guessed", true}, {"rewardCoin", 7}, {"gw", "ice cream"}}));
   player.type("Ice ceam");
   player.waitFor("Correct!");
-  player.waitUntil("the result", [&] { return turnBasedClass::getinstance(player.config()) != nullptr; });
+  player.waitUntil("the result",
+                   [&] { return turnBasedClass::getinstance(player.config()) != nullptr; });
   EXPECT_EQ(player.profile().getTurnBasedFlowCount(), 1);
 }
 

@@ -24,15 +24,16 @@ class CanvasJourney : public ThreePlayers {
     EXPECT_TRUE(std::exchange(last_, picture) != picture) << "nothing changed after " << after;
   }
 
-  void touch(TouchPhase phase, Point fromCentre) {
+  void touch(void (Input::*phase)(Point), Point fromCentre) {
     const Point at = Match::gameOf(*ann)->canvas().area().centre() + fromCentre;
-    ann->engine().input().touch(phase, at);
+    (ann->engine().input().*phase)(at);
     world.advance(kFrameTime);
   }
 
   void reconnect(Player& player) {
     player.network().setOnline(true);
-    player.waitUntil("the connection", [&] { return player.config().class_.NETWORKER->isConnected(); });
+    player.waitUntil("the connection",
+                     [&] { return player.config().class_.NETWORKER->isConnected(); });
     world.advance(300);
   }
 
@@ -72,16 +73,16 @@ TEST_F(CanvasJourney, PlayersWhoWereCutOffInMidStrokeCatchUp) {
   ann->tap("colour02");
   for (const auto& cutOff : {std::vector{bob}, {ann}, {ann, bob}}) {
     const double y = 130.0 * std::ssize(cutOff) - (cutOff.front() == ann ? 0 : 300);
-    touch(TouchPhase::began, {-400, y});
-    touch(TouchPhase::moved, {-300, y + 40});
+    touch(&Input::touchDown, {-400, y});
+    touch(&Input::touchMove, {-300, y + 40});
     for (Player* player : cutOff) player->network().setOnline(false);
-    touch(TouchPhase::moved, {-200, y - 40});
+    touch(&Input::touchMove, {-200, y - 40});
     for (Player* player : cutOff) player->network().setOnline(true);
     // The finger keeps moving, frame by frame, all through the reconnection.
     for (int step = 0; step < 90; ++step) {
-      touch(TouchPhase::moved, {-200.0 + 6 * step, y + (step % 2 == 0 ? 15 : -15)});
+      touch(&Input::touchMove, {-200.0 + 6 * step, y + (step % 2 == 0 ? 15 : -15)});
     }
-    touch(TouchPhase::ended, {400, y});
+    touch(&Input::touchUp, {400, y});
     expectOnePicture("the reconnection");
   }
   ann->tap("undoup");
@@ -119,9 +120,8 @@ TEST_F(CanvasJourney, HintsAndTheUsedExtensionSurviveAReconnection) {
   world.advance(1200);
   const auto wordLine = [&] {
     const std::vector<std::string> labels = bob->labels();
-    const auto line = std::ranges::find_if(labels, [](const auto& text) {
-      return text.find("_ ") != std::string::npos;
-    });
+    const auto line = std::ranges::find_if(
+        labels, [](const auto& text) { return text.find("_ ") != std::string::npos; });
     return line == labels.end() ? "" : *line;
   };
   const std::string before = wordLine();
@@ -138,7 +138,8 @@ TEST_F(CanvasJourney, ADrawerWhoReturnsBetweenRoundsStillChooses) {
   beginTurn("en");
   bob->network().setOnline(false);
   Match::guess(*cat, match->word());
-  cat->waitUntil("the board", [&] { return inter_scoreBoard::getInstance(cat->config()) != nullptr; });
+  cat->waitUntil("the board",
+                 [&] { return inter_scoreBoard::getInstance(cat->config()) != nullptr; });
   reconnect(*bob);
   bob->tap("paidwordup");
   bob->waitFor("undoup");

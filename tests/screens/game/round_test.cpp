@@ -8,12 +8,15 @@
 #include "engine/widgets/keyboard.h"
 #include "net/routes.h"
 #include "screens/game/canvas/draw_class.h"
+#include "screens/game/spelling.h"
 #include "tests/screens/game/table.h"
 
 namespace quibbel::test {
 namespace {
 
 using RoundJourney = ThreePlayers;
+
+constexpr double kPressEffect = 1200;
 
 /// The letters that the word line gives away.
 int lettersShown(const Player& player) {
@@ -88,15 +91,18 @@ TEST_F(RoundJourney, HintsArePaidInTheirOrderUpToTheLimit) {
 
   bob->tap("freehintup");
   ann->waitFor("Bob used a hint");
+  world.advance(kPressEffect);
   EXPECT_EQ(lettersShown(*bob), 1);
   EXPECT_EQ(lettersShown(*cat), 0);
   EXPECT_EQ(bob->profile().getPowerUps(), powerUps);
 
   int bought = 0;
-  for (world.advance(1200); bob->sees("hintup"); world.advance(1200), ++bought) bob->tap("hintup");
-  EXPECT_TRUE(bob->sees("grey hintup"));
+  for (; !bob->sees("grey hintup"); ++bought) {
+    bob->tap("hintup");
+    world.advance(kPressEffect);
+  }
+  EXPECT_EQ(1 + bought, game::hintLimit(match->word()));
   EXPECT_EQ(lettersShown(*bob), 1 + bought);
-  EXPECT_LT(1 + bought, textLength(match->word()));
   EXPECT_EQ(bob->profile().getPowerUps(), powerUps - bought);
   EXPECT_EQ(bob->account().powerUps, powerUps - bought);
 }
