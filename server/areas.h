@@ -37,7 +37,7 @@ struct Areas {
   PublicChat publicChat{context, rooms, parties};
   Reports reports{context};
   EndGameOffers endGameOffers{context};
-  Friends friends{context};
+  Friends friends{context, library};
   Messages messages{context};
   DailyReward dailyReward{context};
 };

@@ -1,6 +1,7 @@
 #include "server/social/friends.h"
 
 #include "engine/base/strings.h"
+#include "server/game/library.h"
 #include "server/social/relations.h"
 
 namespace quibbel::server {
@@ -12,7 +13,7 @@ Json named(const std::string& uid) { return Json::object({{"f_UID", uid}}); }
 
 }  // namespace
 
-Friends::Friends(Context& context) : Actor(context) {
+Friends::Friends(Context& context, const Library& library) : Actor(context), library_(library) {
   route("connector.dataBaseHandler.searchFriends", Access::keyed, &Friends::search);
   route("connector.dataBaseHandler.suggestedFriends", Access::keyed, &Friends::suggest);
   route("connector.friendsHandler.checkFriendListAndAccept", Access::player, &Friends::accept);
@@ -82,6 +83,10 @@ Json Friends::unfriend(const Request& request) {
 }
 
 Json Friends::block(const Request& request) {
+  // A practice player has no account and never writes, so there is nothing to store.
+  if (const Account* bot = library_.practicePlayer(request.body["f_UID"].asString())) {
+    return publicDetails(*bot);
+  }
   Account& account = context_.accounts.edit(request.uid);
   Account& other = otherOf(request);
   part(account, other);

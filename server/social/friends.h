@@ -5,9 +5,11 @@
 
 namespace quibbel::server {
 
+struct Library;
+
 class Friends : public Actor {
  public:
-  explicit Friends(Context& context);
+  Friends(Context& context, const Library& library);
 
  private:
   Json search(const Request& request);
@@ -23,6 +25,8 @@ class Friends : public Actor {
   void part(Account& account, Account& other);
   /// The entries of the first few of these players whom `account` may meet.
   Json entriesFor(const Account& account, const std::vector<std::string>& uids);
+
+  const Library& library_;
 };
 
 }  // namespace quibbel::server

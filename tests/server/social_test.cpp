@@ -72,6 +72,10 @@ TEST_F(Social, ABlockHoldsBothWaysUntilItIsLifted) {
   send(bob, "fr", ann);
   EXPECT_EQ(ann.take("fr").size(), 1);
   EXPECT_THAT(accountOf(ann).friends, IsEmpty());
+
+  Player bot;
+  bot.uid = server().areas().library.practicePlayers.front().uid;
+  EXPECT_EQ(about(ann, "blockFriend", bot)["uid"], Json(bot.uid));
 }
 
 TEST_F(Social, FindsRegisteredPlayersByAPieceOfTheirName) {
