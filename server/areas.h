@@ -13,6 +13,9 @@
 #include "server/parties/invitations.h"
 #include "server/parties/parties.h"
 #include "server/parties/public_chat.h"
+#include "server/shop/achievements.h"
+#include "server/shop/shop.h"
+#include "server/shop/wheel.h"
 #include "server/social/friends.h"
 #include "server/social/messages.h"
 #include "server/turns/duel_moves.h"
@@ -40,6 +43,9 @@ struct Areas {
   Friends friends{context, library};
   Messages messages{context};
   DailyReward dailyReward{context};
+  Shop shop{context};
+  Wheel wheel{context, dailyReward};
+  Achievements achievements{context};
 };
 
 }  // namespace quibbel::server

@@ -7,6 +7,7 @@
 #include "screens/hub/lobby_class.h"
 #include "screens/hub/neighbours.h"
 #include "screens/popups/popupui_class.h"
+#include "screens/rewards/achievement_class.h"
 #include "screens/scenes.h"
 
 namespace quibbel {
@@ -19,7 +20,7 @@ void BackKey::handle(const KeyEvent& key) {
   if (key.name != "back" || key.phase != KeyPhase::up) return;
   if (config_.getPlatform() != "android" || isCurrentScene(config_, GAME_SCENE)) return;
   if (globals().destroyAchievement) {
-    // TODO(shop): remove the achievements screen.
+    if (const auto screen = achievementClass::getInstance(config_)) screen->remove();
   } else if (globals().lobbyOpen) {
     if (const auto lobby = lobbyClass::getinstance(config_)) lobby->quit();
   } else if (globals().toGameList) {

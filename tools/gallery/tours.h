@@ -12,6 +12,8 @@ void tourCanvas(Tour& tour);
 void tourFriends(Tour& tour);
 void tourHub(Tour& tour);
 void tourGame(Tour& tour);
+void tourRewards(Tour& tour);
+void tourShop(Tour& tour);
 void tourStartUp(Tour& tour);
 
 struct NamedTour {
@@ -25,6 +27,8 @@ inline constexpr NamedTour kTours[] = {
     {"friends", tourFriends},
     {"hub", tourHub},
     {"game", tourGame},
+    {"animations", tourAnimations}, {"canvas", tourCanvas}, {"hub", tourHub}, {"game", tourGame},
+    {"rewards", tourRewards}, {"shop", tourShop},
     {"start_up", tourStartUp},
 };
 

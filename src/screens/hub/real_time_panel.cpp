@@ -12,7 +12,6 @@
 namespace quibbel::hub {
 namespace {
 
-constexpr int kSpinsPerDay = 3;
 constexpr double kFullWheelRoom = 820;
 // From the middle of the next-spin box, right of its stopwatch.
 constexpr Point kSpinCaptionAt{45, -36};

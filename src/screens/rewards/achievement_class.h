@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "core/screen.h"
 #include "engine/widgets/scroll_view.h"
@@ -33,9 +32,12 @@ class achievementClass : public Screen {
   void addCloseButton(Point at);
   void createAllAchievements();
   void claim(const achievementLevel& level);
+  void onClaimed(const Json& reply);
+  void onClaimFailed();
   /// Counts the two counters up from what they held before the grant.
   void updateCoins(int coins, int powerUps);
 
+  bool shown_ = false;
   ScrollView achievementsScroll_;
 };
 

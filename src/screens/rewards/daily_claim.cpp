@@ -6,7 +6,7 @@
 #include "data/profile_manager.h"
 #include "data/replies.h"
 #include "engine/engine.h"
-#include "screens/popups/popupui_class.h"
+#include "screens/rewards/failure_messages.h"
 #include "ui/guarded_wait.h"
 
 namespace quibbel {
@@ -21,10 +21,10 @@ bool isDailyRewardDue(Config& config) { return secondsToDailyReward(config) < 0;
 void claimDailyReward(Component& owner, Json body, std::function<void(bool granted)> onReply) {
   Config& config = owner.config();
   config.class_.FIREBASE_ANALYTICS->buttonPress("collectBtn_daily_reward");
-  const auto report = [&config, onReply = std::move(onReply)](const Json& reply) {
+  const auto report = [&config, onReply](const Json& reply) {
     const bool granted = reply["life"] && !isErrorReply(reply);
     onReply(granted);
-    if (!granted) showMessage(config, "Something went wrong. Please try again.");
+    if (!granted) showRefusalMessage(config);
   };
   const auto store = [&config](const Json& reply) {
     if (reply["life"]) config.class_.PROFILE_MANAGER->setLifeCount(reply["life"]);
@@ -32,7 +32,7 @@ void claimDailyReward(Component& owner, Json body, std::function<void(bool grant
   config.class_.DATABASE_HANDLER->claimDailyReward(
       std::move(body),
       waitFor(owner,
-              {.onReply = report, .store = store, .handlesErrors = true, .showsIndicator = false}));
+              {.onReply = report, .onFailure = [onReply] { onReply(false); }, .store = store, .handlesErrors = true, .showsIndicator = false}));
 }
 
 }  // namespace quibbel

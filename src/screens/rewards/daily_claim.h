@@ -11,6 +11,9 @@ namespace quibbel {
 class Component;
 class Config;
 
+/// The spins of the wheel that come with each daily reward.
+inline constexpr int kSpinsPerDay = 3;
+
 /// In whole seconds; 0 or less once the time has come.
 std::int64_t secondsToDailyReward(Config& config);
 /// True from the second after that.

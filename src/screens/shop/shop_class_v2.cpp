@@ -1,5 +1,8 @@
 #include "screens/shop/shop_class_v2.h"
 
+#include "screens/shop/game_end_popup.h"
+#include "screens/shop/tier_sheet.h"
+
 namespace quibbel {
 
 std::shared_ptr<shopClass_v2> shopClass_v2::create(Config& config, const shopParams& params) {
@@ -12,11 +15,26 @@ std::shared_ptr<shopClass_v2> shopClass_v2::getInstance(Config& config) {
 }
 
 shopClass_v2::shopClass_v2(Config& config, const shopParams& params)
-    : SlidingPanel(config, params.group), gameEndFlag_(params.gameEnd) {
-  // TODO(shop): the sheet and the pop-up.
-  if (params.cb) after(1, [this, cb = params.cb] { cb(false), clearAll(); });
+    : SlidingPanel(config, params.group, params.gameEnd ? 0 : kSlideTime),
+      gameEndFlag_(params.gameEnd) {
+  if (gameEndFlag_) {
+    const auto finish = [this, cb = params.cb](bool watchedAd) {
+      callIfSet(cb, watchedAd);
+      clearAll();
+    };
+    front_ = std::make_shared<shop::GameEndPopup>(config, *this, bound(finish));
+    slideIn();
+  } else {
+    globals().toGameList = true;
+    front_ = std::make_shared<shop::TierSheet>(config, *this);
+  }
 }
 
-void shopClass_v2::onClose() { SlidingPanel::onClose(); }
+void shopClass_v2::onClose() {
+  // A sheet that goes without its slide, as with its scene, must not keep the back key for itself.
+  if (!gameEndFlag_ && !destroyed_) globals().toGameList = false;
+  SlidingPanel::onClose();
+  textures().destroyTexture("shop");
+}
 
 }  // namespace quibbel

@@ -36,9 +36,11 @@ class shopClass_v2 : public SlidingPanel {
   void clearAll() { remove(); }
 
  private:
+  void onLeaving() override { destroyed_ = true; }
   void onClose() override;
 
   bool gameEndFlag_;
+  bool destroyed_ = false;
   std::shared_ptr<shop::Storefront> front_;
 };
 

@@ -1,0 +1,111 @@
+#include "screens/shop/tier_sheet.h"
+
+#include <algorithm>
+
+#include "data/profile_manager.h"
+
+namespace quibbel::shop {
+namespace {
+
+constexpr double kAdSpace = 145;
+constexpr double kNotch = 90;
+constexpr double kHubTabsHeight = 190;
+constexpr double kHeaderHeight = 170;
+constexpr double kTabRowHeight = 160;
+constexpr double kPremiumHeight = 190;
+constexpr double kPremiumScroll = 20;
+constexpr double kShortestRow = 530;
+constexpr double kTallestRow = 600;
+constexpr double kGridMargin = 24;
+constexpr ByTier<Color> kTabColours = {Color::hex(0x137A4B), Color::hex(0x1769B0),
+                                       Color::hex(0xB82677)};
+
+}  // namespace
+
+TierSheet::TierSheet(Config& config, Screen& shop)
+    : Storefront(config, shop, "shop"), separatorY_(kTabRowHeight) {
+  const Rect sheet = addBackground();
+  const Rect list{0, sheet.y + kHeaderHeight, sheet.width, sheet.height - kHeaderHeight};
+  scrollView_ = newScrollView(
+      config.engine, group_,
+      {.at = list.centre(), .size = list.size(), .endPadding = kGridMargin, .showScrollBar = true});
+  if (profile().getIsPremium()) changeToVIPUser();
+  addTabs();
+  createCoinsAndPowerUpBase(sheet.y + kHeaderHeight * 0.58);
+  selectTier(ShopTier::common);
+  if (profile().getIsPremium()) scrollView_.scrollTo(kPremiumScroll);
+}
+
+std::optional<Item> TierSheet::pickReplacement(ShopTier tier, const Item& bought) {
+  return book_.pickSheetReplacement(tier, bought);
+}
+
+Rect TierSheet::addBackground() {
+  const double top = (profile().getRemoveAdd() ? 0 : kAdSpace) + (config_.isTallIOS() ? kNotch : 0);
+  const Image background = atlas_.newImageRect(group_, "shopframe",
+                                               {.at = {0, top},
+                                                .w = screenWidth(),
+                                                .h = screenHeight() - kHubTabsHeight - top,
+                                                .anchor = kAnchorTopLeft});
+  background.swallowTouches();
+  return background.bounds();
+}
+
+void TierSheet::changeToVIPUser() {
+  const double x = screenCentre().x;
+  newText(config_, scrollView_.content(),
+          {.text = "Congratulations!", .at = {x, 70}, .fontSize = 72, .color = kSun});
+  createText(config_, scrollView_.content(), "You are now a premium player", {x, 150},
+             globals().lang == "ja" ? 40 : 50);
+  separatorY_ += kPremiumHeight;
+}
+
+void TierSheet::addTabs() {
+  for (const ShopTier tier : kTiers) {
+    tabs_[tier] = {.selected = addTabFace(tier, true), .unselected = addTabFace(tier, false)};
+    tabs_[tier].unselected.onTouchEnded(bound([this, tier] { selectTier(tier); }));
+  }
+  atlas_.newImageRect(scrollView_.content(), "shopseperation",
+                      {.at = {screenCentre().x, separatorY_}, .w = screenWidth() - kGridMargin});
+}
+
+Group TierSheet::addTabFace(ShopTier tier, bool selected) {
+  const Group face =
+      newGroup(scrollView_.content(), gridPlace(static_cast<int>(tier), separatorY_, 0));
+  const Image base = atlas_.newImageRect(face, tierKey(tier) + (selected ? "down" : "up"),
+                                         {.anchor = kAnchorBottom});
+  newText(config_, face,
+          {.text = tierName(tier),
+           .at = {0, selected ? -68.0 : -58.0},
+           .fontSize = selected ? 64.0 : 50.0,
+           .color = kTabColours[tier],
+           .maxWidth = base.width() - 50});
+  return face;
+}
+
+void TierSheet::selectTier(ShopTier tier) {
+  if (!tabs_[tier].cards) tabs_[tier].cards = addCards(tier);
+  for (const auto& [key, tab] : tabs_) {
+    tab.selected.setVisible(key == tier);
+    tab.unselected.setVisible(key != tier);
+    tab.cards.setVisible(key == tier);
+  }
+  scrollView_.scrollToStart();
+}
+
+Group TierSheet::addCards(ShopTier tier) {
+  const Group cards = newGroup(scrollView_.content());
+  const double top = separatorY_ + kGridMargin;
+  const double rowHeight =
+      std::clamp((scrollView_.height() - top - kGridMargin) / 2, kShortestRow, kTallestRow);
+  int index = 0;
+  for (const Offer& offer : book_.generateTierList(tier)) {
+    createImages({.parent = cards,
+                  .at = gridPlace(index++, top + rowHeight / 2, rowHeight),
+                  .tier = tier,
+                  .item = offer.item});
+  }
+  return cards;
+}
+
+}  // namespace quibbel::shop
