@@ -10,10 +10,10 @@ std::optional<int> forAdsIf(bool onSale) { return onSale ? std::optional(kForAds
 }  // namespace
 
 std::vector<Shelf> avatarShelves() {
-  return {{kForAds, {"n15", "n16", "n17", "n18", "n19", "c1", "c2", "c3", "hw1", "hw2"}},
-          {1500,
-           {"n2", "n3", "n4", "n5", "n7", "n9", "n10", "n12", "n13", "c4", "c5", "hw3", "hw7"}},
-          {kForAds, {"n1", "n6", "n11", "c6", "c7", "hw4", "hw5", "hw6"}}};
+  return {
+      {kForAds, {"n15", "n16", "n17", "n18", "n19", "c1", "c2", "c3", "hw1", "hw2"}},
+      {1500, {"n2", "n3", "n4", "n5", "n7", "n9", "n10", "n12", "n13", "c4", "c5", "hw3", "hw7"}},
+      {kForAds, {"n1", "n6", "n11", "c6", "c7", "hw4", "hw5", "hw6"}}};
 }
 
 std::vector<Shelf> frameShelves() {

@@ -1,3 +1,4 @@
+#include "data/profile_manager.h"
 #include "net/routes.h"
 #include "screens/rewards/daily_spin_class.h"
 #include "server/core/account.h"
@@ -24,8 +25,8 @@ void shootDailyReward(Tour& tour) {
     player.tap("Daily Spin");
   };
   spinTo(R"({"rewards1": {"name": "hint", "id": 7, "value": 3}})");
-  player.waitFor("prizeglow");
-  tour.shoot(player, "wheel-stopped", 0);
+  player.waitUntil("the prize", [&] { return player.profile().getFreeSpinLeftCount() == 2; });
+  tour.shoot(player, "wheel-stopped", 7100);
   player.waitFor("you got");
   tour.shoot(player, "prize", 1000);
   spinTo(R"({"rewards1": {"name": "spinAgain", "id": 6}, "spinAgain": true})");
@@ -34,14 +35,12 @@ void shootDailyReward(Tour& tour) {
 }
 
 void shootAchievements(Tour& tour) {
-  Player& player = tour.world.addPlayer({.name = "Mia", .account = [](server::Account& account) {
-                                           account.statistics = {.games = 40,
-                                                                 .wins = 60,
-                                                                 .longestWinStreak = 4,
-                                                                 .drawings = 70,
-                                                                 .guesses = 4};
-                                           account.claimedAchievements = {1, 4, 7, 8, 9, 10, 11};
-                                         }});
+  Player& player = tour.world.addPlayer(
+      {.name = "Mia", .account = [](server::Account& account) {
+         account.statistics = {
+             .games = 40, .wins = 60, .longestWinStreak = 4, .drawings = 70, .guesses = 4};
+         account.claimedAchievements = {1, 4, 7, 8, 9, 10, 11};
+       }});
   test::openHub(player);
   player.tap("achievementup");
   tour.shoot(player, "achievements");

@@ -27,8 +27,12 @@ inline constexpr NamedTour kTours[] = {
     {"friends", tourFriends},
     {"hub", tourHub},
     {"game", tourGame},
-    {"animations", tourAnimations}, {"canvas", tourCanvas}, {"hub", tourHub}, {"game", tourGame},
-    {"rewards", tourRewards}, {"shop", tourShop},
+    {"animations", tourAnimations},
+    {"canvas", tourCanvas},
+    {"hub", tourHub},
+    {"game", tourGame},
+    {"rewards", tourRewards},
+    {"shop", tourShop},
     {"start_up", tourStartUp},
 };
 

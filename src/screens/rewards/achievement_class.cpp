@@ -11,11 +11,11 @@
 #include "engine/scene/stage.h"
 #include "net/networker.h"
 #include "net/routes.h"
-#include "screens/menu/entry.h"
 #include "screens/hub/game_list.h"
-#include "screens/rewards/failure_messages.h"
+#include "screens/menu/entry.h"
 #include "screens/rewards/achievement_row.h"
 #include "screens/rewards/balances.h"
+#include "screens/rewards/failure_messages.h"
 #include "ui/effects/bursts.h"
 #include "ui/guarded_wait.h"
 
@@ -113,7 +113,7 @@ void achievementClass::create() {
   const double top = (panel ? panel->bar().coinBase.y() : 0) + kFrameDrop;
   atlas.newImageRect(
       group_, "achievementframe",
-      {.at = {x, top}, .w = screenWidth(), .h = screenHeight() - top, .anchor = kAnchorTop});
+      {.at = {x, top}, .w = screenWidth(), .h = screenHeight(), .anchor = kAnchorTop});
   const Image plate = atlas.newImageRect(group_, "achievmenttitle", {.at = {x, top + kTitleDrop}});
   newText(config_, group_,
           {.text = "ACHIEVEMENTS",
@@ -123,8 +123,8 @@ void achievementClass::create() {
   addCloseButton({screenWidth() - kCloseInset, plate.y()});
 
   const Rect list{0, top + kListDrop, screenWidth(), screenHeight() - top - kListDrop};
-  achievementsScroll_ = newScrollView(
-      config_.engine, group_, {.at = list.centre(), .size = list.size(), .endPadding = 40});
+  achievementsScroll_ = newScrollView(config_.engine, group_,
+                                      {.at = list.centre(), .size = list.size(), .endPadding = 40});
   createAllAchievements();
 }
 
@@ -135,7 +135,8 @@ void achievementClass::addCloseButton(Point at) {
                       .overFrame = "close1down",
                       .at = at,
                       .onRelease = bound([this] {
-                        if (const auto hub = gameList::getInstance(config_)) hub->showAchNotification();
+                        if (const auto hub = gameList::getInstance(config_))
+                          hub->showAchNotification();
                         remove();
                       })});
 }
@@ -159,7 +160,8 @@ void achievementClass::claim(const achievementLevel& level) {
   };
   networker().request(
       routes::claimReward,
-      Json::object({{"rewardId", level.rewardId}, {"curntVal", level.curntVal}, {"key", level.key}}),
+      Json::object(
+          {{"rewardId", level.rewardId}, {"curntVal", level.curntVal}, {"key", level.key}}),
       waitFor(*this, {.onReply = bound(&achievementClass::onClaimed),
                       .onFailure = bound(&achievementClass::onClaimFailed),
                       .store = store}));

@@ -29,7 +29,8 @@ struct Star {
 };
 
 /// In the order in which they light up.
-constexpr Star kStars[] = {{"starleft", {-76, 20}}, {"starright", {76, 20}}, {"starmiddle", {0, -12}}};
+constexpr Star kStars[] = {
+    {"starleft", {-76, 20}}, {"starright", {76, 20}}, {"starmiddle", {0, -12}}};
 
 }  // namespace
 
@@ -121,12 +122,9 @@ void AchievementRow::addRewards() {
 }
 
 void AchievementRow::addCompletedMark() {
-  newText(config_, group_,
-          {.text = "COMPLETED",
-           .at = kStateAt,
-           .fontSize = 60,
-           .color = kSun,
-           .maxWidth = kTaskWidth});
+  newText(
+      config_, group_,
+      {.text = "COMPLETED", .at = kStateAt, .fontSize = 60, .color = kSun, .maxWidth = kTaskWidth});
   atlas_.newImageRect(group_, "completedtick", {.at = kTickAt});
 }
 

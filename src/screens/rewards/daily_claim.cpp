@@ -30,9 +30,11 @@ void claimDailyReward(Component& owner, Json body, std::function<void(bool grant
     if (reply["life"]) config.class_.PROFILE_MANAGER->setLifeCount(reply["life"]);
   };
   config.class_.DATABASE_HANDLER->claimDailyReward(
-      std::move(body),
-      waitFor(owner,
-              {.onReply = report, .onFailure = [onReply] { onReply(false); }, .store = store, .handlesErrors = true, .showsIndicator = false}));
+      std::move(body), waitFor(owner, {.onReply = report,
+                                       .onFailure = [onReply] { onReply(false); },
+                                       .store = store,
+                                       .handlesErrors = true,
+                                       .showsIndicator = false}));
 }
 
 }  // namespace quibbel

@@ -132,9 +132,9 @@ void DailyRewardPopup::onRefused() {
   claimBtn_.setEnabled(true);
   // When it turns out that the server has paid already, there is nothing left to try.
   fetchBalances(config_, bound([this] {
-                  if (isDailyRewardDue(config_) || !claimBtn_.isEnabled()) return;
-showRewardAsClaimed(config_);
-endReward();
+                  if (secondsToDailyReward(config_) <= 0 || !claimBtn_.isEnabled()) return;
+                  showRewardAsClaimed(config_);
+                  endReward();
                 }));
 }
 

@@ -71,11 +71,11 @@ void SpinWheel::addButton() {
                                 .onRelease = bound(&SpinWheel::onButton)});
   const int left = profile().getFreeSpinLeftCount().value_or(0);
   newText(config_, button_.face(),
-          {.text = "Daily Spin", .at = {-55, -7}, .fontSize = 55, .maxWidth = 290});
+          {.text = "Daily Spin", .at = {-45, -7}, .fontSize = 55, .maxWidth = 270});
   newText(config_, button_.face(),
           {.text = fmt::format("({} {})", left, translate("left")),
-           .at = {205, -4},
-           .maxWidth = 200,
+           .at = {192, -4},
+           .maxWidth = 180,
            .dontTransalte = true});
 }
 
@@ -165,10 +165,11 @@ void SpinWheel::askForPrize() {
     fetchBalances(config_);
   };
   database().getDailySpinRewards(waitFor(
-      *this, {.onReply = bound(&SpinWheel::onPrize),
-              .onFailure = bound(onSilence),
-              .store = [&config = config_](const Json& reply) { setRewardsToClient(config, reply); },
-              .handlesErrors = true}));
+      *this,
+      {.onReply = bound(&SpinWheel::onPrize),
+       .onFailure = bound(onSilence),
+       .store = [&config = config_](const Json& reply) { setRewardsToClient(config, reply); },
+       .handlesErrors = true}));
 }
 
 void SpinWheel::onPrize(const Json& reply) {
@@ -211,7 +212,8 @@ void SpinWheel::blinkGlow(const SpinPrize& prize) {
                                          {.anchor = kAnchorBottom});
   // Under the stopper, which is in front.
   wheel_.insert(wheel_.numChildren() - 2, glow);
-  every(kBlinkTime, [glow] { glow.setVisible(!glow.isVisible()); }, kBlinks - 1);
+  every(
+      kBlinkTime, [glow] { glow.setVisible(!glow.isVisible()); }, kBlinks - 1);
   after(kBlinks * kBlinkTime, [this, prize] {
     animate(group_, {.time = kFadeTime, .alpha = 0});
     congratsAfterSpin(prize);
@@ -246,7 +248,8 @@ void SpinWheel::congratsAfterSpin(const SpinPrize& prize) {
 Image SpinWheel::addPrizePicture(const Group& overlay, const SpinPrize& prize) {
   if (prize.name == "avatar" && !prize.itemId.empty()) {
     return textures().getTexture("avathar").newImageRect(
-        overlay, catalogue().getAvatarFrame(prize.itemId), {.at = screenCentre(), .w = 280, .h = 280});
+        overlay, catalogue().getAvatarFrame(prize.itemId),
+        {.at = screenCentre(), .w = 280, .h = 280});
   }
   const std::string frame = prize.name == "powerUps" ? "heart" : prize.name;
   if (!atlas_.getFrameIndex(frame)) return {};

@@ -101,7 +101,7 @@ std::optional<Item> OfferBook::pickSheetReplacement(ShopTier tier, const Item& b
   // The rest are for when the type has run out, or its draw is on another card already.
   fillOfferList(tier, choices);
   for (const char* kind : kGameItems) add(choices, Item{gameRelated, kind});
-  std::ranges::stable_partition(choices, [&](const Offer& it) { return typeOf(it) == bought.type; });
+  std::ranges::stable_sort(choices, {}, [&](const Offer& it) { return typeOf(it) != bought.type; });
   return replace(tier, bought, choices);
 }
 

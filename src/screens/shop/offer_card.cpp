@@ -11,7 +11,7 @@ namespace {
 
 // From the card's centre.
 constexpr Point kItemAt{0, -108};
-constexpr Point kTimesAt{98, -32};
+constexpr Point kTimesAt{94, -22};
 constexpr Point kNameAt{0, 52};
 constexpr Point kButtonAt{0, 166};
 constexpr double kNameWidth = 280;
@@ -68,8 +68,9 @@ void shopCard::addItem() {
   newText(config_, group_,
           {.text = timesText(*reward.times),
            .at = kTimesAt,
-           .fontSize = 52,
-           .outline = kInk,
+           .fontSize = 56,
+           .color = kInk,
+           .outline = kWhite,
            .dontTransalte = true});
 }
 
@@ -115,7 +116,8 @@ void showObtainedPopup(Component& owner, const Group& parent, const shopOffer& o
       .newImageRect(popup, offer.name, {.at = centre, .scale = kObtainedScale});
   const Point below = centre + Point{0, 350};
   if (offer.isWorn()) {
-    createText(config, popup, "Click on your profile picture in menu to equip this", below, 52, 800);
+    createText(config, popup, "Click on your profile picture in menu to equip this", below, 52,
+               800);
   } else if (offer.isAmount() || offer.serverArr.value > 1) {
     createText(config, popup, timesText(offer.serverArr.value), below, 110);
   }

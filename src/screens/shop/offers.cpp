@@ -9,7 +9,9 @@ namespace {
 
 constexpr int kOtherToolPrice = 500;
 
-std::string capitalised(const std::string& word) { return upperCase(sub(word, 1, 1)) + sub(word, 2); }
+std::string capitalised(const std::string& word) {
+  return upperCase(sub(word, 1, 1)) + sub(word, 2);
+}
 
 int toolCost(const Catalogue& catalogue, ShopTier tier, const std::string& name) {
   const auto& costs = catalogue.getShopRequirment().highlighter;

@@ -15,7 +15,7 @@ constexpr double kTabRowHeight = 160;
 constexpr double kPremiumHeight = 190;
 constexpr double kPremiumScroll = 20;
 constexpr double kShortestRow = 530;
-constexpr double kTallestRow = 600;
+constexpr double kTallestRow = 570;
 constexpr double kGridMargin = 24;
 constexpr ByTier<Color> kTabColours = {Color::hex(0x137A4B), Color::hex(0x1769B0),
                                        Color::hex(0xB82677)};
