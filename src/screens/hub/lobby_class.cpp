@@ -18,6 +18,7 @@
 #include "screens/menu/entry.h"
 #include "screens/popups/popupui_class.h"
 #include "screens/social/party/party_class.h"
+#include "screens/social/public_chat/global_chat_class.h"
 #include "ui/factories.h"
 #include "ui/palette.h"
 #include "ui/sliding_panel.h"
@@ -153,6 +154,8 @@ void lobbyClass::closeScreensBeneath() {
   }
   hub::removePrivateChat(config_);
   hub::removeProfileScreen(config_);
+  // It lies above every scene, and would hide a party's game from a member who was reading it.
+  if (globalChatClass::getInstance(config_)) globalChatClass::closeAndEnableMenu(config_);
 }
 
 void lobbyClass::onActorJoin(const Json& player) {

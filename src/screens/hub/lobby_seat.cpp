@@ -1,6 +1,7 @@
 #include "screens/hub/lobby_seat.h"
 
 #include "data/profile_manager.h"
+#include "screens/results/mute_switch.h"
 #include "screens/social/friends/friendship.h"
 #include "screens/social/party/party_class.h"
 #include "ui/factories.h"
@@ -12,7 +13,6 @@ namespace {
 
 // From the card's middle.
 constexpr Point kPortraitAt{-155, -4};
-constexpr Point kMicrophoneAt{-95, 62};
 constexpr Point kNameAt{-60, -66};
 constexpr Point kLevelAt{-60, -4};
 constexpr Point kTrophiesAt{20, 60};
@@ -43,7 +43,9 @@ void LobbySeat::addPortrait() {
   PlayerLook look = PlayerLook::of(player_);
   if (isMine()) look.frame = profile().getCurrentFrame();
   newPortrait(config_, group_, look, {.at = kPortraitAt, .size = frame.width() * kPictureShare});
-  if (partyClass::isInParty(config_)) addMicrophone(frame);
+  if (!partyClass::isInParty(config_)) return;
+  config_.ui.open<MuteSwitch>(MuteSwitchParams{
+      .parent = group_, .frame = frame, .sheet = atlas_, .uid = player_.uid, .place = "lobby"});
 }
 
 void LobbySeat::addTexts() {
@@ -86,24 +88,6 @@ void LobbySeat::addFriendButton() {
                                       .at = kCornerSpot,
                                       .onPress = clickSound(),
                                       .onRelease = bound(sendRequest)});
-}
-
-void LobbySeat::addMicrophone(const Image& frame) {
-  const bool allowed = true;  // TODO(voice): checkPermission of the voice service, when loaded.
-  showMicrophone(!allowed || partyClass::getInstance(config_)->isMuted(player_.uid));
-  if (allowed) frame.onTouchEnded(bound(&LobbySeat::toggleMute));
-}
-
-void LobbySeat::toggleMute() {
-  if (const auto party = partyClass::getInstance(config_)) {
-    showMicrophone(party->toggleMute(player_.uid, "lobby"));
-  }
-}
-
-void LobbySeat::showMicrophone(bool muted) {
-  const std::string frame = std::string(muted ? "muted" : "notmuted") + (isMine() ? "mic" : "");
-  microphone_.remove();
-  microphone_ = atlas_.newImageRect(group_, frame, {.at = kMicrophoneAt});
 }
 
 void addTrophyCount(Config& config, const Group& parent, Point at, int trophies) {

@@ -21,13 +21,9 @@ class LobbySeat : public Screen {
   void addPortrait();
   void addTexts();
   void addFriendButton();
-  void addMicrophone(const Image& frame);
-  void toggleMute();
-  void showMicrophone(bool muted);
 
   Texture atlas_;
   lobbyPlayerDetails player_;
-  Image microphone_;
   DisplayObject friendButton_;
 };
 
