@@ -11,14 +11,14 @@ namespace {
 
 // From the row's centre. The task and its state stand on the left, the stars and rewards on the
 // right.
-constexpr Point kTitleAt{-170, -104};
-constexpr Point kTaskAt{-170, -18};
-constexpr Point kStateAt{-170, 86};
-constexpr Point kStarsAt{310, -80};
-constexpr Point kRewardsAt{310, 26};
-constexpr Point kHeartAt{165, 96};
-constexpr Point kCoinAt{318, 96};
-constexpr Point kTickAt{310, 70};
+constexpr Point kTitleAt{-175, -100};
+constexpr Point kTaskAt{-175, -18};
+constexpr Point kStateAt{-175, 86};
+constexpr Point kStarsAt{300, -76};
+constexpr Point kRewardsAt{300, 28};
+constexpr Point kHeartAt{150, 98};
+constexpr Point kCoinAt{304, 98};
+constexpr Point kTickAt{300, 70};
 constexpr double kTitleWidth = 590;
 constexpr double kTaskWidth = 500;
 constexpr double kTaskHeight = 92;

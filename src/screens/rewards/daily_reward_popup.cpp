@@ -40,6 +40,8 @@ void showRewardAsClaimed(Config& config) {
 
 DailyRewardPopup::DailyRewardPopup(Config& config, Callback onClosed)
     : Screen(config), atlas_(textures().getTexture("gameSelection")) {
+  // It lies above every scene, but belongs to the main menu.
+  if (const auto panel = entry::getInstance(config)) follow(*panel);
   newVeil(config, group_, 0.7);
   const Group zoom = newGroup(group_, screenCentre());
   content_ = newGroup(zoom, screenCentre() * -1);

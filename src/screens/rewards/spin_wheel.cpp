@@ -135,9 +135,9 @@ void SpinWheel::onButton() {
 
 void SpinWheel::spin() {
   if (cover_) return;
+  spinnerClass::removeAllInstance(config_);
   button_.setEnabled(false);
   animate(button_, {.time = kButtonFadeTime, .alpha = 0});
-  spinnerClass::removeAllInstance(config_);
   cover_ = newGroup(stage().root());
   newVeil(config_, cover_, kClearVeil);
   if (profile().getSpinAgain() || config_.isSimulator() || adWatched_) return askForPrize();
@@ -226,13 +226,18 @@ void SpinWheel::congratsAfterSpin(const SpinPrize& prize) {
   newVeil(config_, overlay, 0.88);
   newText(config_, overlay,
           {.text = "Congratulations!",
-           .at = centre - Point{0, 420},
+           .at = centre - Point{0, 450},
            .fontSize = 100,
            .color = kSun,
            .maxWidth = screenWidth() - 120});
-  createText(config_, overlay, "you got", centre - Point{0, 290}, 50);
+  createText(config_, overlay, "you got", centre - Point{0, 325}, 50);
+  atlas_.newImageRect(overlay, "prizeshine", {.at = centre, .scale = 1.7});
   const Image picture = addPrizePicture(overlay, prize);
-  createText(config_, overlay, prize.value, centre + Point{0, picture ? 290.0 : -100.0}, 100);
+  newText(config_, overlay,
+          {.text = prize.value,
+           .at = centre + Point{0, picture ? 320.0 : 0},
+           .fontSize = 100,
+           .outline = kInk});
 
   overlay.setAlpha(0);
   animate(overlay, {.time = kFadeTime, .alpha = 1});

@@ -9,7 +9,7 @@ namespace {
 constexpr double kNotch = 90;
 constexpr double kHeaderHeight = 170;
 constexpr double kCloseInset = 90;
-constexpr double kTallestRow = 640;
+constexpr double kTallestRow = 690;
 /// A tag stands above its card, so the card lies this far below the middle of its row.
 constexpr double kTagRoom = 22;
 constexpr double kBottomMargin = 20;

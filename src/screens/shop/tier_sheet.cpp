@@ -15,7 +15,7 @@ constexpr double kTabRowHeight = 160;
 constexpr double kPremiumHeight = 190;
 constexpr double kPremiumScroll = 20;
 constexpr double kShortestRow = 530;
-constexpr double kTallestRow = 570;
+constexpr double kTallestRow = 590;
 constexpr double kGridMargin = 24;
 constexpr ByTier<Color> kTabColours = {Color::hex(0x137A4B), Color::hex(0x1769B0),
                                        Color::hex(0xB82677)};
@@ -95,9 +95,10 @@ void TierSheet::selectTier(ShopTier tier) {
 
 Group TierSheet::addCards(ShopTier tier) {
   const Group cards = newGroup(scrollView_.content());
-  const double top = separatorY_ + kGridMargin;
-  const double rowHeight =
-      std::clamp((scrollView_.height() - top - kGridMargin) / 2, kShortestRow, kTallestRow);
+  const double room = scrollView_.height() - separatorY_ - 2 * kGridMargin;
+  const double rowHeight = std::clamp(room / 2, kShortestRow, kTallestRow);
+  // A tall screen leaves room to spare, most of which stays below the cards.
+  const double top = separatorY_ + kGridMargin + std::max(room - 2 * rowHeight, 0.0) / 3;
   int index = 0;
   for (const Offer& offer : book_.generateTierList(tier)) {
     createImages({.parent = cards,

@@ -79,6 +79,10 @@ TEST_F(DailySpinJourney, SpinAgainNeedsNoAdAndDoesNotCount) {
 
 TEST_F(DailySpinJourney, AFailedSpinSaysSoAndCostsNothing) {
   reachWheel();
+  player.device().adOutcome = AdOutcome::silent;
+  spin();
+  player.tap("Okay");
+
   player.device().adOutcome = AdOutcome::closedEarly;
   spin();
   player.tap("Okay");

@@ -4,10 +4,13 @@
 #include "engine/engine.h"
 #include "engine/scene/stage.h"
 #include "net/routes.h"
+#include "screens/game/canvas/draw_class.h"
+#include "screens/game/game_class.h"
 #include "screens/shop/offer_book.h"
 #include "screens/shop/shop_class_v2.h"
 #include "server/core/account.h"
 #include "tests/support/journey.h"
+#include "tests/support/match.h"
 #include "tests/support/quick_game.h"
 
 namespace quibbel::test {
@@ -119,6 +122,28 @@ TEST_F(BuyingJourney, EveryKindIsBoughtWithAdsAndWithCoinsAndKept) {
   }
   player.restart();
   expectAgreement();
+}
+
+TEST_F(BuyingJourney, WhatIsBoughtServesInAGameAndCountsTowardsAnAchievement) {
+  for (const Item& item : {Item{highlighter, "spray"}, Item{gameRelated, "hint"}}) {
+    player.tap("buyup", findCard(rare, item.type, item.value));
+    closeObtained();
+  }
+  player.pressBack();
+  Player& leo = world.addPlayer({.name = "Leo"});
+  Match match(world, {&player, &leo});
+  match.startTurn();
+  player.tap("sprayup");
+  EXPECT_TRUE(Match::gameOf(player)->canvas().isSpray());
+  Match::draw(player, {{0, 0}, {50, 50}});
+  Match::guess(leo, match.wordFor(leo));
+
+  match.startTurn();
+  Match::draw(leo, {{0, 0}, {50, 50}});
+  player.tap("freehintup");
+  world.advance(1000);
+  EXPECT_EQ(player.account().freeHints, 4);
+  EXPECT_EQ(player.account().statistics.hints, 1);
 }
 
 TEST_F(BuyingJourney, AnEpicOfferTakesThreeWholeAdsAndRemembersThem) {
