@@ -14,11 +14,12 @@ struct Style {
   double fontSize;
   /// Sets the line off from the paper, and from a drawing behind it.
   Color rim;
+  double rimWidth;
 };
 
-constexpr Style kCorrect{{0.364, 0.956, 0.047}, 50, kInk};
-constexpr Style kNotice{{0.686, 0.69, 0.572}, 35, kWhite};
-constexpr Style kGuess{{0.3, 0, 0.5}, 40, kWhite};
+constexpr Style kCorrect{{0.364, 0.956, 0.047}, 50, kInk, 3};
+constexpr Style kNotice{{0.686, 0.69, 0.572}, 35, {0.4, 0.4, 0.32}, 0.8};
+constexpr Style kGuess{{0.3, 0, 0.5}, 40, kWhite, 3};
 
 }  // namespace
 
@@ -66,8 +67,8 @@ void GuessFeed::guessed(const guessLine& line) {
                              .anchor = kAnchorLeft,
                              .maxWidth = width_,
                              .maxHeight = 1.5 * kLineHeight,
-                             .outline = entry.style.rim,
                              .dontTransalte = true}));
+  lines_.front().setOutline(entry.style.rim, entry.style.rimWidth);
   playSound(line.bool_ ? AudioManager::INGAME_GUESSED : AudioManager::CHAT_RECEIVE);
 }
 

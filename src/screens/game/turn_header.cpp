@@ -8,7 +8,9 @@ namespace quibbel::game {
 namespace {
 
 /// The middle of the strip under the tiles.
-constexpr double kLineY = 232;
+constexpr double kLineY = 252;
+/// On the panel below the canvas.
+constexpr double kPanelRowY = 200;
 constexpr double kControlInset = 90;
 constexpr double kLineMargin = 180;
 constexpr Color kLineColor{0.38, 0.36, 0.46};
@@ -33,7 +35,9 @@ TurnHeader::TurnHeader(Config& config, const RoundSetup& setup, const TurnHeader
           : translate("You are guessing") + sub(params.opponent, 1, 13) + translate("'s drawing");
   opponentLine_ = addLine(line, kLineY, 44, kLineColor);
   verdict_ = newGroup(group_);
-  addRoundBadge(setup.lower, {topbar_.width - 120, 200}, params.round);
+  newPortrait(config, setup.lower, params.opponentLook,
+              {.at = {topbar_.width / 2, kPanelRowY}, .size = 220});
+  addRoundBadge(setup.lower, {topbar_.width - 112, kPanelRowY}, params.round);
   if (setup.isWatching()) {
     forwardBtn_ = addButton("skipup", "skipdown", {right, kLineY}, params.onSkip);
     forwardBtn_.setVisible(false);
@@ -44,8 +48,8 @@ TurnHeader::TurnHeader(Config& config, const RoundSetup& setup, const TurnHeader
 }
 
 void TurnHeader::addDrawerLines(const RoundSetup& setup, const std::string& opponent) {
-  addLine(translate("You are drawing for") + ' ' + sub(opponent, 1, 12), 85, 44, kLineColor);
-  addLine(setup.word, 185, 96, kInk);
+  addLine(translate("You are drawing for") + ' ' + sub(opponent, 1, 12), 95, 44, kLineColor);
+  addLine(setup.word, 195, 96, kInk);
 }
 
 Text TurnHeader::addLine(std::string text, double y, double fontSize, Color color) {

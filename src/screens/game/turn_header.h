@@ -7,11 +7,13 @@
 #include "engine/text/text.h"
 #include "screens/game/letter_tiles.h"
 #include "screens/game/round_setup.h"
+#include "ui/portrait.h"
 
 namespace quibbel::game {
 
 struct TurnHeaderParams {
   std::string opponent;
+  PlayerLook opponentLook;
   int round = 1;
   Callback onSend;
   Callback onGiveUp;

@@ -31,7 +31,8 @@ TurnPlay::TurnPlay(Config& config, gameClass& game, Round& round)
     : Component(config, round), game_(game), round_(round), setup_(round.setup()) {
   header_ = config.ui.open<TurnHeader>(
       setup_, TurnHeaderParams{.opponent = opponentName(),
-                               .round = roundNumber(),
+                               .opponentLook = PlayerLook::of(opponent()),
+.round = roundNumber(),
                                .onSend = bound(&TurnPlay::send),
                                .onGiveUp = bound(&TurnPlay::giveUp),
                                .onBack = bound(&TurnPlay::guessLater),
@@ -39,11 +40,15 @@ TurnPlay::TurnPlay(Config& config, gameClass& game, Round& round)
   if (!setup_.isDrawer) tiles_ = config.ui.open<LetterTiles>(setup_);
 }
 
+const PlayerDetails& TurnPlay::opponent() const {
+  const auto& [first, second] = game_.turnBasedUsers();
+  return first.uid == profile().getUserID() ? second : first;
+}
+
 std::string TurnPlay::opponentName() const {
   const std::string& given = setup_.role.guesserName;
   if (!given.empty() && given != "Guest") return given;
-  const auto& [first, second] = game_.turnBasedUsers();
-  const std::string& uid = first.uid == profile().getUserID() ? second.uid : first.uid;
+  const std::string& uid = opponent().uid;
   return uid.empty() ? displayName(config_, given) : upperCase(profile().getUserNameToView(uid));
 }
 

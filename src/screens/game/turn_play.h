@@ -32,6 +32,7 @@ class TurnPlay : public Component {
   void watchAdForHint();
 
  private:
+  const PlayerDetails& opponent() const;
   std::string opponentName() const;
   int roundNumber() const;
   void beforeDrawOrGuess(Callback then);
