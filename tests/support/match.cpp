@@ -1,23 +1,18 @@
 #include "tests/support/match.h"
 
 #include "core/translations.h"
-#include "net/networker.h"
 #include "screens/game/canvas/draw_class.h"
 #include "screens/game/game_class.h"
 #include "screens/game/swap_word_class.h"
-#include "screens/game_scene_params.h"
 #include "server/areas.h"
 #include "server/game/turn.h"
+#include "tests/support/quick_game.h"
 
 namespace quibbel::test {
 
 Match::Match(World& world, std::vector<Player*> players)
     : world_(world), players_(std::move(players)) {
-  for (Player* player : players_) {
-    player->config().class_.NETWORKER->joinRandomRoom(Json::object(), [](const Json&) {});
-    gotoGameScene(player->config(), {});
-    world_.advance(200);
-  }
+  for (Player* player : players_) joinLobby(*player);
   for (Player* player : players_) {
     player->waitUntil("the game", [player] { return gameOf(*player) != nullptr; });
   }

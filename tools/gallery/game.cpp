@@ -40,7 +40,7 @@ void shootRealTime(Tour& tour) {
   tour.shoot(noor, "idle-drawer", 6000);
 
   drawHouse(mia);
-  Match::guess(noor, game::displayWord(noor.config(), "rocket"));
+  Match::guess(noor, game::displayWord(noor.config(), "house"));
   leo.tap("freehintup");
   tour.shoot(leo, "hint", 1300);
   if (leo.sees("close1up")) leo.tap("close1up");

@@ -1,6 +1,7 @@
 #include "screens/game/guess_feed.h"
 
 #include "core/audio_manager.h"
+#include "core/translations.h"
 #include "data/profile_manager.h"
 #include "screens/game/wording.h"
 #include "ui/factories.h"
@@ -47,7 +48,8 @@ GuessFeed::Entry GuessFeed::entryFor(const guessLine& line) const {
   if (!mine && !ProfileManager::isHeLoggedinUser(line.Uid)) {
     return {name + ' ' + translate("made an incorrect guess"), kNotice};
   }
-  return {name + " : " + line.pt, kGuess};
+  // A guess that is a game word has travelled in English.
+  return {name + " : " + config_.class_.TRANSLATIONS->getWord(line.pt), kGuess};
 }
 
 void GuessFeed::guessed(const guessLine& line) {

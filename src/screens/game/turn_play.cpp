@@ -32,7 +32,7 @@ TurnPlay::TurnPlay(Config& config, gameClass& game, Round& round)
   header_ = config.ui.open<TurnHeader>(
       setup_, TurnHeaderParams{.opponent = opponentName(),
                                .opponentLook = PlayerLook::of(opponent()),
-.round = roundNumber(),
+                               .round = roundNumber(),
                                .onSend = bound(&TurnPlay::send),
                                .onGiveUp = bound(&TurnPlay::giveUp),
                                .onBack = bound(&TurnPlay::guessLater),

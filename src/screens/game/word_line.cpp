@@ -59,7 +59,7 @@ void WordLine::flyIn() {
                               .at = start - Point{0, kFlyFontSize},
                               .fontSize = 60,
                               .color = kGrape,
-.maxWidth = screenWidth() - 2 * kMargin,
+                              .maxWidth = screenWidth() - 2 * kMargin,
                               .dontTransalte = true});
   const Text word = newText(config_, group_,
                             {.text = word_,

@@ -9,7 +9,7 @@
 namespace quibbel::test {
 namespace {
 
-class CanvasJourney : public ThreePlayers {
+class ResumeJourney : public ThreePlayers {
  protected:
   static std::string pictureOf(const Player& player) {
     return Match::gameOf(player)->canvas().picture()->encodePng();
@@ -41,33 +41,7 @@ class CanvasJourney : public ThreePlayers {
   std::string last_;
 };
 
-TEST_F(CanvasJourney, EverybodySeesTheSamePictureAfterEveryToolAndAction) {
-  beginTurn("zh", [](server::Account& account) {
-    account.tools = {"D1", "D2", "D3", "D4", "D5", "D6", "D7", "D8", "D9", "DB", "DF", "DG"};
-  });
-  double x = -400;
-  for (const std::string tool :
-       {"roller", "brush", "spray", "marker", "crayon", "highlighter", "pencil", "pen"}) {
-    ann->tap(tool + "up");
-    ann->tap("colour0" + std::to_string(2 + static_cast<int>(x + 400) / 90 % 5));
-    Match::draw(*ann, {{x, -200}, {x + 60.5, -20.5}, {x - 40, 250}, {x, 300}});
-    expectOnePicture(tool);
-    x += 90;
-  }
-  ann->tap("undoup");
-  expectOnePicture("undo");
-  ann->tap("fillup");
-  Match::draw(*ann, {{0, 0}, {0, 0}});
-  expectOnePicture("fill");
-  ann->tap("eraserup");
-  ann->tapAt({100, 600});
-  Match::draw(*ann, {{-300, 0}, {0, 30}, {300, 0}, {300, 0}});
-  expectOnePicture("the eraser");
-  ann->tap("clearup");
-  expectOnePicture("clear");
-}
-
-TEST_F(CanvasJourney, PlayersWhoWereCutOffInMidStrokeCatchUp) {
+TEST_F(ResumeJourney, PlayersWhoWereCutOffInMidStrokeCatchUp) {
   beginTurn("zh");
   ann->tap("brushup");
   ann->tap("colour02");
@@ -91,7 +65,7 @@ TEST_F(CanvasJourney, PlayersWhoWereCutOffInMidStrokeCatchUp) {
   ann->waitFor("Your drawing was guessed");
 }
 
-TEST_F(CanvasJourney, AGuesserWhoReturnsInTheNextTurnKeepsNothingOfTheLast) {
+TEST_F(ResumeJourney, AGuesserWhoReturnsInTheNextTurnKeepsNothingOfTheLast) {
   beginTurn("en");
   Match::draw(*ann, {{0, 0}, {100, 100}, {200, 100}});
   ann->network().setOnline(false);
@@ -112,7 +86,7 @@ TEST_F(CanvasJourney, AGuesserWhoReturnsInTheNextTurnKeepsNothingOfTheLast) {
   expectOnePicture("the guesser's return");
 }
 
-TEST_F(CanvasJourney, HintsAndTheUsedExtensionSurviveAReconnection) {
+TEST_F(ResumeJourney, HintsAndTheUsedExtensionSurviveAReconnection) {
   beginTurn("en");
   Match::draw(*ann, {{0, 0}, {100, 100}});
   bob->tap("hintup");
@@ -134,7 +108,7 @@ TEST_F(CanvasJourney, HintsAndTheUsedExtensionSurviveAReconnection) {
   expectOnePicture("an extension and a reconnection");
 }
 
-TEST_F(CanvasJourney, ADrawerWhoReturnsBetweenRoundsStillChooses) {
+TEST_F(ResumeJourney, ADrawerWhoReturnsBetweenRoundsStillChooses) {
   beginTurn("en");
   bob->network().setOnline(false);
   Match::guess(*cat, match->word());
@@ -146,7 +120,7 @@ TEST_F(CanvasJourney, ADrawerWhoReturnsBetweenRoundsStillChooses) {
   EXPECT_EQ(bob->account().statistics.swaps, 1);
 }
 
-TEST_F(CanvasJourney, APlayerWhoReturnsAfterTheLastTurnGetsTheFinalBoard) {
+TEST_F(ResumeJourney, APlayerWhoReturnsAfterTheLastTurnGetsTheFinalBoard) {
   beginTurn("en");
   Match::guess(*cat, match->word());
   match->startTurn();

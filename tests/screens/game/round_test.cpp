@@ -37,6 +37,9 @@ TEST_F(RoundJourney, AChineseGuessWinsTheRoundAndAWholeGameEnds) {
   Match::guess(*bob, "  不对  ");
   cat->waitFor("Bob : 不对");
   EXPECT_TRUE(bob->sees("TYPE HERE"));
+  const std::string otherWord = match->word() == "house" ? "太阳" : "房子";
+  Match::guess(*bob, otherWord);
+  cat->waitFor("Bob : " + otherWord);
 
   Match::guess(*bob, match->wordFor(*bob));
   bob->waitFor("You guessed the word");
@@ -64,10 +67,10 @@ TEST_F(RoundJourney, AChineseGuessWinsTheRoundAndAWholeGameEnds) {
 
 TEST_F(RoundJourney, TheFeedKeepsFiveLinesAndHidesWhatGuestsType) {
   world.language = "en";
+  world.serverOptions.practicePlayers = false;
   Player& drawer = world.addPlayer({.name = "Ann"});
   Player& guest = world.addPlayer();
   Player& member = world.addPlayer({.name = "Cat"});
-  world.serverOptions.practicePlayers = false;
   Match(world, {&drawer, &guest, &member}).startTurn();
 
   Match::guess(guest, "rude");
@@ -105,6 +108,15 @@ TEST_F(RoundJourney, HintsArePaidInTheirOrderUpToTheLimit) {
   EXPECT_EQ(lettersShown(*bob), 1 + bought);
   EXPECT_EQ(bob->profile().getPowerUps(), powerUps - bought);
   EXPECT_EQ(bob->account().powerUps, powerUps - bought);
+}
+
+TEST_F(RoundJourney, HintsFromAnAdAreSpentBeforeThoseThatWereWon) {
+  beginTurn("de", [](server::Account& account) { account.freeHints = 1; });
+  bob->profile().setTempHints(2);
+  bob->tap("freehintup");
+  bob->waitFor("x2");
+  EXPECT_EQ(bob->profile().getTempHints(), 1);
+  EXPECT_EQ(bob->account().freeHints, 1);
 }
 
 TEST_F(RoundJourney, AHintThatIsNotGrantedCostsNothingAndTheClueCanBeReadAgain) {
