@@ -36,6 +36,12 @@ constexpr Category kCategories[] = {
 
 Achievements::Achievements(Context& context) : Actor(context) {
   route("connector.gameHandler.claimReward", Access::player, &Achievements::claim);
+  route("connector.gameHandler.shareGame", Access::player, &Achievements::countShare);
+}
+
+Json Achievements::countShare(const Request& request) {
+  ++context_.accounts.edit(request.uid).statistics.shares;
+  return Json::object();
 }
 
 /// The reply holds what was added, not the totals. The count in the request is not believed.

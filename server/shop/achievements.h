@@ -11,6 +11,8 @@ class Achievements : public Actor {
 
  private:
   Json claim(const Request& request);
+  /// Sharing happens on the device, so this one count is taken on the client's word.
+  Json countShare(const Request& request);
 };
 
 }  // namespace quibbel::server

@@ -57,13 +57,13 @@ TEST_F(ShopTest, EachDailyRewardBringsThreeSpinsThatPayWhatTheWheelShows) {
 
 TEST_F(ShopTest, AnAchievementIsPaidOnceAndOnlyWhenReached) {
   Player& player = addPlayer();
-  server().editAccount(player.uid, [](Account& account) { account.statistics.hints = 3; });
+  for (int share = 0; share < 3; ++share) player.request("gameHandler.shareGame");
   const auto claim = [&](const char* category, int key) {
     return player.request("gameHandler.claimReward",
                           Json::object({{"rewardId", category}, {"key", key}, {"curntVal", 999}}));
   };
-  EXPECT_EQ(claim("HINT", 16), Json::object({{"reward", 200}, {"powerUps", 1}}));
-  for (const int key : {16, 17, 1, 0, 34}) EXPECT_TRUE(claim("HINT", key)["error"]) << key;
+  EXPECT_EQ(claim("SHARE", 28), Json::object({{"reward", 200}, {"powerUps", 1}}));
+  for (const int key : {28, 29, 1, 0, 34}) EXPECT_TRUE(claim("SHARE", key)["error"]) << key;
   EXPECT_EQ(accountOf(player).coins, 3200);
 }
 

@@ -10,8 +10,8 @@
 #include "engine/base/random.h"
 #include "engine/engine.h"
 #include "screens/backdrop.h"
-#include "screens/popups/popupui_class.h"
 #include "screens/rewards/ad_manager.h"
+#include "screens/rewards/failure_messages.h"
 #include "ui/factories.h"
 #include "ui/guarded_wait.h"
 #include "ui/palette.h"
@@ -173,10 +173,7 @@ void WatchAndClaim::apologise() {
   spinner_.hide();
   // The box covers the button, and there are more ways for a box to go than its Okay.
   claimButton_.setEnabled(true);
-  popupuiClass::replace(config_)->okpopup(
-      {.text = "Sorry, no ads are available right now. Please try again after some time.",
-       .FontSize_text = 60,
-       .msgg = translate("disconnected")});
+  showNoAdsMessage(config_);
 }
 
 void WatchAndClaim::congratulate() {
