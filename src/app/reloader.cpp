@@ -74,6 +74,8 @@ void Reloader::resumeGame(const Json& reply) {
 void Reloader::leaveEndedGame() {
   // TODO(turns): a turn-based turn only closes the pop-up, and goes on.
   database().fetchDetails(bound([this] {
+    // The end of a game may have taken the player there meanwhile.
+    if (isCurrentScene(config_, MAINMENU_SCENE)) return;
     popupuiClass::destroyCurrent(config_);
     config_.engine.scenes().removeScene(LOADING_SCENE);
     config_.engine.scenes().removeScene(GAME_SCENE);

@@ -14,6 +14,8 @@ void tourHub(Tour& tour);
 void tourGame(Tour& tour);
 void tourRewards(Tour& tour);
 void tourShop(Tour& tour);
+void tourResults(Tour& tour);
+void tourResultsDormant(Tour& tour);
 void tourStartUp(Tour& tour);
 
 struct NamedTour {
@@ -33,6 +35,9 @@ inline constexpr NamedTour kTours[] = {
     {"game", tourGame},
     {"rewards", tourRewards},
     {"shop", tourShop},
+    {"animations", tourAnimations}, {"canvas", tourCanvas}, {"hub", tourHub}, {"game", tourGame},
+    {"results", tourResults},
+    {"results_dormant", tourResultsDormant},
     {"start_up", tourStartUp},
 };
 

@@ -1,6 +1,8 @@
 #include "app/pushes/board_pushes.h"
 
 #include "screens/results/inter_score_board.h"
+#include "net/push_codes.h"
+#include "screens/results/turbo/turbo_game_class.h"
 
 namespace quibbel {
 
@@ -10,6 +12,28 @@ void onBoardCountdown(const PushContext& context, const Json& push) {
   const Json& limit = push["dispTime"];
   board->setCountDownText(push["timer"].asInt(),
                           limit.number() ? std::optional(limit.asInt()) : std::nullopt);
+}
+
+void onTurboCountdown(const PushContext& context, const Json& push) {
+  const auto turbo = turboGameClass::getInstance(context.config);
+  if (!turbo) return;
+  turbo->setCountDownText(push["timer"].asInt());
+  if (push[push::SWAP_WORD]) turbo->banners().fadeOutYouWordToDraw(push["timer"].asInt());
+}
+
+void onTurboWordSelect(const PushContext& context, const Json& /*push*/) {
+  if (const auto turbo = turboGameClass::getInstance(context.config)) turbo->group().toFront();
+}
+
+void onTurboReveal(const PushContext& context, const Json& /*push*/) {
+  if (const auto turbo = turboGameClass::getInstance(context.config)) turbo->automaticTransition();
+}
+
+void onTurboTurnEnd(const PushContext& context, const Json& push) {
+  const auto turbo = turboGameClass::getInstance(context.config);
+  if (!turbo || !push["gameOver"].isTrue()) return;
+  results::TurboBanners& banners = turbo->banners();
+  banners.takeTransitionsToTop({.callback = [&banners] { banners.gameEndsInTransition(); }});
 }
 
 }  // namespace quibbel

@@ -55,14 +55,19 @@ constexpr Route kByKey[] = {
 
     {push::SWAP_WORD, onChoiceCountdown},
     {push::SWAP_WORD, onBoardCountdown},
+    {push::SWAP_WORD, onTurboCountdown},
     {push::ENDGAMETIMER, onBoardCountdown},
+    {push::ENDGAMETIMER, onTurboCountdown},
     {push::GAME_START, onGameStart},
     {push::TURNSTART, onTurnStart},
     {push::TURNEND, onTurnEnd},
+    {push::TURNEND, onTurboTurnEnd},
     {push::GUESS, onGuess},
     {push::GAMETIMER, onGameTimer},
     {push::ANIMATION, onReveal},
+    {push::ANIMATION, onTurboReveal},
     {push::DRAW, onDraw},
+    {push::WORD_SELECT, onTurboWordSelect},
     {push::WORD_SELECT, onWordSelect},
 };
 

@@ -59,7 +59,11 @@ void EndOfGame::celebrate() {
   if (const auto game = gameClass::getInstance(config_)) game->spinnerObj.hide();
   playSound(AudioManager::INGAME_WINNER);
   board_.showInterScoreAds(true, bound(&EndOfGame::showRewards));
-  database().fetchDetails();
+  refreshProfile();
+}
+
+void EndOfGame::refreshProfile() {
+  if (!refreshed_) database().fetchDetails(bound([this] { refreshed_ = true; }));
 }
 
 void EndOfGame::showRewards() {
@@ -72,6 +76,8 @@ void EndOfGame::showRewards() {
 }
 
 void EndOfGame::cleanUp() {
+  // The first request is lost if the connection was down just then.
+  refreshProfile();
   const bool adsBeforeReward = config_.isIOS() ? profile().getCanShowAddsBeforeReward22()
                                                : profile().getCanShowAddsBeforeReward();
   if (adsBeforeReward && profile().getGamesCount() < profile().getFirstAdsAfterNoGames()) {

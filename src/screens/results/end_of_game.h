@@ -25,6 +25,7 @@ class EndOfGame : public Screen {
 
  private:
   void celebrate();
+  void refreshProfile();
   void showRewards();
   void cleanUp();
   void offerShop();
@@ -41,6 +42,7 @@ class EndOfGame : public Screen {
   bool isInParty_;
   rewardScreenParams rewards_;
   ReturnAdRule returnAd_;
+  bool refreshed_ = false;
   bool watchedShopAd_ = false;
   SpinnerSlot spinner_;
   std::shared_ptr<rewardAnim2> rewardScreen_;

@@ -18,11 +18,11 @@ using results::newFigure;
 constexpr Point kBanner{0, -620};
 constexpr Point kPlace{0, -340};
 constexpr Point kRewards{0, 70};
-constexpr Point kExperience{0, 470};
+constexpr Point kExperience{0, 495};
 constexpr Point kContinue{0, 730};
 
 constexpr double kPrizePitch = 280;
-constexpr double kCaptionLift = 110;
+constexpr double kCaptionLift = 135;
 constexpr Color kBonusGreen = Color::hex(0x5CF29A);
 
 constexpr double kPopScale = 1.2;
@@ -148,7 +148,7 @@ void rewardAnim2::levelUp() {
                                         {"level", results::nextLevel(params_.curLvl)}}));
   const Text news = newText(
       config_, experience_.group(),
-      {.text = "You leveled up!", .at = {0, -kCaptionLift - 20}, .fontSize = 68, .color = kSun});
+      {.text = "You leveled up!", .at = {0, -kCaptionLift}, .fontSize = 68, .color = kSun});
   news.setScale(0.8);
   animate(news, {.time = 400, .delay = 100, .scale = 1, .easing = Easing::outBack});
   experience_.celebrateLevel();

@@ -49,9 +49,9 @@ void TurboBanners::build(Kind kind, std::string_view frame, const std::string& h
   if (kind != Kind::yourTurn) banner_.toBack();
   textures().getTexture("turboScoreboard").newImageRect(banner_, frame, {.w = screenWidth()});
   const double room = screenWidth() * 0.92;
-  headline_ = newText(config_, banner_, {.at = {0, -46}, .fontSize = 65, .maxWidth = room});
+  headline_ = newText(config_, banner_, {.at = {0, -56}, .fontSize = 65, .maxWidth = room});
   headline_.setText(headline);
-  figure_ = newText(config_, banner_, {.at = {0, 36}, .fontSize = 100, .maxWidth = room});
+  figure_ = newText(config_, banner_, {.at = {0, 40}, .fontSize = 100, .maxWidth = room});
   figure_.setText(inCapitals(word));
   getInitialHintAndExtendValues();
 }

@@ -19,7 +19,7 @@ constexpr Point kPortrait{-185, -4};
 constexpr Point kBadge{-238, -40};
 constexpr Point kName{-115, -4};
 constexpr Point kRole{-135, 30};
-constexpr Point kScore{170, 8};
+constexpr Point kScore{170, 14};
 constexpr Point kGain{170, -40};
 constexpr double kPortraitSize = 104;
 constexpr Color kGainGreen = Color::hex(0x5CF29A);
