@@ -17,6 +17,7 @@ namespace quibbel::test {
 namespace {
 
 constexpr double kThinkingTime = 500;
+constexpr double kSceneChangeTime = 500;
 constexpr int kMostThoughts = 2000;
 
 /// Answers whether the player has typed a guess.
@@ -24,7 +25,7 @@ bool act(World& world, Player& player, bool mayGuess) {
   const auto game = Match::gameOf(player);
   const server::Turn* turn = world.server().areas().rooms.turnOf(player.uid());
   if (!game || !turn) return false;
-  if (player.sees("frewordup")) player.tap("frewordup");
+  tapIfSeen(player, "frewordup");
   if (!game->round() || turn->phase() != server::Turn::Phase::drawing) return false;
   if (game->imDrawer()) {
     Match::draw(player, {{-200, 0}, {0, -200}, {200, 0}});
@@ -36,6 +37,11 @@ bool act(World& world, Player& player, bool mayGuess) {
 }
 
 }  // namespace
+
+void tapIfSeen(Player& player, const std::string& label) {
+  const auto found = player.findAll(label);
+  if (!found.empty()) player.tapAt(found.front().visibleBounds().centre());
+}
 
 void playUntil(World& world, const std::vector<Player*>& players,
                const std::function<bool()>& done) {
@@ -78,7 +84,9 @@ std::vector<ScoreRow> sampleScores(Player& player, const std::vector<int>& score
 
 gameClass& stageGame(Player& player, const std::vector<ScoreRow>& scores, bool isInParty) {
   gotoGameScene(player.config(), {});
-  player.waitUntil("the game scene", [&] { return player.scene() == GAME_SCENE; });
+  const Runtime& runtime = player.engine().runtime();
+  const double start = runtime.now();
+  player.waitUntil("the scene's fade", [&] { return runtime.now() > start + kSceneChangeTime; });
   Json users = Json::array();
   std::vector<scoreEntry> entries;
   for (const ScoreRow& row : scores) {

@@ -14,6 +14,9 @@ class gameClass;
 
 namespace quibbel::test {
 
+/// Taps without waiting, for what may be about to go.
+void tapIfSeen(Player& player, const std::string& label);
+
 /// Until `done` holds, drawers take the free word and draw, and the first guesser types the word.
 void playUntil(World& world, const std::vector<Player*>& players, const std::function<bool()>& done);
 /// Plays until the first player has the final board.

@@ -65,6 +65,7 @@ class TurboOverlay : public Journey {
   TurboOverlay() {
     game.playerWhoGoingtoGuess({.Uid = "P901", .gw = "house"});
     turbo->create();
+    game.adBarGroup().toFront();
   }
 
   Player& player = world.addPlayer({.name = "Mia", .language = "en"});

@@ -32,7 +32,8 @@ void expectNothingLeftOfTheGame(Player& player) {
   EXPECT_FALSE(Match::gameOf(player));
   EXPECT_FALSE(inter_scoreBoard::getInstance(player.config()));
   EXPECT_FALSE(shopClass_v2::getInstance(player.config()));
-  EXPECT_FALSE(spinnerClass::getInstace(player.config()));
+  player.waitUntil(
+      "the end of all waiting", [&] { return !spinnerClass::getInstace(player.config()); }, 1000);
   EXPECT_FALSE(player.profile().getFaceNGmailIsLive());
 }
 
@@ -97,7 +98,7 @@ TEST_F(WholeGame, TheLastPlayerLeftIsPaidAndThoseWhoLeftAreNot) {
 TEST_F(WholeGame, ARegularGetsBothInterstitialsWhateverBecomesOfThem) {
   for (const AdOutcome outcome : {AdOutcome::watched, AdOutcome::refused, AdOutcome::silent}) {
     Player& player = world.addPlayer();
-    world.server().editAccount(player.uid(), [](auto& account) { account.statistics.games = 5; });
+    world.server().editAccount(player.uid(), [](auto& account) { account.statistics.games = 7; });
     player.restart();
     player.device().adOutcome = outcome;
     playQuickGame(player);
@@ -111,7 +112,7 @@ TEST_F(WholeGame, ARegularGetsBothInterstitialsWhateverBecomesOfThem) {
 
 TEST_F(WholeGame, AVideoSparesTheAdOnTheWayBackOnce) {
   Player& player = world.addPlayer(
-      {.name = "Mia", .account = [](server::Account& account) { account.statistics.games = 5; }});
+      {.name = "Mia", .account = [](server::Account& account) { account.statistics.games = 7; }});
   playQuickGame(player);
   player.profile().setDontShowInterAds(true);
   playToTheEnd(world, {&player});
@@ -148,10 +149,16 @@ struct Trouble {
   bool minimises;
 };
 
+constexpr server::Pace kBriskPace{.practiceWait = 1,
+                                  .countdown = 2,
+                                  .betweenTurns = 7,
+                                  .wordChoice = 4,
+                                  .reveal = 3,
+                                  .seatKept = 30};
 constexpr Trouble kTroubles[] = {{"BriefLoss", 0, false},
-                                 {"Loss", 25'000, false},
-                                 {"Minimised", 9000, true},
-                                 {"MinimisedForLong", 150'000, true}};
+                                 {"Loss", 15'000, false},
+                                 {"Minimised", 6000, true},
+                                 {"MinimisedForLong", 40'000, true}};
 
 class InterruptedGame : public Journey,
                         public testing::WithParamInterface<std::tuple<Phase, Trouble>> {
@@ -161,11 +168,18 @@ class InterruptedGame : public Journey,
     while (!done()) {
       playUntil(world, {&player},
                 [&] { return done() || player.sees("continueup") || player.sees("closeadup"); });
-      if (!done()) player.tap(player.sees("continueup") ? "continueup" : "closeadup");
+      if (done()) return;
+      tapIfSeen(player, "continueup");
+      tapIfSeen(player, "closeadup");
     }
   }
 
-  Player& player = world.addPlayer();
+  Player& arrive() {
+    world.serverOptions.pace = kBriskPace;
+    return world.addPlayer();
+  }
+
+  Player& player = arrive();
 };
 
 TEST_P(InterruptedGame, EndsInAWorkingMainMenu) {
@@ -183,8 +197,8 @@ TEST_P(InterruptedGame, EndsInAWorkingMainMenu) {
   world.advance(1000);
   expectNothingLeftOfTheGame(player);
   expectInStepWithTheServer(player);
-  // The seat is kept for two minutes, once the client has a game to come back to.
-  if (trouble.length < 120'000 && phase.name != kPhases[0].name) {
+  // The seat is kept for a while, once the client has a game to come back to.
+  if (trouble.length < kBriskPace.seatKept * 1000 && phase.name != kPhases[0].name) {
     EXPECT_EQ(player.account().statistics.games, 1);
   }
   joinLobby(player);

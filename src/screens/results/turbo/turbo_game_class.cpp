@@ -1,7 +1,6 @@
 #include "screens/results/turbo/turbo_game_class.h"
 
 #include "engine/scene/shape.h"
-#include "engine/scene/stage.h"
 #include "screens/game/game_class.h"
 #include "screens/results/inter_score_board.h"
 #include "ui/factories.h"
@@ -34,7 +33,8 @@ turboGameClass::turboGameClass(Config& config, turboParams params)
 
 void turboGameClass::create() {
   if (ranking_) return;
-  newHitArea(group_, screenCentre(), stage().size()).onTouch(bound([this](const TouchEvent& touch) {
+  // The area slides with the board, and must still cover the screen then.
+  newHitArea(group_, screenCentre(), {3 * screenWidth(), screenHeight()}).onTouch(bound([this](const TouchEvent& touch) {
     if (touch.ended()) fromRightToLeft();
     return false;
   }));
