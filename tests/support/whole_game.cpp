@@ -20,20 +20,27 @@ constexpr double kThinkingTime = 500;
 constexpr double kSceneChangeTime = 500;
 constexpr int kMostThoughts = 2000;
 
-/// Answers whether the player has typed a guess.
-bool act(World& world, Player& player, bool mayGuess) {
+const server::Turn* turnOf(World& world, const Player& player) {
+  return world.server().areas().rooms.turnOf(player.uid());
+}
+
+bool hasRole(World& world, const Player& player, bool drawer) {
   const auto game = Match::gameOf(player);
-  const server::Turn* turn = world.server().areas().rooms.turnOf(player.uid());
-  if (!game || !turn) return false;
+  const server::Turn* turn = turnOf(world, player);
+  return game && game->round() && game->imDrawer() == drawer && turn &&
+         turn->phase() == server::Turn::Phase::drawing;
+}
+
+void drawIfDrawer(World& world, Player& player) {
   tapIfSeen(player, "frewordup");
-  if (!game->round() || turn->phase() != server::Turn::Phase::drawing) return false;
-  if (game->imDrawer()) {
-    Match::draw(player, {{-200, 0}, {0, -200}, {200, 0}});
-    return false;
-  }
-  if (!mayGuess) return false;
-  Match::guess(player, player.config().class_.TRANSLATIONS->getWord(turn->word().english));
-  return true;
+  if (!hasRole(world, player, true)) return;
+  Match::draw(player, {{-200, 0}, {0, -200}, {200, 0}});
+  world.advance(kThinkingTime);
+}
+
+void guessTheWord(World& world, Player& player) {
+  const std::string& word = turnOf(world, player)->word().english;
+  Match::guess(player, player.config().class_.TRANSLATIONS->getWord(word));
 }
 
 }  // namespace
@@ -46,8 +53,10 @@ void tapIfSeen(Player& player, const std::string& label) {
 void playUntil(World& world, const std::vector<Player*>& players,
                const std::function<bool()>& done) {
   for (int i = 0; i < kMostThoughts && !world.advanceUntil(done, kThinkingTime); ++i) {
-    bool guessed = false;
-    for (Player* player : players) guessed = act(world, *player, !guessed) || guessed;
+    for (Player* player : players) drawIfDrawer(world, *player);
+    const auto guesser =
+        std::ranges::find_if(players, [&](Player* player) { return hasRole(world, *player, false); });
+    if (guesser != players.end()) guessTheWord(world, **guesser);
   }
   players.front()->waitUntil("the game to get there", done, 0);
 }

@@ -13,7 +13,6 @@
 #include "tests/support/journey.h"
 #include "tests/support/match.h"
 #include "tests/support/quick_game.h"
-#include "ui/spinner_class.h"
 
 namespace quibbel::test {
 namespace {
@@ -32,8 +31,7 @@ void expectNothingLeftOfTheGame(Player& player) {
   EXPECT_FALSE(Match::gameOf(player));
   EXPECT_FALSE(inter_scoreBoard::getInstance(player.config()));
   EXPECT_FALSE(shopClass_v2::getInstance(player.config()));
-  player.waitUntil(
-      "the end of all waiting", [&] { return !spinnerClass::getInstace(player.config()); }, 1000);
+  player.waitUntilGone("veil", 1000);
   EXPECT_FALSE(player.profile().getFaceNGmailIsLive());
 }
 
@@ -169,8 +167,7 @@ class InterruptedGame : public Journey,
       playUntil(world, {&player},
                 [&] { return done() || player.sees("continueup") || player.sees("closeadup"); });
       if (done()) return;
-      tapIfSeen(player, "continueup");
-      tapIfSeen(player, "closeadup");
+      tapIfSeen(player, player.sees("continueup") ? "continueup" : "closeadup");
     }
   }
 
