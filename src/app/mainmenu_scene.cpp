@@ -1,5 +1,6 @@
 #include "app/mainmenu_scene.h"
 
+#include "app/reloader.h"
 #include "data/profile_manager.h"
 #include "engine/engine.h"
 #include "engine/scene/stage.h"
@@ -37,7 +38,7 @@ void MainmenuScene::create() {
   } else {
     openPanel(given, cover);
   }
-  config_.class_.NETWORKER->setGameCallBack();
+  if (!config_.ui.state<Reloader>().isWaiting()) config_.class_.NETWORKER->setGameCallBack();
   partyClass::new_(config_);
 }
 

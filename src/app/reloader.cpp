@@ -25,11 +25,13 @@ constexpr double kReplyTimeout = 20'000;
 void Reloader::reload(Callback callback) {
   if (profile().getFaceNGmailIsLive() || profile().getsupportRecon()) return;
   if (callback) callbacks_.push_back(std::move(callback));
+  waiting_ = true;
   spinner_.show(config_);
   connect();
 }
 
 void Reloader::cancel() {
+  waiting_ = false;
   config_.class_.RECONNECTION->cancel();
   replyTimeout_.cancel();
   callbacks_.clear();
@@ -100,6 +102,7 @@ void Reloader::tidyMainMenu() {
 }
 
 void Reloader::finish() {
+  waiting_ = false;
   showProgress("Connected");
   networker().setGameCallBack();
   spinnerClass::removeAllInstance(config_);

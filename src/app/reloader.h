@@ -19,6 +19,8 @@ class Reloader : public Component {
   void reload(Callback callback);
   /// Gives up, for when the loading scene takes the connection over.
   void cancel();
+  /// While it is, the listener set is its own, and it installs the push router when it is done.
+  bool isWaiting() const { return waiting_; }
 
  private:
   void connect();
@@ -30,6 +32,7 @@ class Reloader : public Component {
   void finish();
   void showProgress(std::string_view text);
 
+  bool waiting_ = false;
   SpinnerSlot spinner_;
   std::vector<Callback> callbacks_;
   Timer replyTimeout_;

@@ -54,8 +54,8 @@ void playUntil(World& world, const std::vector<Player*>& players,
                const std::function<bool()>& done) {
   for (int i = 0; i < kMostThoughts && !world.advanceUntil(done, kThinkingTime); ++i) {
     for (Player* player : players) drawIfDrawer(world, *player);
-    const auto guesser =
-        std::ranges::find_if(players, [&](Player* player) { return hasRole(world, *player, false); });
+    const auto guesser = std::ranges::find_if(
+        players, [&](Player* player) { return hasRole(world, *player, false); });
     if (guesser != players.end()) guessTheWord(world, **guesser);
   }
   players.front()->waitUntil("the game to get there", done, 0);

@@ -18,7 +18,8 @@ namespace quibbel::test {
 void tapIfSeen(Player& player, const std::string& label);
 
 /// Until `done` holds, drawers take the free word and draw, and the first guesser types the word.
-void playUntil(World& world, const std::vector<Player*>& players, const std::function<bool()>& done);
+void playUntil(World& world, const std::vector<Player*>& players,
+               const std::function<bool()>& done);
 /// Plays until the first player has the final board.
 void playToTheEnd(World& world, const std::vector<Player*>& players);
 /// Goes through the reward screen and the shop, and waits for the main-menu scene.

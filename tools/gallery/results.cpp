@@ -33,11 +33,10 @@ void shootWholeGame(Tour& tour) {
 }
 
 void shootFullTable(Tour& tour) {
-  Player& mia = tour.world.addPlayer(
-      {.name = "Mia", .account = [](server::Account& account) {
-         account.statistics.games = 40;
-         account.currentFrame = "hf1";
-       }});
+  Player& mia = tour.world.addPlayer({.name = "Mia", .account = [](server::Account& account) {
+                                        account.statistics.games = 40;
+                                        account.currentFrame = "hf1";
+                                      }});
   gameClass& game = test::stageGame(mia, test::sampleScores(mia, {104, 48, 41, 30, 17, 0}), true);
   game.setScore({{.uid = mia.uid(), .score = 104},
                  {.uid = "P903", .score = 43},
@@ -70,8 +69,14 @@ void shootFullTable(Tour& tour) {
 
   mia.config().dismissKeyboard();
   mia.tap("cancelup");
-  rewardAnim2::new_(mia.config(), {.rank = 3, .coin = 120, .trophy = 3, .addedXp = 80, .curLvl = 7,
-                                   .playProgress = 20, .maxProgress = 180, .myCoinCount = 12450,
+  rewardAnim2::new_(mia.config(), {.rank = 3,
+                                   .coin = 120,
+                                   .trophy = 3,
+                                   .addedXp = 80,
+                                   .curLvl = 7,
+                                   .playProgress = 20,
+                                   .maxProgress = 180,
+                                   .myCoinCount = 12450,
                                    .myTrophyCount = 128});
   mia.waitFor("XP");
   tour.shoot(mia, "rewards-experience", 1200);

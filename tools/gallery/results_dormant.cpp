@@ -21,9 +21,17 @@ namespace {
 using test::Player;
 
 void shootOlderRewards(Tour& tour, Player& player) {
-  rewardAnimParams params{.game = {.rank = 2, .coin = 140, .trophy = 6, .addedXp = 60, .curLvl = 4,
-                                   .myCoinCount = 3000, .myTrophyCount = 40},
-                          .isreward = true, .myHeartsCount = 20, .hearts = 1, .heartLvl = 3};
+  rewardAnimParams params{.game = {.rank = 2,
+                                   .coin = 140,
+                                   .trophy = 6,
+                                   .addedXp = 60,
+                                   .curLvl = 4,
+                                   .myCoinCount = 3000,
+                                   .myTrophyCount = 40},
+                          .isreward = true,
+                          .myHeartsCount = 20,
+                          .hearts = 1,
+                          .heartLvl = 3};
   rewardAnim::new_(player.config(), params);
   player.waitFor("Okay");
   tour.shoot(player, "older-rewards");
@@ -51,14 +59,17 @@ void shootPrizeOffers(Tour& tour, Player& player) {
 void shootGameOver(Tour& tour, Player& player) {
   std::vector<PlayerRow> rows;
   for (const ScoreRow& row : test::sampleScores(player, {56, 48, 41, 30, 17})) {
-    rows.push_back({.uid = row.uid, .nametoview = row.nametoview, .drawImage = "sketch.png",
+    rows.push_back({.uid = row.uid,
+                    .nametoview = row.nametoview,
+                    .drawImage = "sketch.png",
                     .score = row.score});
   }
   player.engine().documents().write("sketch.png", player.picture(0.25)->encodePng());
   for (const bool christmas : {false, true}) {
     player.profile().setChristmasEvent(christmas);
     const auto board = gameOverClass::new_(
-        player.config(), {.group = entry::getInstance(player.config())->group(), .userDetails = rows});
+        player.config(),
+        {.group = entry::getInstance(player.config())->group(), .userDetails = rows});
     board->create();
     tour.shoot(player, christmas ? "game-over-christmas" : "game-over", 1500);
     board->destroy();
@@ -68,11 +79,12 @@ void shootGameOver(Tour& tour, Player& player) {
 void shootTurboAndBubbles(Tour& tour, Player& player) {
   gameClass& game = test::stageGame(player, test::sampleScores(player, {14, 8, 0, 0, 0, 0}));
   game.playerWhoGoingtoGuess({.Uid = "P901", .gw = "house"});
-  const auto turbo = turboGameClass::new_(player.config(), {.group = game.mainGroup(),
-                                                            .guesser = player.uid(),
-                                                            .drawer = "P901",
-                                                            .newScore = game.getScore(),
-                                                            .previousScore = game.getPreviousRoundScore()});
+  const auto turbo =
+      turboGameClass::new_(player.config(), {.group = game.mainGroup(),
+                                             .guesser = player.uid(),
+                                             .drawer = "P901",
+                                             .newScore = game.getScore(),
+                                             .previousScore = game.getPreviousRoundScore()});
   turbo->create();
   game.adBarGroup().toFront();
   turbo->banners().isGuessedTransition("Mia", game::displayWord(player.config(), "house"));

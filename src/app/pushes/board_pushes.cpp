@@ -1,7 +1,7 @@
 #include "app/pushes/board_pushes.h"
 
-#include "screens/results/inter_score_board.h"
 #include "net/push_codes.h"
+#include "screens/results/inter_score_board.h"
 #include "screens/results/turbo/turbo_game_class.h"
 
 namespace quibbel {

@@ -146,9 +146,9 @@ void rewardAnim2::levelUp() {
                                         {"rewardCoins", params_.coinsLvl},
                                         {"rewardPowerUps", params_.powerUpsLvl},
                                         {"level", results::nextLevel(params_.curLvl)}}));
-  const Text news = newText(
-      config_, experience_.group(),
-      {.text = "You leveled up!", .at = {0, -kCaptionLift}, .fontSize = 68, .color = kSun});
+  const Text news =
+      newText(config_, experience_.group(),
+              {.text = "You leveled up!", .at = {0, -kCaptionLift}, .fontSize = 68, .color = kSun});
   news.setScale(0.8);
   animate(news, {.time = 400, .delay = 100, .scale = 1, .easing = Easing::outBack});
   experience_.celebrateLevel();

@@ -27,9 +27,8 @@ class BetweenRounds : public Journey {
   }
 
   static std::vector<std::string> fromTheTop(Player& player, std::vector<std::string> names) {
-    std::ranges::sort(names, {}, [&](const std::string& name) {
-      return player.waitFor(name).contentBounds().y;
-    });
+    std::ranges::sort(
+        names, {}, [&](const std::string& name) { return player.waitFor(name).contentBounds().y; });
     return names;
   }
 };
@@ -178,11 +177,11 @@ TEST_F(GameMenu, AReportNeedsAPlayerAndAReasonAndCanBeSentAgainAfterAFailure) {
 TEST_F(GameMenu, LeavingHoldsWhenTheRoundEndsUnderTheQuestion) {
   mia.tap("leaveup");
   mia.tap("NO");
-  world.server().context().routes.intercept(
-      std::string(routes::forceQuitGame), [this](const auto&, const auto& handle) {
-        Match::gameOf(mia)->createInterScoreBoard();
-        return handle();
-      });
+  world.server().context().routes.intercept(std::string(routes::forceQuitGame),
+                                            [this](const auto&, const auto& handle) {
+                                              Match::gameOf(mia)->createInterScoreBoard();
+                                              return handle();
+                                            });
   mia.tap("leaveup");
   mia.tap("YES");
   mia.waitFor("playup");

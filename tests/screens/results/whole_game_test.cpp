@@ -60,8 +60,12 @@ TEST_F(WholeGame, SixPeopleInFourLanguagesEachDrawOnceAndAreEachPaid) {
   world.serverOptions.practicePlayers = false;
   world.serverOptions.pace.countdown = 30;
   std::vector<Player*> players;
-  for (const auto& [name, language] :
-       {std::pair("Mia", "zh"), {"Leo", "en"}, {"Ida", "de"}, {"Ren", "ja"}, {"", "zh"}, {"", "en"}}) {
+  for (const auto& [name, language] : {std::pair("Mia", "zh"),
+                                       {"Leo", "en"},
+                                       {"Ida", "de"},
+                                       {"Ren", "ja"},
+                                       {"", "zh"},
+                                       {"", "en"}}) {
     players.push_back(&world.addPlayer({.name = name, .language = language}));
   }
   for (Player* player : players) joinLobby(*player);

@@ -34,10 +34,11 @@ turboGameClass::turboGameClass(Config& config, turboParams params)
 void turboGameClass::create() {
   if (ranking_) return;
   // The area slides with the board, and must still cover the screen then.
-  newHitArea(group_, screenCentre(), {3 * screenWidth(), screenHeight()}).onTouch(bound([this](const TouchEvent& touch) {
-    if (touch.ended()) fromRightToLeft();
-    return false;
-  }));
+  newHitArea(group_, screenCentre(), {3 * screenWidth(), screenHeight()})
+      .onTouch(bound([this](const TouchEvent& touch) {
+        if (touch.ended()) fromRightToLeft();
+        return false;
+      }));
   showScoreboardBtn_ = addSleeve("sleeveout", bound([this] { fromLeftToRight(); }));
   hideScoreboardBtn_ = addSleeve("sleevein", bound([this] { fromRightToLeft(); }));
   hideScoreboardBtn_.setVisible(false);
