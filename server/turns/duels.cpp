@@ -25,6 +25,7 @@ Duels::Duels(Context& context, const Library& library)
       CREATE TABLE IF NOT EXISTS untold_resignations (uid TEXT NOT NULL, record TEXT NOT NULL))");
   route("connector.dataBaseHandler.removeThisGameRecord", Access::keyed, &Duels::resign);
   listen(context_.startingUp, &Duels::addTurnGames);
+  listen(context_.reconnecting, &Duels::repeatLostPushes);
 }
 
 std::vector<Duel> Duels::select(const std::string& condition, Database::Parameters parameters) {
@@ -118,15 +119,25 @@ Json Duels::resign(const Request& request) {
   return removed;
 }
 
-void Duels::addTurnGames(const Request& request, Json& reply) {
+Json Duels::takeNews(const std::string& uid) {
   Json games = Json::array();
-  for (const Duel& duel : of(request.uid)) games.push(recordFor(duel, request.uid));
+  for (const Duel& duel : of(uid)) games.push(recordFor(duel, uid));
   for (const Json& row : context_.database.rows(
-           "DELETE FROM untold_resignations WHERE uid = ? RETURNING record", {request.uid})) {
+           "DELETE FROM untold_resignations WHERE uid = ? RETURNING record", {uid})) {
     const Duel duel = Duel::fromStoredForm(row["record"].unwrapped());
-    games.push(recordFor(duel, request.uid).set("resigned", true));
+    games.push(recordFor(duel, uid).set("resigned", true));
   }
-  reply.set("turnGames", std::move(games));
+  return games;
+}
+
+void Duels::addTurnGames(const Request& request, Json& reply) {
+  reply.set("turnGames", takeNews(request.uid));
+}
+
+/// A client that reconnects in the middle of a turn goes on without a start-up fetch.
+void Duels::repeatLostPushes(const Request& request, Json&) {
+  if (!request.body.has("game_id")) return;
+  for (const Json& record : takeNews(request.uid).items()) tell(request.uid, record);
 }
 
 }  // namespace quibbel::server

@@ -39,7 +39,10 @@ class Duels : public Actor {
   std::vector<Duel> select(const std::string& condition, Database::Parameters parameters = {});
   void tell(const std::string& uid, const Json& record);
   Json resign(const Request& request);
+  /// The player's games, and those whose resignation is reported with this.
+  Json takeNews(const std::string& uid);
   void addTurnGames(const Request& request, Json& reply);
+  void repeatLostPushes(const Request& request, Json& reply);
 
   const Library& library_;
 };

@@ -8,6 +8,7 @@
 #include "screens/hub/game_list.h"
 #include "ui/spinner_class.h"
 #include "ui/texture_manager.h"
+#include "screens/turns/turn_start.h"
 
 namespace quibbel {
 namespace {
@@ -32,7 +33,8 @@ void GameScene::create() {
     if (spinner) spinner->removeSelf();
   });
   config_.class_.NETWORKER->setGameCallBack({.isInParty = given.isInParty});
-  // TODO(turns): start a turn-based turn.
+  // The game screen ends with this scene's view.
+  if (given.isItTurnBasedMode) turns::startTurn(config_, view(), given);
 }
 
 void GameScene::didShow() {

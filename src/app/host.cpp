@@ -12,6 +12,8 @@
 #include "screens/social/public_chat/global_chat_class.h"
 #include "ui/busy_veil.h"
 #include "ui/texture_manager.h"
+#include "screens/hub/game_list.h"
+#include "screens/turns/match.h"
 
 namespace quibbel {
 
@@ -27,9 +29,7 @@ void Host::callJoinRoomFunction(const JoinRoomParams& params, Callback callback)
   joinRandomRoom(config_, params, callback);
 }
 
-void Host::callFindPlayer(const FindPlayerParams& /*params*/) {
-  // TODO(turns): ask for a match.
-}
+void Host::callFindPlayer(const FindPlayerParams& params) { turns::findPlayer(config_, params); }
 
 void Host::removeBusyIndicators() { spinnerClass::removeAllInstance(config_); }
 
@@ -59,7 +59,7 @@ void Host::closePublicChat() { globalChatClass::destroyCurrent(config_); }
 void Host::redrawUnreadBadges() { quibbel::redrawUnreadBadges(config_); }
 
 void Host::rebuildTurnList() {
-  // TODO(turns): rebuild the hub's turn-based list.
+  if (const auto hub = gameList::getInstance(config_)) hub->createScrollViewForTurns();
 }
 
 Callback Host::showNotice(std::string_view text) {

@@ -14,6 +14,7 @@
 #include "screens/social/party/party_class.h"
 #include "screens/social/public_chat/global_chat_class.h"
 #include "ui/spinner_class.h"
+#include "screens/turns/match.h"
 
 namespace quibbel {
 
@@ -75,7 +76,7 @@ void MainmenuScene::openPanel(const mainMenuSceneParams& params, const DisplayOb
   if (params.toRealTimeGameList) panel->playBtnFunc();
   if (!params.toGameList) return;
   panel->playBtnFunc({.takeToTurnBased = true, .game_id_toCheck = params.game_id_toCheck});
-  // TODO(turns): with fetchNext, go on to the pending turn-based move.
+  if (params.fetchNext) turns::playPendingMove(config_, params.game_id_toCheck);
 }
 
 }  // namespace quibbel

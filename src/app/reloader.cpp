@@ -14,6 +14,7 @@
 #include "screens/scenes.h"
 #include "screens/social/party/party_class.h"
 #include "screens/social/party/party_ui_class.h"
+#include "screens/turns/turn_based_class.h"
 
 namespace quibbel {
 namespace {
@@ -74,7 +75,9 @@ void Reloader::resumeGame(const Json& reply) {
 }
 
 void Reloader::leaveEndedGame() {
-  // TODO(turns): a turn-based turn only closes the pop-up, and goes on.
+  // The server keeps a turn-based turn open, so that simply goes on.
+  const auto game = gameClass::getInstance(config_);
+  if (game && game->game_id()) return popupuiClass::destroyCurrent(config_);
   database().fetchDetails(bound([this] {
     // The end of a game may have taken the player there meanwhile.
     if (isCurrentScene(config_, MAINMENU_SCENE)) return;
@@ -88,7 +91,6 @@ void Reloader::leaveEndedGame() {
 void Reloader::tidyMainMenu() {
   popupuiClass::destroyCurrent(config_);
   if (const auto game = gameClass::getInstance(config_)) game->GameOver();
-  // TODO(turns): give the open turn-based screen its close button, and then fetch nothing.
   if (const auto board = inter_scoreBoard::getInstance(config_)) {
     board->removeSelf();
   } else if (const auto hub = gameList::getInstance(config_)) {
@@ -98,6 +100,7 @@ void Reloader::tidyMainMenu() {
     }
     if (globals().lang != "en") hub->fetchAndCreateAch();
   }
+  if (const auto versus = turnBasedClass::getinstance(config_)) return versus->offerWayOut();
   database().fetchDetails({}, {.reCreateScrollView = true});
 }
 

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/scene/display_object.h"
+#include "screens/turns/turn_params.h"
 
 namespace quibbel {
 
@@ -15,7 +17,10 @@ struct gameSceneParams {
   DisplayObject backGround;
   std::shared_ptr<spinnerClass> spinnerObj;
   bool isInParty = false;
-  // TODO(turns): isItTurnBasedMode, allDetails, drawWord.
+  bool isItTurnBasedMode = false;
+  receivedParams allDetails;
+  /// The word of a turn-based turn, in English.
+  std::string drawWord;
 };
 
 /// Removes every scene and fades the game scene in.

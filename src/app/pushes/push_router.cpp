@@ -11,6 +11,7 @@
 #include "net/push_codes.h"
 #include "screens/hub/lobby_class.h"
 #include "screens/social/party/party_class.h"
+#include "app/pushes/turn_pushes.h"
 
 namespace quibbel {
 namespace {
@@ -39,7 +40,7 @@ constexpr Route kByMsgType[] = {
 
     {push::PARTY_INVITE, pushes::onPartyInvite},
 
-    {push::TURNGAME_UPDATE},
+    {push::TURNGAME_UPDATE, onTurnGameUpdate},
 
     {push::GLOBALCHAT_MESSAGE, pushes::onPublicPost},
 };

@@ -15,6 +15,10 @@
 #include "ui/guarded_wait.h"
 #include "ui/palette.h"
 #include "ui/spine_custom.h"
+#include "engine/scene/stage.h"
+#include "screens/game_scene_params.h"
+#include "screens/social/party/party_class.h"
+#include "screens/turns/turn_choice.h"
 
 namespace quibbel {
 namespace {
@@ -80,6 +84,22 @@ void swapWordClass::create(const Json& push) {
   }
   addCountdown();
   if (const auto game = gameClass::getInstance(config_)) game->adBarGroup().toFront();
+}
+
+void swapWordClass::createTurnBased(const turnChoiceParams& params) {
+  addBoard("choosewordframe2");
+  config_.ui.open<turns::TurnChoice>(*this, board_, params);
+}
+
+void swapWordClass::changeScene(const receivedParams& allDetails, const std::string& drawWord) {
+  const gameSceneParams params{.backGround = newBackdrop(config_, stage().root()),
+                               .spinnerObj = spinnerClass::new_(config_, {.scale = 1.2}),
+                               .isInParty = partyClass::isInParty(config_),
+                               .isItTurnBasedMode = true,
+                               .allDetails = allDetails,
+                               .drawWord = drawWord};
+  removeAll();
+  gotoGameScene(config_, params);
 }
 
 void swapWordClass::addBoard(std::string_view frame) {

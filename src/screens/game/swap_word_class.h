@@ -13,6 +13,9 @@
 
 namespace quibbel {
 
+struct receivedParams;
+struct turnChoiceParams;
+
 class swapWordClass : public Screen {
  public:
   /// Makes the current word choice, still empty. An earlier one stays on screen.
@@ -23,7 +26,9 @@ class swapWordClass : public Screen {
 
   /// Builds the real-time choice from the server's offer.
   void create(const Json& push);
-  // TODO(turns): createTurnBased and changeScene; `addBoard` and `choose` serve them too.
+  void createTurnBased(const turnChoiceParams& params);
+  /// Closes this and enters the game scene, for a turn-based turn of any kind.
+  void changeScene(const receivedParams& allDetails, const std::string& drawWord);
 
   /// One step of the countdown. Below 1 no choice is taken any more.
   void timerFunction(int seconds);

@@ -16,6 +16,7 @@
 #include "screens/game/turn_header.h"
 #include "screens/game/wording.h"
 #include "screens/turns/turn_based_class.h"
+#include "screens/turns/turn_prompts.h"
 
 namespace quibbel::game {
 namespace {
@@ -28,7 +29,7 @@ constexpr double kPauseAfterWatching = 1000;
 }  // namespace
 
 TurnPlay::TurnPlay(Config& config, gameClass& game, Round& round)
-    : Component(config, round), game_(game), round_(round), setup_(round.setup()) {
+    : Component(config, round), game_(game), round_(round), setup_(round.setup()), exits_(config, round, game), adHint_(config, round, game.subMainGroup()) {
   header_ = config.ui.open<TurnHeader>(
       setup_, TurnHeaderParams{.opponent = opponentName(),
                                .opponentLook = PlayerLook::of(opponent()),
@@ -64,9 +65,11 @@ void TurnPlay::start() {
 }
 
 void TurnPlay::beforeDrawOrGuess(Callback then) {
-  // TODO(turns): the start overlay, in `round_.group()`; `game_.showPlayArea` hides what lies under
-  // it.
-  callIfSet(then);
+  round_.showControls(false);
+  config_.ui.open<turns::StartOverlay>(round_.group(), setup_, bound([this, then = std::move(then)] {
+    round_.showControls(true);
+    callIfSet(then);
+  }));
 }
 
 void TurnPlay::beginGuessing() {
@@ -156,22 +159,17 @@ void TurnPlay::send() {
   for (const char* event : {"turnBased_drawing_submit", "drawing_turn_ended", "turn_gameEnded"}) {
     analytics().buttonPress(event, game_.turnAnalytics());
   }
-  // TODO(turns): sendDrawing.
+  exits_.sendDrawing();
 }
 
 void TurnPlay::giveUp() {
   buttonPress("turnBased_giveUpBtn");
-  // TODO(turns): giveUpPopup, which ends in `openResult`.
+  exits_.giveUpPopup(bound([this] { openResult(false, 0, setup_.role.gw); }));
 }
 
 void TurnPlay::guessLater() {
   buttonPress("turnBased_BackBtn");
-  // TODO(turns): the guess-later question.
-}
-
-void TurnPlay::watchAdForHint() {
-  // TODO(turns): the ad; then send `round_.hints().nextRequest()` with `turnAdHint`, and hand the
-  // reply to `grant`. `hints().button().setEnabled` locks the button meanwhile.
+  exits_.guessLater();
 }
 
 }  // namespace quibbel::game

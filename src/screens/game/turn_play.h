@@ -8,6 +8,8 @@
 #include "core/screen.h"
 #include "screens/game/letter_tiles.h"
 #include "screens/game/round_setup.h"
+#include "screens/turns/ad_hint.h"
+#include "screens/turns/turn_exits.h"
 
 namespace quibbel {
 class gameClass;
@@ -29,7 +31,7 @@ class TurnPlay : public Component {
   /// Hears the typing into the hidden guess field.
   void onEdit(const EditEvent& event);
   void placeHint(int position, const std::string& letter) { tiles_->placeHint(position, letter); }
-  void watchAdForHint();
+  void watchAdForHint() { adHint_.watch(); }
 
  private:
   const PlayerDetails& opponent() const;
@@ -54,6 +56,8 @@ class TurnPlay : public Component {
   std::shared_ptr<TurnHeader> header_;
   /// Null for the drawer.
   std::shared_ptr<LetterTiles> tiles_;
+  turns::TurnExits exits_;
+  turns::AdHint adHint_;
   Timer pending_;
 };
 

@@ -22,6 +22,7 @@
 #include "screens/rewards/daily_claim.h"
 #include "ui/guarded_wait.h"
 #include "ui/sliding_panel.h"
+#include "screens/turns/turn_panel.h"
 
 namespace quibbel {
 namespace {
@@ -92,8 +93,7 @@ void gameList::createNewGameList() {
       gated(bound(&gameList::goHome)));
   topRow_ = std::make_unique<hub::TopRow>(config_, *this, bar.y() + bar.height() * kTopRowDrop);
   transitionGroup_ = newGroup(gameListGroup_);
-  // TODO(turns): build the turn-based panel (a collaborator like RealTimePanel) inside sideArea(),
-  // in newGroup(transitionGroup_, {-screenWidth(), 0}).
+  turnPanel_ = std::make_unique<turns::TurnPanel>(config_, *this, newGroup(transitionGroup_, {-screenWidth(), 0}));
   realTimePanel_ = std::make_unique<hub::RealTimePanel>(config_, *this, transitionGroup_);
   realTimeBtnListener();
   showAchNotification();
@@ -169,12 +169,16 @@ void gameList::turnBasedBtnListener(const TurnSideParams& params) {
   if (!tiles_) return;
   const double time = params.turnBasedPlayer ? 0 : kSideSlideTime;
   tiles_->select(false);
-  // TODO(turns): oneTimeTransition(time, params.byTouch, params.game_id_toCheck).
+  turnPanel_->oneTimeTransition(time, params);
   slideSides(screenWidth(), time, [this] {
     if (!profile().getDirectToGameFirstTime()) return;
     profile().setDirectToGameFirstTime(false);
-    // TODO(turns): startNewTurnGameListener with directToQuickGame.
+    turnPanel_->startNewTurnGameListener(true);
   });
+}
+
+void gameList::createScrollViewForTurns() {
+  if (turnPanel_) turnPanel_->createScrollViewForTurns();
 }
 
 void gameList::slideSides(double x, double time, Callback onComplete) {

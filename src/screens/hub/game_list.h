@@ -27,6 +27,10 @@ class TopRow;
 enum class Tab { friends, party, shop };
 }  // namespace hub
 
+namespace turns {
+class TurnPanel;
+}
+
 struct hubParams {
   /// The parent of the panels that the tabs open; the hub's own group unless given.
   Group group;
@@ -94,6 +98,8 @@ class gameList : public Screen {
   /// The number on the turn-based tile. It shows on the real-time side, when it is above 0.
   int turnBasedCount() const;
   void setTurnBasedCount(int count);
+  /// Builds the turn-based list afresh from the stored games.
+  void createScrollViewForTurns();
   /// The room of either side: under the mode tiles and above the tabs.
   Rect sideArea() const;
   /// The distance between a side's blocks, which grows with the room.
@@ -180,6 +186,7 @@ class gameList : public Screen {
   std::unique_ptr<hub::TopRow> topRow_;
   std::unique_ptr<hub::ModeTiles> tiles_;
   std::unique_ptr<hub::RealTimePanel> realTimePanel_;
+  std::unique_ptr<turns::TurnPanel> turnPanel_;
 };
 
 }  // namespace quibbel

@@ -81,6 +81,14 @@ void AdManager::offerInterstitial(const std::string& place, const std::string& t
   showInterstitial(bound(onAnswer), place);
 }
 
+void AdManager::offerTurnBasedInterstitial(AdCallback callback) {
+  place_ = kTurnBasedPlace;
+  canShowInterstitial(true, bound([this, callback = std::move(callback)](const AdReport& report) {
+    onUnattendedInterstitial(report);
+    callback(report);
+  }));
+}
+
 void AdManager::reportInterstitial(const AdReport& report, const std::string& tag) {
   if (report.shown()) {
     analytics().buttonPress("ads_sucessfully_shown", placeParams());

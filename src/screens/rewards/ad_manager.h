@@ -48,6 +48,8 @@ class AdManager : public Component {
   /// An interstitial with all that surrounds it: the outside-activity flag, which is down again
   /// when `callback` runs, and the analytics events, two of which end in `tag`.
   void offerInterstitial(const std::string& place, const std::string& tag, AdCallback callback);
+  /// The same for the interstitial after a turn-based drawing; it also checks the connection.
+  void offerTurnBasedInterstitial(AdCallback callback);
   /// Asks for the turn-based interstitial or for one elsewhere, which during a game is dropped
   /// without a call. Without a callback it tidies up after the ad itself.
   void canShowInterstitial(bool turnBased, AdCallback callback = {});

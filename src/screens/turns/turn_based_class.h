@@ -29,7 +29,8 @@ class turnBasedClass : public Screen {
  private:
   void addTitle();
   void createPlayersProfile();
-  void addOpponent(const Group& slot);
+  void addLoadingIcon(const Group& slot);
+  void addGameFacts(const Group& slot, Size size);
   void addContinue();
   void addCloseButton();
   void requestTurn();

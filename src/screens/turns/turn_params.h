@@ -2,7 +2,6 @@
 // game scene, to its result.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
