@@ -32,8 +32,9 @@ Payment paymentFor(const Json& hint) {
 
 DuelMoves::DuelMoves(Context& context, const Library& library, Duels& duels)
     : Actor(context), library_(library), duels_(duels) {
-  context_.database.define(
-      "CREATE TABLE IF NOT EXISTS open_duels (uid TEXT PRIMARY KEY, game TEXT NOT NULL)");
+  context_.database.define(R"(
+      CREATE TABLE IF NOT EXISTS open_duels (uid TEXT PRIMARY KEY, game TEXT NOT NULL);
+      CREATE TABLE IF NOT EXISTS earned_power_ups (uid TEXT PRIMARY KEY, count INTEGER NOT NULL))");
   const std::string handler = "connector.gameHandler.";
   route(handler + "jumpToTurnBasedGame", Access::player, &DuelMoves::open);
   route(handler + "swapDrawingWords", Access::player, &DuelMoves::swapWords);
@@ -43,6 +44,9 @@ DuelMoves::DuelMoves(Context& context, const Library& library, Duels& duels)
   route(handler + "draw", Access::player, &DuelMoves::draw, isTurnBased);
   route(handler + "hint", Access::player, &DuelMoves::hint, isTurnBased);
   route(handler + "patternGuessCheck", Access::player, &DuelMoves::answer, isTurnBased);
+  // The shop sells no single power-ups.
+  route("connector.dataBaseHandler.updatePowerUps", Access::keyed, &DuelMoves::claimPowerUp,
+ [](const Request& request) { return request.body["powerUps"] == 1; });
 }
 
 Json DuelMoves::open(const Request& request) {
@@ -73,7 +77,7 @@ Json DuelMoves::openGuess(Duel& duel, const Request& request) {
 /// The drawer is paid only now, since the client adds the coins to those that it has fetched.
 Json DuelMoves::openWatch(Duel& duel, const Request& request) {
   const DuelTurn& turn = duel.previous();
-  context_.accounts.edit(request.uid).coins += coinsWon(turn);
+  pay(request.uid, turn);
   duel.watch();
   duels_.publish(duel);
   return drawingOf(turn, request)
@@ -168,15 +172,29 @@ Json DuelMoves::answer(const Request& request) {
     }
     duel.answer(solved);
     duels_.publish(duel);
-    Account& account = context_.accounts.edit(request.uid);
-    account.coins += coinsWon(duel.previous());
-    account.statistics.guesses += solved ? 1 : 0;
+    pay(request.uid, duel.previous());
+    if (solved) ++context_.accounts.edit(request.uid).statistics.guesses;
   }
   // An answer that is repeated, because its reply was lost, gets that reply again.
   const DuelTurn& turn = duel.previous();
   if (turn.guesser != request.uid || turn.guess.empty()) throw Refusal("not your move");
   return Json::object(
       {{"guessed", turn.wasGuessed()}, {"rewardCoin", coinsWon(turn)}, {"gw", turn.word}});
+}
+
+void DuelMoves::pay(const std::string& uid, const DuelTurn& turn) {
+  if (!turn.wasGuessed()) return;
+  context_.accounts.edit(uid).coins += turn.reward;
+  context_.database.execute(
+      "INSERT INTO earned_power_ups VALUES (?, 1) ON CONFLICT DO UPDATE SET count = count + 1", {uid});
+}
+
+Json DuelMoves::claimPowerUp(const Request& request) {
+  const int claimed = context_.database.execute(
+      "UPDATE earned_power_ups SET count = count - 1 WHERE uid = ? AND count > 0", {request.uid});
+  if (claimed == 0) throw Refusal("nothing earned");
+  Account& account = context_.accounts.edit(request.uid);
+  return Json::object({{"powerUps", ++account.powerUps}, {"coins", account.coins}});
 }
 
 }  // namespace quibbel::server

@@ -26,6 +26,9 @@ class DuelMoves : public Actor {
   Json submit(const Request& request);
   Json hint(const Request& request);
   Json answer(const Request& request);
+  /// A guessed word pays coins, and earns a power-up that the client then asks for by itself.
+  void pay(const std::string& uid, const DuelTurn& turn);
+  Json claimPowerUp(const Request& request);
 
   const Library& library_;
   Duels& duels_;

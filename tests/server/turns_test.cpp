@@ -69,6 +69,9 @@ TEST_F(Duelling, OnlyThePlayerWhoseMoveItIsCanMakeItAndIsPaidOnce) {
   const Json result = play(bob, "patternGuessCheck", solve);
   EXPECT_EQ(play(bob, "patternGuessCheck", solve), result);
   EXPECT_EQ(accountOf(bob).coins, coins + result["rewardCoin"].asInt());
+  const Json claim = Json::object({{"powerUps", 1}});
+  EXPECT_EQ(bob.keyed("dataBaseHandler.updatePowerUps", claim)["powerUps"], Account().powerUps + 1);
+  EXPECT_TRUE(bob.keyed("dataBaseHandler.updatePowerUps", claim)["error"]);
 
   drawTurn(bob, id);
   EXPECT_EQ(play(bob, "submitGame", Json::object({{"game_id", id}}))["turnDrawCount"], 1);

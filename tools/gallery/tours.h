@@ -17,6 +17,7 @@ void tourShop(Tour& tour);
 void tourResults(Tour& tour);
 void tourResultsDormant(Tour& tour);
 void tourStartUp(Tour& tour);
+void tourTurns(Tour& tour);
 
 struct NamedTour {
   std::string_view name;
@@ -42,6 +43,7 @@ inline constexpr NamedTour kTours[] = {
     {"results", tourResults},
     {"results_dormant", tourResultsDormant},
     {"start_up", tourStartUp},
+    {"turns", tourTurns},
 };
 
 }  // namespace quibbel::gallery

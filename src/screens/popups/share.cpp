@@ -13,13 +13,13 @@
 namespace quibbel {
 namespace {
 
-void share(Config& config, std::string_view message, std::filesystem::path image,
+void share(Config& config, std::string_view message, const std::string& document,
            Callback onClose) {
   ProfileManager& profile = *config.class_.PROFILE_MANAGER;
   profile.setFaceNGmailIsLive(true);
   config.engine.device().share({.message = config.class_.TRANSLATIONS->find(message),
                                 .link = config.isIOS() ? config.settings.iosStorePage : "",
-                                .image = std::move(image),
+                                .image = config.engine.documents().path(document).value_or(""),
                                 .service = config.isIOS() ? "" : "facebook",
                                 .onClose = profile.bound([&profile, onClose = std::move(onClose)] {
                                   profile.setFaceNGmailIsLive(false);
@@ -29,13 +29,13 @@ void share(Config& config, std::string_view message, std::filesystem::path image
 
 }  // namespace
 
-void shareFunc(Config& config) {
-  share(config, "Hey join me in the #1 drawing and guessing game! ", {}, {});
+void shareFunc(Config& config, const std::string& document) {
+  share(config, "Hey join me in the #1 drawing and guessing game! ", document, {});
 }
 
 void shareDrawing(Config& config, const std::string& document) {
   share(config, "Checkout my awesome drawing in Quibbel game! Join me now!",
-        config.engine.documents().path(document).value_or(""), [&config] {
+        document, [&config] {
           config.dismissKeyboard();
           config.class_.NETWORKER->request(routes::shareGame, Json::object());
         });

@@ -7,7 +7,8 @@ namespace quibbel {
 
 class Config;
 
-void shareFunc(Config& config);
+/// `document` is a picture of the documents folder to go with the invitation.
+void shareFunc(Config& config, const std::string& document = {});
 
 /// Shares a saved drawing of the documents folder, and tells the server, whatever came of it.
 void shareDrawing(Config& config, const std::string& document);

@@ -3,7 +3,6 @@
 #include "data/profile_manager.h"
 #include "engine/device/device.h"
 #include "engine/engine.h"
-#include "engine/io/documents.h"
 #include "net/networker.h"
 #include "net/routes.h"
 #include "screens/game/canvas/draw_class.h"
@@ -110,8 +109,7 @@ void TurnExits::drawingSentPopup() {
 
 void TurnExits::share() {
   if (!config_.isIOS() && !config_.engine.device().canShare("facebook")) return;
-  const std::string picture = savedDrawingName(profile().getPicCount() - 1);
-  shareFunc(config_, config_.engine.documents().path(picture).value_or(""));
+  shareFunc(config_, savedDrawingName(profile().getPicCount() - 1));
 }
 
 void TurnExits::offerAndLeave() {
