@@ -34,7 +34,14 @@ void sendDrawing(Player& player) {
   player.tap("sendup");
   player.tap("Send");
   player.tap("Okay");
-  player.waitUntil("the menu", [&] { return Match::gameOf(player) == nullptr; });
+  passOffer(player);
+}
+
+void passOffer(Player& player) {
+  const auto isOver = [&] { return Match::gameOf(player) == nullptr; };
+  player.waitUntil("an offer or the menu", [&] { return isOver() || player.sees("closeadup"); });
+  if (!isOver()) player.tap("closeadup");
+  player.waitUntil("the menu", isOver);
 }
 
 std::string wordOfTurn(Player& player) { return Match::gameOf(player)->round()->setup().word; }

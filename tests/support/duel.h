@@ -16,6 +16,8 @@ void beginDrawing(Player& player);
 void drawKite(Player& player);
 /// Sends the drawing, and returns to the list.
 void sendDrawing(Player& player);
+/// Declines what is offered after a sent drawing, if anything is.
+void passOffer(Player& player);
 /// The word of the open turn, as the player would type it.
 std::string wordOfTurn(Player& player);
 /// Types that word, and waits for the result.

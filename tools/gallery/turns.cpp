@@ -33,6 +33,7 @@ void shootDrawing(Tour& tour, Player& mia) {
   mia.tap("Send");
   tour.shoot(mia, "sent");
   mia.tap("Okay");
+  test::passOffer(mia);
 }
 
 void shootGuessing(Tour& tour, Player& leo) {
