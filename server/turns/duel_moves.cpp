@@ -46,7 +46,7 @@ DuelMoves::DuelMoves(Context& context, const Library& library, Duels& duels)
   route(handler + "patternGuessCheck", Access::player, &DuelMoves::answer, isTurnBased);
   // The shop sells no single power-ups.
   route("connector.dataBaseHandler.updatePowerUps", Access::keyed, &DuelMoves::claimPowerUp,
- [](const Request& request) { return request.body["powerUps"] == 1; });
+        [](const Request& request) { return request.body["powerUps"] == 1; });
 }
 
 Json DuelMoves::open(const Request& request) {
@@ -186,7 +186,8 @@ void DuelMoves::pay(const std::string& uid, const DuelTurn& turn) {
   if (!turn.wasGuessed()) return;
   context_.accounts.edit(uid).coins += turn.reward;
   context_.database.execute(
-      "INSERT INTO earned_power_ups VALUES (?, 1) ON CONFLICT DO UPDATE SET count = count + 1", {uid});
+      "INSERT INTO earned_power_ups VALUES (?, 1) ON CONFLICT DO UPDATE SET count = count + 1",
+      {uid});
 }
 
 Json DuelMoves::claimPowerUp(const Request& request) {

@@ -6,9 +6,9 @@
 #include "engine/scene/stage.h"
 #include "net/networker.h"
 #include "screens/hub/game_list.h"
+#include "screens/turns/turn_start.h"
 #include "ui/spinner_class.h"
 #include "ui/texture_manager.h"
-#include "screens/turns/turn_start.h"
 
 namespace quibbel {
 namespace {

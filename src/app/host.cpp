@@ -5,15 +5,15 @@
 #include "data/profile_manager.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
+#include "screens/hub/game_list.h"
 #include "screens/hub/rooms.h"
 #include "screens/popups/popupui_class.h"
 #include "screens/scenes.h"
 #include "screens/social/friends/friendship.h"
 #include "screens/social/public_chat/global_chat_class.h"
+#include "screens/turns/match.h"
 #include "ui/busy_veil.h"
 #include "ui/texture_manager.h"
-#include "screens/hub/game_list.h"
-#include "screens/turns/match.h"
 
 namespace quibbel {
 

@@ -13,8 +13,8 @@
 #include "screens/results/inter_score_board.h"
 #include "screens/social/party/party_class.h"
 #include "screens/social/public_chat/global_chat_class.h"
-#include "ui/spinner_class.h"
 #include "screens/turns/match.h"
+#include "ui/spinner_class.h"
 
 namespace quibbel {
 

@@ -13,7 +13,7 @@ using test::Player;
 
 void shootDrawing(Tour& tour, Player& mia) {
   test::openTurnList(mia);
-  tour.shoot(mia, "list-empty", 800);
+  tour.shoot(mia, "list-empty", 1500);
   mia.tap("Start New Game");
   tour.shoot(mia, "chooser");
   mia.tapAt({20, 600});
@@ -67,11 +67,11 @@ void shootWatching(Tour& tour, Player& mia) {
   tour.shoot(mia, "asking");
   mia.tap("Continue");
   mia.tap("Tap to Watch!");
-  tour.shoot(mia, "watching", 1000);
+  tour.shoot(mia, "watching", 700);
   test::leaveResult(mia);
   mia.tap("Tap to Guess!");
   test::solve(mia);
-  tour.shoot(mia, "guessed", 5000);
+  tour.shoot(mia, "guessed", 6000);
 }
 
 void shootList(Tour& tour, Player& player) {
@@ -89,11 +89,11 @@ void shootList(Tour& tour, Player& player) {
                                             {"turn_details", Json::array({turn})},
                                             {flag, true}}));
   };
-  player.profile().setTurnGames({game("Noor", 11, false, "isSubscribed"),
-                                 game("Max", 200, false, "resigned"),
-                                 game("Kim", 0, true, "showRandom"),
-                                 game("Wolfgang Amadeus", 3000, true, "draw"),
-                                 game("Ida", 99'000, true, "draw")});
+  player.profile().setTurnGames(
+      {game("Noor", 11, false, "isSubscribed"), game("Max", 200, false, "resigned"),
+       game("Kim", 0, true, "showRandom"), game("Wolfgang Amadeus", 3000, true, "draw"),
+       game("Ida", 99'000, true, "draw")});
+  player.profile().setTurnListFirstTime(false);
   gameList::getInstance(player.config())->createScrollViewForTurns();
   tour.shoot(player, "list-first-time", 700);
   player.profile().setTurnListFirstTime(true);
@@ -111,7 +111,8 @@ void shootList(Tour& tour, Player& player) {
 
 void tourTurns(Tour& tour) {
   tour.world.serverOptions.practicePlayers = false;
-  Player& mia = tour.world.addPlayer({.name = "Mia"});
+  Player& mia = tour.world.addPlayer(
+      {.name = "Mia", .account = [](server::Account& account) { account.statistics.games = 40; }});
   Player& leo = tour.world.addPlayer(
       {.name = "Leo", .account = [](server::Account& account) { account.powerUps = 0; }});
   shootDrawing(tour, mia);

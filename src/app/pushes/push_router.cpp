@@ -5,13 +5,13 @@
 #include "app/pushes/game_pushes.h"
 #include "app/pushes/lobby_pushes.h"
 #include "app/pushes/party_pushes.h"
+#include "app/pushes/turn_pushes.h"
 #include "core/config.h"
 #include "data/profile_manager.h"
 #include "net/networker.h"
 #include "net/push_codes.h"
 #include "screens/hub/lobby_class.h"
 #include "screens/social/party/party_class.h"
-#include "app/pushes/turn_pushes.h"
 
 namespace quibbel {
 namespace {

@@ -40,7 +40,7 @@ Hints::Hints(Config& config, const RoundSetup& setup, HintsParams params)
 }
 
 void Hints::refresh() {
-  if (setup_.isDrawer && setup_.turnBased) {
+  if (setup_.turnBased && (setup_.isDrawer || setup_.isWatching())) {
     button_.hide();
   } else if (timeIsUp_) {
     button_.showGreyed(false);

@@ -48,7 +48,9 @@ TurnHeader::TurnHeader(Config& config, const RoundSetup& setup, const TurnHeader
 }
 
 void TurnHeader::addDrawerLines(const RoundSetup& setup, const std::string& opponent) {
-  addLine(translate("You are drawing for") + ' ' + sub(opponent, 1, 12), 95, 44, kLineColor);
+  const bool isName = opponent != translate("Random player");
+  addLine(translate("You are drawing for") + ' ' + (isName ? sub(opponent, 1, 12) : opponent), 95,
+          44, kLineColor);
   addLine(setup.word, 195, 96, kInk);
 }
 

@@ -29,7 +29,12 @@ constexpr double kPauseAfterWatching = 1000;
 }  // namespace
 
 TurnPlay::TurnPlay(Config& config, gameClass& game, Round& round)
-    : Component(config, round), game_(game), round_(round), setup_(round.setup()), exits_(config, round, game), adHint_(config, round, game.subMainGroup()) {
+    : Component(config, round),
+      game_(game),
+      round_(round),
+      setup_(round.setup()),
+      exits_(config, round, game),
+      adHint_(config, round, game.subMainGroup()) {
   header_ = config.ui.open<TurnHeader>(
       setup_, TurnHeaderParams{.opponent = opponentName(),
                                .opponentLook = PlayerLook::of(opponent()),
@@ -66,10 +71,11 @@ void TurnPlay::start() {
 
 void TurnPlay::beforeDrawOrGuess(Callback then) {
   round_.showControls(false);
-  config_.ui.open<turns::StartOverlay>(round_.group(), setup_, bound([this, then = std::move(then)] {
-    round_.showControls(true);
-    callIfSet(then);
-  }));
+  config_.ui.open<turns::StartOverlay>(round_.group(), setup_,
+                                       bound([this, then = std::move(then)] {
+                                         round_.showControls(true);
+                                         callIfSet(then);
+                                       }));
 }
 
 void TurnPlay::beginGuessing() {

@@ -20,9 +20,9 @@
 #include "screens/rewards/achievement_class.h"
 #include "screens/rewards/achievements.h"
 #include "screens/rewards/daily_claim.h"
+#include "screens/turns/turn_panel.h"
 #include "ui/guarded_wait.h"
 #include "ui/sliding_panel.h"
-#include "screens/turns/turn_panel.h"
 
 namespace quibbel {
 namespace {
@@ -93,7 +93,8 @@ void gameList::createNewGameList() {
       gated(bound(&gameList::goHome)));
   topRow_ = std::make_unique<hub::TopRow>(config_, *this, bar.y() + bar.height() * kTopRowDrop);
   transitionGroup_ = newGroup(gameListGroup_);
-  turnPanel_ = std::make_unique<turns::TurnPanel>(config_, *this, newGroup(transitionGroup_, {-screenWidth(), 0}));
+  turnPanel_ = std::make_unique<turns::TurnPanel>(config_, *this,
+                                                  newGroup(transitionGroup_, {-screenWidth(), 0}));
   realTimePanel_ = std::make_unique<hub::RealTimePanel>(config_, *this, transitionGroup_);
   realTimeBtnListener();
   showAchNotification();

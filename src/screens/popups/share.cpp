@@ -34,11 +34,10 @@ void shareFunc(Config& config, const std::string& document) {
 }
 
 void shareDrawing(Config& config, const std::string& document) {
-  share(config, "Checkout my awesome drawing in Quibbel game! Join me now!",
-        document, [&config] {
-          config.dismissKeyboard();
-          config.class_.NETWORKER->request(routes::shareGame, Json::object());
-        });
+  share(config, "Checkout my awesome drawing in Quibbel game! Join me now!", document, [&config] {
+    config.dismissKeyboard();
+    config.class_.NETWORKER->request(routes::shareGame, Json::object());
+  });
 }
 
 }  // namespace quibbel

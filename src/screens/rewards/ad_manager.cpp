@@ -84,9 +84,9 @@ void AdManager::offerInterstitial(const std::string& place, const std::string& t
 void AdManager::offerTurnBasedInterstitial(AdCallback callback) {
   place_ = kTurnBasedPlace;
   canShowInterstitial(true, bound([this, callback = std::move(callback)](const AdReport& report) {
-    onUnattendedInterstitial(report);
-    callback(report);
-  }));
+                        onUnattendedInterstitial(report);
+                        callback(report);
+                      }));
 }
 
 void AdManager::reportInterstitial(const AdReport& report, const std::string& tag) {

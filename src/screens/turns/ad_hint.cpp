@@ -26,10 +26,11 @@ void AdHint::watch() {
   round_.hints().button().setEnabled(false);
   config_.dismissKeyboard();
   analytics().buttonPress("reward_add_btn", Json::object({{"place", kPlace}}));
-  config_.class_.AD_MANAGER->watchVideo(
-      {.place = kPlace,
-       .onOutcome = bound(&AdHint::report),
-       .onConnected = bound([this](const AdReport& ad) { ad.earned() ? requestHint() : apologise(); })});
+  config_.class_.AD_MANAGER->watchVideo({.place = kPlace,
+                                         .onOutcome = bound(&AdHint::report),
+                                         .onConnected = bound([this](const AdReport& ad) {
+                                           ad.earned() ? requestHint() : apologise();
+                                         })});
 }
 
 void AdHint::report(const AdReport& ad) {

@@ -6,7 +6,7 @@
 namespace quibbel {
 class Json;
 struct AdReport;
-}
+}  // namespace quibbel
 
 namespace quibbel::game {
 class Round;

@@ -6,9 +6,9 @@
 #include "net/routes.h"
 #include "screens/hub/game_list.h"
 #include "screens/menu/entry.h"
+#include "screens/social/friends/add_friend_to_party_popup.h"
 #include "screens/turns/match.h"
 #include "ui/guarded_wait.h"
-#include "screens/social/friends/add_friend_to_party_popup.h"
 
 namespace quibbel::turns {
 namespace {
@@ -29,7 +29,8 @@ ListDialog::ListDialog(Config& config, gameList& hub)
     : Screen(config, entry::getInstance(config)->group()),
       hub_(hub),
       atlas_(textures().getTexture("gameSelection")),
-      releaseRows_(hub.bound([&hub] { hub.after(kTouchPause, [&hub] { hub.enableTouch = true; }); })) {
+      releaseRows_(
+          hub.bound([&hub] { hub.after(kTouchPause, [&hub] { hub.enableTouch = true; }); })) {
   follow(hub);
   hub.enableTouch = false;
   newVeil(config, group_).onTouchEnded(bound([this] {
@@ -81,11 +82,11 @@ void NewGameChooser::playWithFriends() {
   close();
   buttonPress("gameList_addMoreFriends");
   if (!profile().getprofiledata()) return;
-  const auto onPicked = hub_.bound([&hub = hub_](const TurnPlayers& players) {
-    startSearch(hub, players.player2Details.uid);
-  });
+  const auto onPicked = hub_.bound(
+      [&hub = hub_](const TurnPlayers& players) { startSearch(hub, players.player2Details.uid); });
   const Group panel = entry::getInstance(config_)->group();
-  addFriendToPartypopup::create(config_, {.group = panel, .turnBased = true, .turnBasedCb = onPicked})
+  addFriendToPartypopup::create(config_,
+                                {.group = panel, .turnBased = true, .turnBasedCb = onPicked})
       ->friends_list();
 }
 

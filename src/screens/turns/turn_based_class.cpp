@@ -90,11 +90,11 @@ void turnBasedClass::createPlayersProfile() {
   turns::addVersus(config_, content_, {screenCentre().x, y});
   turns::newDuellist(config_, content_, received_.params.player1Details,
                      {.at = {screenWidth() * 0.25, y}, .beforeTurn = true});
-  const turns::Duellist right = turns::newDuellist(
-      config_, content_, opponent,
-      {.side = turns::Side::right,
-       .at = {opponent.x.value_or(screenWidth() * 0.75), y},
-       .beforeTurn = true});
+  const turns::Duellist right =
+      turns::newDuellist(config_, content_, opponent,
+                         {.side = turns::Side::right,
+                          .at = {opponent.x.value_or(screenWidth() * 0.75), y},
+                          .beforeTurn = true});
   received_.find ? addLoadingIcon(right.panel) : addGameFacts(right.panel, right.size);
 }
 
@@ -139,17 +139,18 @@ void turnBasedClass::addContinue() {
 
 void turnBasedClass::addCloseButton() {
   closeButton_.remove();
-  closeButton_ = newButton(
-      config_, {.parent = content_,
-                .sheet = atlas_,
-                .defaultFrame = "closeup",
-                .overFrame = "closesdown",
-                .at = {screenWidth() * kCloseButton.x, screenHeight() * kCloseButton.y},
-                .onPress = clickSound(),
-                .onRelease = bound([this] {
-                  destroy();
-                  if (refetchOnClose_) database().fetchDetails({}, {.reCreateScrollView = true});
-                })});
+  closeButton_ =
+      newButton(config_, {.parent = content_,
+                          .sheet = atlas_,
+                          .defaultFrame = "closeup",
+                          .overFrame = "closesdown",
+                          .at = {screenWidth() * kCloseButton.x, screenHeight() * kCloseButton.y},
+                          .onPress = clickSound(),
+                          .onRelease = bound([this] {
+                            destroy();
+                            if (refetchOnClose_)
+                              database().fetchDetails({}, {.reCreateScrollView = true});
+                          })});
 }
 
 void turnBasedClass::requestTurn() {

@@ -6,12 +6,12 @@
 #include "engine/base/strings.h"
 #include "net/networker.h"
 #include "net/routes.h"
+#include "screens/game/payments.h"
 #include "screens/game/swap_word_class.h"
+#include "screens/game/wording.h"
 #include "screens/menu/entry.h"
 #include "screens/popups/popupui_class.h"
 #include "ui/guarded_wait.h"
-#include "screens/game/payments.h"
-#include "screens/game/wording.h"
 
 namespace quibbel::turns {
 namespace {
@@ -40,11 +40,13 @@ constexpr Level kLevelLooks[] = {
 
 }  // namespace
 
-TurnChoice::TurnChoice(Config& config, swapWordClass& screen, const Group& board, const turnChoiceParams& params)
+TurnChoice::TurnChoice(Config& config, swapWordClass& screen, const Group& board,
+                       const turnChoiceParams& params)
     : Component(config, screen),
       screen_(screen),
       params_(params),
-      atlas_(textures().getTexture("swapWord")), board_(board) {
+      atlas_(textures().getTexture("swapWord")),
+      board_(board) {
   addTop();
   for (int level = 0; level < kLevels; ++level) addWordButton(level);
   addSwapButton();
@@ -67,29 +69,28 @@ void TurnChoice::addTop() {
            .color = kSun,
            .maxWidth = 840});
   for (const auto& [heading, x] : {std::pair("Words", -80.0), std::pair("Rewards", kRewardX)}) {
-    newText(config_, board_,
-            {.text = heading,
-             .at = {x, kHeadingsY},
-             .fontSize = 44,
-             .color = kLilac,
-             .maxWidth = 240});
+    newText(
+        config_, board_,
+        {.text = heading, .at = {x, kHeadingsY}, .fontSize = 44, .color = kLilac, .maxWidth = 240});
   }
 }
 
 void TurnChoice::addWordButton(int level) {
   const Level& look = kLevelLooks[level];
   const Point at{0, kFirstWordY + level * kWordStep};
-  const TextButton button = newButton(config_, {.parent = board_,
-                                                .sheet = atlas_,
-                                                .defaultFrame = "textbase",
-                                                .overFrame = "textbasedown",
-                                                .at = at,
-                                                .onPress = clickSound(look.sound),
-                                                .onRelease = bound([this, level] { choose(level); })});
+  const TextButton button =
+      newButton(config_, {.parent = board_,
+                          .sheet = atlas_,
+                          .defaultFrame = "textbase",
+                          .overFrame = "textbasedown",
+                          .at = at,
+                          .onPress = clickSound(look.sound),
+                          .onRelease = bound([this, level] { choose(level); })});
   const Group face = newGroup(button.face(), {0, -button.height() * 0.04});
   const Image tag = atlas_.newImageRect(face, look.name, {.at = {-300, 0}});
-  newText(config_, face,
-          {.text = look.name, .at = tag.position(), .fontSize = 36, .maxWidth = tag.width() * 0.85});
+  newText(
+      config_, face,
+      {.text = look.name, .at = tag.position(), .fontSize = 36, .maxWidth = tag.width() * 0.85});
   wordTexts_[level] = newText(config_, face, {.at = {20, 0}, .fontSize = 72, .maxWidth = 410});
   atlas_.newImageRect(face, look.reward, {.at = {kRewardX, 0}});
 }
@@ -131,7 +132,8 @@ void TurnChoice::choose(int level) {
   networker().request(
       routes::selectGuessWord,
       Json::object({{"dw", words_[level]}, {"p", true}, {"cID", level}, {"turnBased", true}}),
-      waitFor(*this, {.onReply = bound(&TurnChoice::onChosen), .store = std::bind_front(game::storeTotals, std::ref(config_))}));
+      waitFor(*this, {.onReply = bound(&TurnChoice::onChosen),
+                      .store = std::bind_front(game::storeTotals, std::ref(config_))}));
 }
 
 void TurnChoice::onChosen(const Json& reply) {
@@ -143,10 +145,12 @@ void TurnChoice::onChosen(const Json& reply) {
 
 void TurnChoice::swap() {
   buttonPress("swapWord_hardWordFrame");
-  if (profile().getPowerUps() < params_.swapWordPowerUps) return game::showNotEnough(config_, game::kCannotAfford);
+  if (profile().getPowerUps() < params_.swapWordPowerUps)
+    return game::showNotEnough(config_, game::kCannotAfford);
   networker().request(
       routes::swapDrawingWords, Json::object({{"turnBased", true}}),
-      waitFor(*this, {.onReply = bound(&TurnChoice::onSwapped), .store = std::bind_front(game::storeTotals, std::ref(config_))}));
+      waitFor(*this, {.onReply = bound(&TurnChoice::onSwapped),
+                      .store = std::bind_front(game::storeTotals, std::ref(config_))}));
 }
 
 void TurnChoice::onSwapped(const Json& reply) {

@@ -18,7 +18,8 @@ namespace quibbel::turns {
 class TurnChoice : public Component {
  public:
   /// The origin of `board` is the middle of the screen's frame.
-  TurnChoice(Config& config, swapWordClass& screen, const Group& board, const turnChoiceParams& params);
+  TurnChoice(Config& config, swapWordClass& screen, const Group& board,
+             const turnChoiceParams& params);
 
  private:
   static constexpr int kLevels = 3;

@@ -114,12 +114,13 @@ void TurnExits::share() {
 
 void TurnExits::offerAndLeave() {
   prompt_->close();
-  endGamePopups::new_(config_)->popupsDecider({.turnBased = true}, bound([this] {
-    const bool goOn = profile().getTurnBasedDrawingCount() >= kDrawingsBeforeChaining;
-    gotoMainMenu(config_, {.toGameList = true,
-                           .fetchNext = goOn,
-                           .game_id_toCheck = goOn ? game_.game_id() : Json()});
-  }));
+  endGamePopups::new_(config_)->popupsDecider(
+      {.turnBased = true}, bound([this] {
+        const bool goOn = profile().getTurnBasedDrawingCount() >= kDrawingsBeforeChaining;
+        gotoMainMenu(config_, {.toGameList = true,
+                               .fetchNext = goOn,
+                               .game_id_toCheck = goOn ? game_.game_id() : Json()});
+      }));
 }
 
 }  // namespace quibbel::turns

@@ -25,10 +25,9 @@ TurnList::TurnList(Config& config, gameList& hub, TurnListParams params)
       hub_(hub),
       params_(std::move(params)),
       atlas_(textures().getTexture("gameSelection")),
-      view_(newScrollView(config.engine, group_,
-                          {.at = params_.area.centre(),
-                           .size = params_.area.size(),
-                           .endPadding = 30})),
+      view_(newScrollView(
+          config.engine, group_,
+          {.at = params_.area.centre(), .size = params_.area.size(), .endPadding = 30})),
       rowStep_(atlas_.getWidthHeight("playerlist").height * kRowStep) {
   std::vector<TurnGame> yours;
   std::vector<TurnGame> theirs;
@@ -53,21 +52,23 @@ Image TurnList::addHeader(std::string_view frame, const std::string& title) {
 }
 
 std::shared_ptr<TurnRow> TurnList::addRow(const TurnGame& game, bool yourMove) {
-  return config_.ui.open<TurnRow>(hub_, TurnRowParams{.parent = view_.content(),
-                                                      .at = claim(rowStep_),
-                                                      .game = game,
-                                                      .yourMove = yourMove,
-                                                      .onDelete = std::bind_front(params_.deleteGame, game)});
+  return config_.ui.open<TurnRow>(
+      hub_, TurnRowParams{.parent = view_.content(),
+                          .at = claim(rowStep_),
+                          .game = game,
+                          .yourMove = yourMove,
+                          .onDelete = std::bind_front(params_.deleteGame, game)});
 }
 
 void TurnList::addYourTurn(const std::vector<TurnGame>& games) {
   const Image header = addHeader("yourturn", "Your Turn");
-  refreshBtn_ = newButton(config_, {.parent = view_.content(),
-                                    .sheet = atlas_,
-                                    .defaultFrame = "refreshup",
-                                    .overFrame = "refreshdown",
-                                    .at = {header.bounds().right() - header.height() / 2, header.y()},
-                                    .onRelease = hub_.gated(bound(&TurnList::refresh))});
+  refreshBtn_ =
+      newButton(config_, {.parent = view_.content(),
+                          .sheet = atlas_,
+                          .defaultFrame = "refreshup",
+                          .overFrame = "refreshdown",
+                          .at = {header.bounds().right() - header.height() / 2, header.y()},
+                          .onRelease = hub_.gated(bound(&TurnList::refresh))});
   const bool beginner =
       !profile().getTurnListFirstTime() && profile().getTurnBasedDrawingCount() <= 1;
   for (const TurnGame& game : games) {

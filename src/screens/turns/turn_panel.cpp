@@ -39,16 +39,17 @@ TurnPanel::TurnPanel(Config& config, gameList& hub, const Group& group)
   const Texture atlas = textures().getTexture("gameSelection");
   const double y =
       hub.sideArea().top() + hub.sideGap() + atlas.getWidthHeight("startnewgameup").height / 2;
-  startNewGameBtn_ = newButton(config, {.parent = group_,
-                                        .sheet = atlas,
-                                        .defaultFrame = "startnewgameup",
-                                        .overFrame = "startnewgamedown",
-                                        .at = {screenCentre().x, y},
-                                        .txt = "Start New Game",
-                                        .txtFontSize = 70,
-                                        .txtX = 50,
-                                        .onPress = hub.onButtonDown(),
-                                        .onRelease = bound([this] { startNewTurnGameListener(); })});
+  startNewGameBtn_ =
+      newButton(config, {.parent = group_,
+                         .sheet = atlas,
+                         .defaultFrame = "startnewgameup",
+                         .overFrame = "startnewgamedown",
+                         .at = {screenCentre().x, y},
+                         .txt = "Start New Game",
+                         .txtFontSize = 70,
+                         .txtX = 50,
+                         .onPress = hub.onButtonDown(),
+                         .onRelease = bound([this] { startNewTurnGameListener(); })});
   createScrollViewForTurns();
 }
 

@@ -50,7 +50,7 @@ void Prompt::ask(const std::string& title, const std::string& line, const Prompt
   const double width = card_.width() * 0.86;
   newText(config_, group_,
           {.text = title,
-           .at = card_.position() - Point{0, line.empty() ? 100.0 : 195.0},
+           .at = card_.position() - Point{0, line.empty() ? 100.0 : 170.0},
            .fontSize = 96,
            .color = kInk,
            .maxWidth = width});
@@ -59,8 +59,7 @@ void Prompt::ask(const std::string& title, const std::string& line, const Prompt
            .at = card_.position() - Point{0, 25},
            .fontSize = 56,
            .color = kDeep,
-           .width = width,
-           .maxHeight = 190});
+           .maxWidth = width});
   addButton(left, -kAnswerX);
   addButton(right, kAnswerX);
 }

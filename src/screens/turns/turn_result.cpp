@@ -7,10 +7,10 @@
 #include "data/profile_manager.h"
 #include "engine/base/strings.h"
 #include "screens/game/game_class.h"
+#include "screens/game/wording.h"
 #include "screens/scenes.h"
 #include "ui/counters.h"
 #include "ui/effects/bursts.h"
-#include "screens/game/wording.h"
 
 namespace quibbel::turns {
 namespace {
@@ -66,7 +66,8 @@ TurnResult::TurnResult(Config& config, Screen& screen, turnEndParams params)
   addHeadline();
   addPlayers();
   const Group caption = addLine(kCaptionY, kLineDrop);
-  newText(config, caption, {.text = params_.guessed ? "YOU EARNED:" : "The word was", .fontSize = 56});
+  newText(config, caption,
+          {.text = params_.guessed ? "YOU EARNED:" : "The word was", .fontSize = 56});
   reveal(caption, kLineDrop, kCaptionAt);
   addTurnNumber();
   addContinue();
@@ -138,7 +139,8 @@ void TurnResult::addPlayers() {
 /// The player rolls in from beyond their own edge of the screen.
 void TurnResult::addPlayer(const PlayerDetails& player, Side side) {
   const double outward = side == Side::left ? -1 : 1;
-  const Point outside{screenCentre().x + outward * screenWidth() * 0.75, screenHeight() * kPlayersY};
+  const Point outside{screenCentre().x + outward * screenWidth() * 0.75,
+                      screenHeight() * kPlayersY};
   const Duellist duellist = newDuellist(config_, group_, player, {.side = side, .at = outside});
   duellist.panel.setRotation(outward * 180);
   duellist.labels.setVisible(false);
@@ -213,9 +215,9 @@ void TurnResult::count(const Text& counter, int target, bool hearts, Callback ne
                                                   .collectCoin = !hearts,
                                                   .collectHearts = hearts});
   countUp(*this, counter, target, bound([this, next = std::move(next)] {
-            sound_.cancel();
-            next();
-          }));
+    sound_.cancel();
+    next();
+  }));
 }
 
 void TurnResult::countCoins() {

@@ -80,7 +80,8 @@ TurnRow::TurnRow(Config& config, gameList& hub, const Group& parent, Point at,
 }
 
 void TurnRow::addBase(Callback onTap) {
-  atlas_.newImageRect(group_, "playerlist").onTap(bound([this, onTap = std::move(onTap)] {
+  atlas_.newImageRect(group_, "playerlist");
+  group_.onTap(bound([this, onTap = std::move(onTap)] {
     if (hub_.enableTouch) {
       playSound(AudioManager::ALL_BUTTON);
       onTap();
@@ -135,16 +136,16 @@ void TurnRow::addFriendButton(const std::string& uid) {
       !ProfileManager::isHeLoggedinUser(uid) || findFriend(profile().getfriends().friends, uid)) {
     return;
   }
-  friendButton_ = addButton("addrandom", kFriendX, hub_.onButtonDown(), bound([this, uid] {
-                              buttonPress("turnBased_sendFriendReq");
-                              friendButton_.setVisible(false);
-                              atlas_.newImageRect(group_, "tick", {.at = {kFriendX, kFaceY}});
-                              database().msgDifferentiator(
-                                  Json::object({{"msgType", push::FRND_RQST},
-                                                {"msg", "Request"},
-                                                {"fromUserName", profile().getUserName()},
-                                                {"friendUid", uid}}));
-                            }));
+  friendButton_ = addButton(
+      "addrandom", kFriendX, hub_.onButtonDown(), bound([this, uid] {
+        buttonPress("turnBased_sendFriendReq");
+        friendButton_.setVisible(false);
+        atlas_.newImageRect(group_, "tick", {.at = {kFriendX, kFaceY}});
+        database().msgDifferentiator(Json::object({{"msgType", push::FRND_RQST},
+                                                   {"msg", "Request"},
+                                                   {"fromUserName", profile().getUserName()},
+                                                   {"friendUid", uid}}));
+      }));
 }
 
 Button TurnRow::addButton(const std::string& art, double x, Callback onPress, Callback onRelease) {

@@ -42,7 +42,8 @@ bool isRandomOpponent(const TurnGame& game) {
 
 std::optional<TurnGame> pendingMove(std::vector<TurnGame> games, std::string_view uid,
                                     const Json& first) {
-  std::stable_partition(games.begin(), games.end(), [&](const TurnGame& game) { return game.game_id == first; });
+  std::stable_partition(games.begin(), games.end(),
+                        [&](const TurnGame& game) { return game.game_id == first; });
   for (const TurnGame& game : games) {
     if (!game.resigned && whoseMove(game, uid) == Mover::player) return game;
   }
@@ -50,7 +51,8 @@ std::optional<TurnGame> pendingMove(std::vector<TurnGame> games, std::string_vie
 }
 
 Age Age::between(std::int64_t then, double now) {
-  const auto minutes = static_cast<std::int64_t>(std::max(now - static_cast<double>(then), 0.0) / 60);
+  const auto minutes =
+      static_cast<std::int64_t>(std::max(now - static_cast<double>(then), 0.0) / 60);
   if (minutes < kHour) return {minutes, "mins"};
   if (minutes < kDay) return {minutes / kHour, "hours"};
   if (minutes < kMonth) return {minutes / kDay, "days"};

@@ -8,8 +8,7 @@
 
 namespace quibbel::turns {
 
-void startTurn(Config& config, const Group& view,
-                                     const gameSceneParams& params) {
+void startTurn(Config& config, const Group& view, const gameSceneParams& params) {
   const receivedParams& turn = params.allDetails;
   const std::string uid = config.class_.PROFILE_MANAGER->getUserID();
   const auto& [first, second] = turn.params;

@@ -5,7 +5,6 @@
 
 namespace quibbel::turns {
 
-void startTurn(Config& config, const Group& view,
-                                     const gameSceneParams& params);
+void startTurn(Config& config, const Group& view, const gameSceneParams& params);
 
 }  // namespace quibbel::turns

@@ -3,19 +3,19 @@
 #include "data/profile_manager.h"
 #include "data/turn_archives.h"
 #include "engine/device/recording_device.h"
+#include "engine/engine.h"
+#include "engine/io/documents.h"
 #include "engine/scene/bitmap.h"
 #include "net/networker.h"
 #include "net/routes.h"
 #include "screens/game/canvas/draw_class.h"
 #include "screens/game/game_class.h"
+#include "screens/turns/match.h"
 #include "server/areas.h"
 #include "tests/engine/zip_writer.h"
 #include "tests/support/friends.h"
 #include "tests/support/journey.h"
 #include "tests/support/match.h"
-#include "screens/turns/match.h"
-#include "engine/engine.h"
-#include "engine/io/documents.h"
 
 namespace quibbel::test {
 namespace {
@@ -57,15 +57,15 @@ class DuelJourney : public Journey {
 
   void expectReplayOf(Player& player, const Bitmap& drawn) {
     EXPECT_FALSE(canvasOf(player)->hasSamePixels(drawn));
-    world.advance(6000);
-    EXPECT_TRUE(canvasOf(player)->hasSamePixels(drawn));
+    EXPECT_TRUE(world.advanceUntil([&] { return canvasOf(player)->hasSamePixels(drawn); }, 6000));
   }
 
   void restartServer(Player& player) {
     world.stopServer();
     world.advance(1000);
     world.startServer();
-    player.waitUntil("the connection", [&] { return player.config().class_.NETWORKER->isConnected(); });
+    player.waitUntil("the connection",
+                     [&] { return player.config().class_.NETWORKER->isConnected(); });
     world.advance(500);
   }
 
@@ -110,8 +110,7 @@ TEST_F(DuelJourney, TwoPlayersTakeTurnsAcrossRestartsAndSeeWhatWasDrawn) {
 
   ann.tap("joingameup");
   ann.tap("Tap to Watch!");
-  ann.waitFor("Correct!");
-  EXPECT_TRUE(canvasOf(ann)->hasSamePixels(*kite));
+  expectReplayOf(ann, *kite);
   leaveResult(ann);
   ann.tap("Tap to Guess!");
   expectReplayOf(ann, *second);
@@ -270,6 +269,35 @@ TEST_F(DuelJourney, AGameWithAFriendCanBeDeletedAndTheFriendHearsOfItOnce) {
   bob.waitFor("Find Someone New");
   bob.restart();
   EXPECT_TRUE(bob.profile().getTurnGames().empty());
+}
+
+TEST_F(DuelJourney, OldGamesAreFoldedAwayAndAnOpponentCanBeBefriended) {
+  Player& bob = arriveAtGuess();
+  bob.tap("backicon");
+  bob.tap("Yes");
+  bob.waitUntil("the fade-in", [&] { return bob.profile().getTurnListFirstTime(); });
+  bob.tap("refreshup");
+  bob.tap("addrandomup");
+  bob.waitFor("tick");
+  world.advance(100);
+  const TurnGame game = bob.profile().getTurnGames().at(0);
+  EXPECT_THAT(world.server().account(game.player1).pending, testing::ElementsAre(bob.uid()));
+
+  const auto old = [&](const char* name, int days) {
+    const Json turn = Json::object({{"duid", game.player1}, {"guid", bob.uid()}});
+    Json record = game.toJson().set("game_id", name).set("nametoview", name);
+    record.set("last_modified", game.last_modified - days * 86'400);
+    return TurnGame::fromJson(record.set("turn_details", Json::array({turn})));
+  };
+  bob.profile().setTurnGames({old("Ida", 20), old("Max", 65)});
+  bob.tap("refreshup");
+  bob.waitFor("Ida");
+  bob.drag({{540, 1500}, {540, 1300}, {540, 1000}});
+  world.advance(2000);
+  EXPECT_FALSE(bob.sees("Max"));
+  bob.tap("seemore_turnbased");
+  bob.drag({{540, 1500}, {540, 1300}, {540, 1000}});
+  bob.waitFor("2 months ago");
 }
 
 TEST_F(DuelJourney, AReconnectionGivesTheVersusScreenACloseButton) {

@@ -43,9 +43,9 @@ TEST(TurnRules, ThePendingMoveSkipsResignedGamesAndPrefersTheOneJustPlayed) {
 
 TEST(TurnRules, AgesAtTheirEdges) {
   const std::tuple<int, const char*, bool> cases[] = {
-      {-5, "0mins", false},      {59, "59mins", false},      {60, "1hours", false},
-      {1439, "23hours", false},  {1440, "1days", false},     {28'799, "19days", false},
-      {28'800, "20days", true},  {43'199, "29days", true},   {86'400, "2months", true}};
+      {-5, "0mins", false},     {59, "59mins", false},    {60, "1hours", false},
+      {1439, "23hours", false}, {1440, "1days", false},   {28'799, "19days", false},
+      {28'800, "20days", true}, {43'199, "29days", true}, {86'400, "2months", true}};
   for (const auto& [minutes, text, stale] : cases) {
     const Age age = Age::between(1000, 1000 + minutes * 60);
     EXPECT_EQ(std::to_string(age.count) + std::string(age.unit), text);
