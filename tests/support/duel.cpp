@@ -25,7 +25,7 @@ void beginDrawing(Player& player) {
 
 void drawKite(Player& player) {
   player.tap("colour02");
-  Match::draw(player, {{0, -330}, {210, -100}, {0, 190}, {-210, -100}, {0, -330}, {0, -330}});
+  Match::draw(player, {{0, -250}, {210, -70}, {0, 190}, {-210, -70}, {0, -250}, {0, -250}});
   player.tap("colour03");
   Match::draw(player, {{0, 190}, {-60, 260}, {40, 320}, {-70, 390}, {-70, 390}});
 }

@@ -16,14 +16,14 @@ namespace quibbel::turns {
 namespace {
 
 // As shares of the screen's height.
-constexpr double kHeadlineY = 0.185;
+constexpr double kHeadlineY = 0.195;
 constexpr double kPlayersY = 0.47;
 constexpr double kCaptionY = 0.62;
 constexpr double kLowerRowY = 0.69;
 constexpr double kTurnY = 0.79;
 constexpr double kContinueY = 0.91;
 
-constexpr double kCountersY = 220;
+constexpr double kCountersY = 250;
 constexpr double kLineDrop = 50;
 constexpr double kTallScreen = 2000;
 
