@@ -10,12 +10,12 @@ namespace quibbel::gallery {
 void tourAnimations(Tour& tour);
 void tourCanvas(Tour& tour);
 void tourFriends(Tour& tour);
-void tourHub(Tour& tour);
 void tourGame(Tour& tour);
-void tourRewards(Tour& tour);
-void tourShop(Tour& tour);
+void tourHub(Tour& tour);
 void tourResults(Tour& tour);
 void tourResultsDormant(Tour& tour);
+void tourRewards(Tour& tour);
+void tourShop(Tour& tour);
 void tourStartUp(Tour& tour);
 void tourTurns(Tour& tour);
 
@@ -24,26 +24,20 @@ struct NamedTour {
   void (*play)(Tour&);
 };
 
+// clang-format off
 inline constexpr NamedTour kTours[] = {
     {"animations", tourAnimations},
     {"canvas", tourCanvas},
     {"friends", tourFriends},
-    {"hub", tourHub},
     {"game", tourGame},
-    {"animations", tourAnimations},
-    {"canvas", tourCanvas},
     {"hub", tourHub},
-    {"game", tourGame},
-    {"rewards", tourRewards},
-    {"shop", tourShop},
-    {"animations", tourAnimations},
-    {"canvas", tourCanvas},
-    {"hub", tourHub},
-    {"game", tourGame},
     {"results", tourResults},
     {"results_dormant", tourResultsDormant},
+    {"rewards", tourRewards},
+    {"shop", tourShop},
     {"start_up", tourStartUp},
     {"turns", tourTurns},
 };
+// clang-format on
 
 }  // namespace quibbel::gallery
