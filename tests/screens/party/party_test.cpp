@@ -1,0 +1,227 @@
+#include "tests/support/party.h"
+
+#include "core/scene_names.h"
+#include "data/profile_manager.h"
+#include "engine/audio/recording_audio.h"
+#include "engine/base/strings.h"
+#include "engine/engine.h"
+#include "engine/io/memory_network.h"
+#include "engine/scene/stage.h"
+#include "engine/text/text.h"
+#include "screens/hub/game_list.h"
+#include "screens/hub/lobby_class.h"
+#include "screens/social/party/invitation.h"
+#include "screens/social/party/party_class.h"
+#include "screens/social/party/party_ui_class.h"
+#include "server/areas.h"
+#include "tests/support/journey.h"
+#include "tests/support/match.h"
+#include "tests/support/quick_game.h"
+
+namespace quibbel::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Party : public Journey {
+ protected:
+  Party() { world.language = "en"; }
+
+  static partyClass& partyOf(const Player& player) {
+    return *partyClass::getInstance(player.config());
+  }
+
+  void gather(const std::vector<std::string>& names = {"Mia", "Leo"}) {
+    circle = addCircle(world, names);
+    mia = circle[0];
+    leo = circle[1];
+  }
+
+  std::vector<Player*> circle;
+  Player* mia = nullptr;
+  Player* leo = nullptr;
+};
+
+TEST_F(Party, FormsChatsPlaysAGameAndComesBack) {
+  gather();
+  openPartyScreen(*mia);
+  mia->tap("addmoreup");
+  mia->tap("Invite");
+  leo->tap("Accept");
+  for (Player* player : circle) agreeToRules(*player);
+  mia->waitFor("Leo has joined the party");
+  EXPECT_FALSE(mia->sees("Invite"));
+
+  sayInParty(*leo, "  ready?  ");
+  for (Player* player : circle) player->waitFor("ready?");
+
+  mia->tap("Start Party Game");
+  mia->tap("YES");
+  Match match(world, circle, Match::Seating::done);
+  for (int turn = 0; turn < 4; ++turn) {
+    match.startTurn();
+    Player& guesser = *circle[1 - turn % 2];
+    world.advance(2000);
+    Match::guess(guesser, match.wordFor(guesser));
+    world.advance(6000);
+  }
+  for (Player* player : circle) leaveResults(*player);
+
+  for (Player* player : circle) {
+    waitForCompany(*player, 1);
+    player->waitFor("startypartyup");
+  }
+  sayInParty(*mia, "again!");
+  leo->waitFor("again!");
+  // The rules come once a day.
+  world.advance(2000);
+  EXPECT_FALSE(leo->sees("Please be nice"));
+}
+
+TEST_F(Party, NoGameStartsBeforeTheRulesAreShownAndAgreeingTakesTwoSeconds) {
+  gather();
+  invite(*mia, *leo);
+  leo->tap("Accept");
+  mia->tap("startypartyup");
+  mia->waitFor("Please be nice");
+  EXPECT_FALSE(mia->sees("allowrandoms"));
+  world.advance(1800);
+  EXPECT_FALSE(mia->sees("I Agree"));
+  agreeToRules(*mia);
+  mia->tap("startypartyup");
+  mia->waitFor("allowrandoms");
+}
+
+TEST_F(Party, ALeaverIsAnnouncedAndUnmutedAndTakesNoHistoryAlong) {
+  gather({"Mia", "Leo", "Noor"});
+  Player& noor = *circle[2];
+  formParty({mia, leo});
+  sayInParty(*mia, "a secret");
+  mia->tap("notmutedparty");
+  mia->tap("noimutedmicparty");
+  EXPECT_THAT(mia->profile().getMutedUids(), ElementsAre(leo->uid(), mia->uid()));
+
+  leo->tap("playwithfriendsdown");
+  leo->tap("NO");
+  world.advance(500);
+  EXPECT_TRUE(partyOf(*leo).isInParty());
+  leaveParty(*leo);
+  mia->waitFor("Leo has left the party!");
+  mia->waitFor("startypartygray");
+  EXPECT_THAT(mia->profile().getMutedUids(), ElementsAre(mia->uid()));
+  EXPECT_TRUE(mia->sees("mutedmicparty"));
+
+  // Mia, alone now, goes straight from one party into the next.
+  invite(noor, *mia);
+  mia->tap("Accept");
+  waitForCompany(*mia, 1);
+  EXPECT_FALSE(mia->sees("a secret"));
+  EXPECT_THAT(partyOf(*mia).getChat(), IsEmpty());
+  EXPECT_THAT(partyOf(*leo).getChat(), IsEmpty());
+}
+
+TEST_F(Party, HostileTextIsShownAsPlainTextInsideTheScreen) {
+  gather();
+  formParty(circle);
+  const std::pair<std::string, std::string> cases[] = {
+      {"<b>bold</b> &amp; %s {0}", "<b>bold</b> &amp; %s {0}"},
+      {"bad\xff\xfe bytes", "bytes"},
+      {std::string(5000, 'W'), "WWWWWWWW"},
+      {"up" + std::string(300, '\n') + "down", "down"},
+      // A message that happens to be a text of the game is not translated either.
+      {"gameInvite second half", "gameInvite second half"}};
+  for (const auto& [sent, shown] : cases) {
+    world.server().context().transact([&, text = sent] {
+      const Json push = Json::object({{"msgType", "pm"}, {"uid", leo->uid()}, {"msg", text}});
+      world.server().context().clients.push(mia->uid(), push);
+    });
+    world.advance(500);
+    EXPECT_TRUE(mia->seesPart(shown)) << shown;
+    for (const std::string& label : mia->labels()) {
+      if (label.find(shown) == std::string::npos) continue;
+      const Rect box = mia->findAll(label).front().contentBounds();
+      EXPECT_LE(box.right(), mia->engine().stage().width()) << shown;
+      EXPECT_LT(box.height, 1000) << shown;
+    }
+  }
+}
+
+TEST_F(Party, TheEchoLeavesWhatWasTypedSinceAndNoticesAreTranslated) {
+  gather();
+  leo->config().class_.TRANSLATIONS->setCurrentLang("de");
+  formParty(circle);
+  EXPECT_TRUE(leo->sees("Leo ist der Party beigetreten"));
+
+  mia->tap("searchtab");
+  mia->type("second");
+  partyOf(*mia).sendChat("first");
+  mia->waitFor("first");
+  mia->pressEnter();
+  leo->waitFor("second");
+}
+
+TEST_F(Party, AnUnaskedDirectJoinIsOnlyAnInvitation) {
+  gather();
+  partyOf(*mia).createAndJoinParty(leo->uid());
+  leo->waitFor("Accept");
+  EXPECT_FALSE(partyOf(*leo).isInParty());
+  EXPECT_FALSE(gameList::getInstance(leo->config())->enableTouch);
+  leo->tap("Decline");
+  world.advance(600);
+  EXPECT_TRUE(gameList::getInstance(leo->config())->enableTouch);
+}
+
+TEST_F(Party, NobodyIsInvitedToAPartyThatWasRefusedOrOutOfALobby) {
+  gather();
+  int invitations = 0;
+  world.server().context().routes.received.listen([&](const server::Request& request) {
+    invitations += request.body["msgType"] == "pi" ? 1 : 0;
+  });
+  world.server().script("connector.roomHandler.createParty", Json::object({{"error", "no"}}));
+  partyOf(*mia).sendPartyInvite(leo->uid());
+  world.advance(1000);
+  EXPECT_EQ(invitations, 0);
+  EXPECT_FALSE(partyOf(*mia).isInParty());
+
+  world.server().restore("connector.roomHandler.createParty");
+  joinLobby(*leo);
+  partyOf(*mia).sendPartyInvite(leo->uid());
+  world.advance(1000);
+  EXPECT_EQ(invitations, 1);
+  EXPECT_FALSE(leo->sees("Accept"));
+}
+
+TEST_F(Party, EndsWhenTooFewRemainInItsLobbyOrStrangersAreLetIn) {
+  gather();
+  formParty(circle);
+  mia->tap("Start Party Game");
+  mia->tap("YES");
+  leo->tap("back2up");
+  leo->tap("YES");
+  mia->waitFor("startypartygray");
+  EXPECT_FALSE(lobbyClass::getinstance(mia->config()));
+  for (Player* player : circle) EXPECT_FALSE(partyOf(*player).isInParty());
+
+  invite(*mia, *leo);
+  leo->tap("Accept");
+  mia->tap("startypartyup");
+  mia->tap("allowrandoms");
+  mia->tap("YES");
+  for (Player* player : circle) waitForGameScene(*player);
+  for (Player* player : circle) EXPECT_FALSE(partyOf(*player).isInParty());
+}
+
+TEST_F(Party, ALostConnectionLeavesTheParty) {
+  gather();
+  formParty(circle);
+  leo->minimise();
+  waitForCompany(*mia, 0);
+  leo->restore();
+  leo->waitUntil("the screen to close", [&] { return !partyUiClass::getInstance(leo->config()); });
+  EXPECT_FALSE(partyOf(*leo).isInParty());
+  leo->waitFor("globalchat_up");
+}
+
+}  // namespace
+}  // namespace quibbel::test

@@ -1,0 +1,90 @@
+#include "tests/server/fixture.h"
+
+namespace quibbel::server::test {
+namespace {
+
+class PartiesTest : public ServerTest {
+ protected:
+  static Json create(Player& host) { return host.request("roomHandler.createParty").at(0)["rid"]; }
+  static Json join(Player& player, const Json& rid) {
+    return player.request("roomHandler.joinParty", Json::object({{"rid", rid}}));
+  }
+  static Json answer(Player& player, const Player& poster) {
+    return player.request("friendsHandler.acceptAndJoinParty",
+                          Json::object({{"f_UID", poster.uid}}));
+  }
+};
+
+TEST_F(PartiesTest, HoldsSixRegisteredPlayers) {
+  Player& host = addPlayer("Host");
+  const Json rid = create(host);
+  EXPECT_EQ(create(host), rid);
+  EXPECT_TRUE(join(addPlayer(), rid)["error"]);
+  for (std::size_t size = 2; size <= 6; ++size) {
+    EXPECT_EQ(join(addPlayer("P" + std::to_string(size)), rid).items().size(), size);
+  }
+  EXPECT_EQ(host.take("onActorJoin").size(), 5);
+
+  Player& late = addPlayer("Late");
+  EXPECT_TRUE(join(late, rid)["error"]);
+  host.request("friendsHandler.pushGlobalMessage", Json::object({{"msgId", 2}}));
+  EXPECT_EQ(answer(late, host)["rid"], "full");
+}
+
+TEST_F(PartiesTest, MessagesStayInThePartyAndNameTheirTrueSender) {
+  Player& mia = addPlayer("Mia");
+  Player& leo = addPlayer("Leo");
+  Player& eve = addPlayer("Eve");
+  join(leo, create(mia));
+  const Json message = Json::object({{"msg", "hi"},
+                                     {"uid", mia.uid},
+                                     {"fromUserName", "Mia"},
+                                     {"friendsUid", Json::array({mia.uid, eve.uid})}});
+  EXPECT_TRUE(eve.request("friendsHandler.partyMessage", message)["error"]);
+  leo.request("friendsHandler.partyMessage", message);
+  for (Player* member : {&mia, &leo}) {
+    const auto heard = member->take("pm");
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_EQ(heard[0]["uid"], leo.uid);
+    EXPECT_EQ(heard[0]["fromUserName"], "Leo");
+  }
+  EXPECT_FALSE(eve.has("pm"));
+
+  leo.disconnect();
+  EXPECT_EQ(await(mia, "k")["k"], leo.uid);
+}
+
+TEST_F(PartiesTest, NobodyIsBefriendedOrInvitedOnAStrangersWord) {
+  Player& mia = addPlayer("Mia");
+  Player& eve = addPlayer("Eve");
+  EXPECT_TRUE(answer(eve, mia)["error"]);
+  const Json invitation = Json::object(
+      {{"msgType", "pi"}, {"msg", "dirjoin"}, {"friendUid", mia.uid}, {"rid", create(eve)}});
+  EXPECT_TRUE(eve.request("friendsHandler.msgDifferentiator", invitation)["error"]);
+
+  mia.request("friendsHandler.pushGlobalMessage", Json::object({{"msgId", 2}}));
+  server().editAccount(mia.uid, [&](Account& account) { account.blocked = {eve.uid}; });
+  EXPECT_TRUE(answer(eve, mia)["error"]);
+  EXPECT_TRUE(mia.pushes.empty());
+  EXPECT_TRUE(accountOf(mia).friends.empty());
+}
+
+TEST_F(PartiesTest, KeepsThePlacesForAWhileAfterAGame) {
+  Player& mia = addPlayer("Mia");
+  Player& leo = addPlayer("Leo");
+  const Json rid = create(mia);
+  join(leo, rid);
+  mia.request("roomHandler.startPartyGame");
+  EXPECT_TRUE(join(addPlayer("Late"), rid)["error"]);
+  while (!await(mia, "te")["gameOver"]) ASSERT_FALSE(HasFailure());
+
+  EXPECT_EQ(join(mia, rid).items().size(), 1);
+  EXPECT_TRUE(mia.request("roomHandler.startPartyGame")["error"]);
+  const Parties& parties = server().areas().parties;
+  EXPECT_EQ(parties.membersOf(rid.asString()).size(), 2);
+  wait(301);
+  EXPECT_EQ(parties.membersOf(rid.asString()), std::vector{mia.uid});
+}
+
+}  // namespace
+}  // namespace quibbel::server::test
