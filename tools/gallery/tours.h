@@ -16,6 +16,7 @@ void tourResults(Tour& tour);
 void tourResultsDormant(Tour& tour);
 void tourRewards(Tour& tour);
 void tourShop(Tour& tour);
+void tourParty(Tour& tour);
 void tourStartUp(Tour& tour);
 void tourTurns(Tour& tour);
 
@@ -37,6 +38,8 @@ inline constexpr NamedTour kTours[] = {
     {"shop", tourShop},
     {"start_up", tourStartUp},
     {"turns", tourTurns},
+    {"animations", tourAnimations}, {"canvas", tourCanvas}, {"hub", tourHub}, {"game", tourGame},
+    {"party", tourParty}, {"start_up", tourStartUp},
 };
 // clang-format on
 

@@ -15,8 +15,9 @@
 #include "screens/social/party/party_ui_class.h"
 #include "server/areas.h"
 #include "tests/support/journey.h"
-#include "tests/support/match.h"
+#include "tests/support/whole_game.h"
 #include "tests/support/quick_game.h"
+#include "core/translations.h"
 
 namespace quibbel::test {
 namespace {
@@ -58,14 +59,8 @@ TEST_F(Party, FormsChatsPlaysAGameAndComesBack) {
 
   mia->tap("Start Party Game");
   mia->tap("YES");
-  Match match(world, circle, Match::Seating::done);
-  for (int turn = 0; turn < 4; ++turn) {
-    match.startTurn();
-    Player& guesser = *circle[1 - turn % 2];
-    world.advance(2000);
-    Match::guess(guesser, match.wordFor(guesser));
-    world.advance(6000);
-  }
+  for (Player* player : circle) waitForGameScene(*player);
+  playToTheEnd(world, circle);
   for (Player* player : circle) leaveResults(*player);
 
   for (Player* player : circle) {
