@@ -35,6 +35,7 @@ class ChatInput : public Component {
 
   /// Hides or shows the field alone; the box and the button stay.
   void setVisible(bool visible) const { field_.setVisible(visible); }
+  bool hasFocus() const { return field_.hasFocus(); }
 
  private:
   void onEdit(const EditEvent& event);

@@ -4,6 +4,8 @@
 #include "data/profile_manager.h"
 #include "engine/base/strings.h"
 #include "screens/social/party/party_class.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
 
 namespace quibbel::party {
 
@@ -23,6 +25,10 @@ Chat::Chat(Config& config, Screen& screen, Point inputAt, const Rect& messageAre
               .onSend = bound(&Chat::send)}),
       list_(config, screen, {.parent = screen.group(), .area = messageArea}) {
   input_.setVisible(false);
+  // Any touch ends the typing, and still reaches what lies beneath.
+  listen(config.engine.input().touchEvent, [this](const TouchEvent& touch) {
+    if (touch.began() && input_.hasFocus()) config_.dismissKeyboard();
+  });
 }
 
 void Chat::loadMesages() {

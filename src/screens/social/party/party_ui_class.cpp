@@ -24,8 +24,9 @@ constexpr double kPlainMargin = 200;
 // From the panel's top edge, and from its bottom edge.
 constexpr double kInputY = 84;
 constexpr double kMessagesTop = 162;
-constexpr double kStartRow = 176;
-constexpr double kGap = 14;
+constexpr double kStartRow = 190;
+constexpr double kStartRise = 104;
+constexpr double kGap = 22;
 
 }  // namespace
 
@@ -50,7 +51,7 @@ partyUiClass::partyUiClass(Config& config, const Group& group)
   const double slotsTop = panel.bottom() - kStartRow - party::MemberSlots::kHeight;
   const double messagesTop = panel.top() + kMessagesTop;
   const Rect messages{x - kWidth / 2, messagesTop, kWidth, slotsTop - kGap - messagesTop};
-  startAt_ = {x, panel.bottom() - kStartRow / 2};
+  startAt_ = {x, panel.bottom() - kStartRise};
 
   const Callback addMore = bound(&partyUiClass::openFriendPicker);
   atlas_.newImageRect(group_, "messagebox",
@@ -59,7 +60,6 @@ partyUiClass::partyUiClass(Config& config, const Group& group)
   hint_ = config_.ui.open<party::Hint>(group_, messages, addMore);
   slots_ = std::make_unique<party::MemberSlots>(config_, *this, Point{x, slotsTop}, addMore);
   borrowPublicChatButton(panel.top() - kPublicChatRow / 2);
-  addKeyboardDismisser();
   // TODO(voice): initLib() for a registered player.
 }
 
@@ -73,7 +73,6 @@ void partyUiClass::addFriendsBtn(bool warningPending) {
   slots_->draw(party ? party->GetCurrentPartyDetails() : std::vector<partyMember>());
   addStartButton(hasCompany);
   if (hasCompany) hint_->close();
-  keyboardDismisser_.toFront();
 }
 
 void partyUiClass::setTextboxVisible(bool visible) { chat_->setInputVisible(visible); }
@@ -101,14 +100,6 @@ Rect partyUiClass::addPanel() {
       group_, "partyframe",
       {.at = {0, top}, .w = screenWidth(), .h = screenHeight() - top, .anchor = kAnchorTopLeft});
   return {0, top, screenWidth(), bottom - top};
-}
-
-void partyUiClass::addKeyboardDismisser() {
-  keyboardDismisser_ = newHitArea(group_, screenCentre(), {screenWidth(), screenHeight()});
-  keyboardDismisser_.onTouch(bound([this](const TouchEvent& touch) {
-    if (touch.phase == TouchPhase::began) config_.dismissKeyboard();
-    return false;
-  }));
 }
 
 void partyUiClass::borrowPublicChatButton(double y) {

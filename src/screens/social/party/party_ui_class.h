@@ -45,8 +45,6 @@ class partyUiClass : public SlidingPanel {
   Rect addPanel();
   void borrowPublicChatButton(double y);
   void restoreHub();
-  /// Any touch ends the typing, and still reaches what lies beneath.
-  void addKeyboardDismisser();
   void addStartButton(bool hasCompany);
   void openFriendPicker();
 
@@ -60,7 +58,6 @@ class partyUiClass : public SlidingPanel {
   std::unique_ptr<party::MemberSlots> slots_;
   Point startAt_;
   DisplayObject startButton_;
-  DisplayObject keyboardDismisser_;
 };
 
 }  // namespace quibbel
