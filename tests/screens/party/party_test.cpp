@@ -192,6 +192,7 @@ TEST_F(Party, EndsWhenTooFewRemainInItsLobbyOrStrangersAreLetIn) {
   formParty(circle);
   mia->tap("Start Party Game");
   mia->tap("YES");
+  world.advance(1000);
   leo->tap("back2up");
   leo->tap("YES");
   mia->waitFor("startypartygray");

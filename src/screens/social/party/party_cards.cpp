@@ -1,6 +1,7 @@
 #include "screens/social/party/party_cards.h"
 
-#include "engine/base/strings.h"
+#include <algorithm>
+
 #include "screens/hub/game_list.h"
 #include "screens/popups/questions.h"
 #include "screens/social/chat/private_chat.h"
@@ -11,6 +12,10 @@ namespace {
 
 constexpr int kInviterNameLimit = 9;
 constexpr double kHubTouchDelay = 500;
+constexpr double kWordGap = 14;
+constexpr double kLineStep = 92;
+constexpr double kLeastScale = 0.75;
+
 constexpr Color kRuleColour = Color::hex(0x6B6488);
 
 class LeaveQuestion : public popups::Question {
@@ -103,26 +108,30 @@ class Invitation : public popups::Question {
     if (const auto chat = privateChat::getInstance(config_)) chat->setTextFieldVisiblility(visible);
   }
 
-  /// The name stands between the halves of the sentence; some languages have no second half.
+  /// The name stands between the halves of the sentence: on one line where that can be read, and
+  /// otherwise each on a line of its own.
   void addSentence(const std::string& name) {
-    const Group sentence = newGroup(group_);
-    double y = 0;
-    const auto add = [&](const std::string& text, double fontSize, Color color) {
-      if (all_trim(text).empty()) return;
-      y += newText(config_, sentence,
-                   {.text = text,
-                    .at = {0, y},
-                    .fontSize = fontSize,
-                    .color = color,
-                    .anchor = kAnchorTop,
-                    .maxWidth = card_.width() * 0.85,
-                    .dontTransalte = true})
-               .height();
+    const double room = card_.width() * 0.88;
+    const Group sentence = newGroup(group_, onCard(0.5, 0.38));
+    const auto add = [&](const std::string& text, Color color) {
+      return newText(config_, sentence,
+                     {.text = text, .fontSize = 60, .color = color, .maxWidth = room, .dontTransalte = true});
     };
-    add(translate("You have received a game invite"), 60, kInk);
-    add(name, 84, kCoral);
-    add(translate("gameInvite second half"), 60, kInk);
-    sentence.setPosition(onCard(0.5, 0.38) - Point{0, y / 2});
+    const Text pieces[] = {add(translate("You have received a game invite"), kInk),
+                           add(name, kCoral), add(translate("gameInvite second half"), kInk)};
+    double length = 0;
+    for (const Text& piece : pieces) length += piece.width() + kWordGap;
+    if (length * kLeastScale > room) {
+      pieces[0].setY(-kLineStep);
+      pieces[2].setY(kLineStep);
+      return;
+    }
+    double x = -length / 2;
+    for (const Text& piece : pieces) {
+      piece.setX(x + (piece.width() + kWordGap) / 2);
+      x += piece.width() + kWordGap;
+    }
+    sentence.setScale(std::min(1.0, room / length));
   }
 };
 
@@ -131,19 +140,19 @@ class VoiceRules : public PopupCard {
   VoiceRules(Config& config, popupuiClass& popup) : PopupCard(config, popup) {
     addDimmer(0.75);
     addCard("chatwarning");
-    addLine("Introducing voice chat", 0.1, 75, kInk);
-    addLine("(Party mode)", 0.18, 55, kGrape);
-    addLine("Please be nice", 0.29, 55);
-    addLine("Don’t insult/harass/laugh/mock others", 0.37, 40);
-    addLine("Let’s keep this a happy comfortable place to be in", 0.45, 37);
-    addLine("Keep Everything kid friendly.", 0.52, 37);
-    addLine("Inappropriate,sexual or explicit language will get you banned.", 0.59, 37);
-    addLine("Don’t ask for or share any of your personal information", 0.66, 37);
-    addLine("You can mute/unmute other players anytime", 0.76, 37);
-    addMuteIcon(addLine("with button", 0.83, 37));
+    addLine("Introducing voice chat", 0.09, 75, kInk);
+    addLine("(Party mode)", 0.165, 55, kGrape);
+    addLine("Please be nice", 0.26, 55);
+    addLine("Don’t insult/harass/laugh/mock others", 0.33, 40);
+    addLine("Let’s keep this a happy comfortable place to be in", 0.4, 37);
+    addLine("Keep Everything kid friendly.", 0.465, 37);
+    addLine("Inappropriate,sexual or explicit language will get you banned.", 0.54, 37);
+    addLine("Don’t ask for or share any of your personal information", 0.625, 37);
+    addLine("You can mute/unmute other players anytime", 0.72, 37);
+    addMuteIcon(addLine("with button", 0.775, 37));
     holdBack(addButton({.art = "agree",
                         .label = "I Agree",
-                        .at = onCard(0.5, 0.98),
+                        .at = onCard(0.5, 0.895),
                         .onRelease = bound(&VoiceRules::agree)}));
   }
 
@@ -159,14 +168,15 @@ class VoiceRules : public PopupCard {
                     .at = onCard(0.5, y),
                     .fontSize = fontSize,
                     .color = color,
-                    .maxWidth = card_.width() * 0.88});
+                    .width = card_.width() * 0.88,
+ .maxHeight = 100});
   }
 
   void addMuteIcon(const Text& line) {
     const Image icon =
         atlas_.newImageRect(group_, "voiceiconsmall", {.scale = 0.9, .anchor = kAnchorLeft});
     line.moveBy({-icon.width() / 2, 0});
-    icon.setPosition({line.bounds().right() + 12, line.y()});
+    icon.setPosition({line.x() + line.textSize().width / 2 + 12, line.y()});
   }
 };
 

@@ -16,8 +16,8 @@ namespace {
 
 // From the frame's top edge.
 constexpr double kTitleY = 78;
-constexpr double kComposerY = 225;
-constexpr double kListTop = 315;
+constexpr double kComposerY = 238;
+constexpr double kListTop = 325;
 
 constexpr double kMargin = 36;
 constexpr double kCloseInset = 80;
