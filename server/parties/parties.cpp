@@ -66,7 +66,10 @@ std::vector<std::string> Parties::membersOf(const std::string& rid) const {
 bool Parties::isFull(const std::string& rid) const { return membersOf(rid).size() >= kSeats; }
 
 bool Parties::hasCompany(const std::string& uid) const {
-  return membersOf(partyOf(uid)).size() > 1;
+  const auto found = parties_.find(partyOf(uid));
+  if (found == parties_.end()) return false;
+  const std::vector<std::string> present = found->second.present();
+  return present.size() > 1 && isListed(present, uid);
 }
 
 Json Parties::create(const Request& request) {

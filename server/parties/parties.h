@@ -20,7 +20,7 @@ class Parties : public Actor {
   /// The same players, for the party with this id.
   std::vector<std::string> membersOf(const std::string& rid) const;
   bool isFull(const std::string& rid) const;
-  /// Whether the player is in a party with others.
+  /// Whether the player is together with others in a party, and not just expected back.
   bool hasCompany(const std::string& uid) const;
 
   /// A player is no longer in a party: its id and the player's.

@@ -38,8 +38,12 @@ inline constexpr NamedTour kTours[] = {
     {"shop", tourShop},
     {"start_up", tourStartUp},
     {"turns", tourTurns},
-    {"animations", tourAnimations}, {"canvas", tourCanvas}, {"hub", tourHub}, {"game", tourGame},
-    {"party", tourParty}, {"start_up", tourStartUp},
+    {"animations", tourAnimations},
+    {"canvas", tourCanvas},
+    {"hub", tourHub},
+    {"game", tourGame},
+    {"party", tourParty},
+    {"start_up", tourStartUp},
 };
 // clang-format on
 

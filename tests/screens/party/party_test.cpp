@@ -1,6 +1,7 @@
 #include "tests/support/party.h"
 
 #include "core/scene_names.h"
+#include "core/translations.h"
 #include "data/profile_manager.h"
 #include "engine/audio/recording_audio.h"
 #include "engine/base/strings.h"
@@ -15,9 +16,8 @@
 #include "screens/social/party/party_ui_class.h"
 #include "server/areas.h"
 #include "tests/support/journey.h"
-#include "tests/support/whole_game.h"
 #include "tests/support/quick_game.h"
-#include "core/translations.h"
+#include "tests/support/whole_game.h"
 
 namespace quibbel::test {
 namespace {
@@ -190,6 +190,7 @@ TEST_F(Party, NobodyIsInvitedToAPartyThatWasRefusedOrOutOfALobby) {
 TEST_F(Party, EndsWhenTooFewRemainInItsLobbyOrStrangersAreLetIn) {
   gather();
   formParty(circle);
+  openPublicChat(*leo);
   mia->tap("Start Party Game");
   mia->tap("YES");
   world.advance(1000);

@@ -114,8 +114,9 @@ class Invitation : public popups::Question {
     const double room = card_.width() * 0.88;
     const Group sentence = newGroup(group_, onCard(0.5, 0.38));
     const auto add = [&](const std::string& text, Color color) {
-      return newText(config_, sentence,
-                     {.text = text, .fontSize = 60, .color = color, .maxWidth = room, .dontTransalte = true});
+      return newText(
+          config_, sentence,
+          {.text = text, .fontSize = 60, .color = color, .maxWidth = room, .dontTransalte = true});
     };
     const Text pieces[] = {add(translate("You have received a game invite"), kInk),
                            add(name, kCoral), add(translate("gameInvite second half"), kInk)};
@@ -169,7 +170,7 @@ class VoiceRules : public PopupCard {
                     .fontSize = fontSize,
                     .color = color,
                     .width = card_.width() * 0.88,
- .maxHeight = 100});
+                    .maxHeight = 100});
   }
 
   void addMuteIcon(const Text& line) {

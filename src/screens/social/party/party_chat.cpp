@@ -3,9 +3,9 @@
 #include "core/audio_manager.h"
 #include "data/profile_manager.h"
 #include "engine/base/strings.h"
-#include "screens/social/party/party_class.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "screens/social/party/party_class.h"
 
 namespace quibbel::party {
 

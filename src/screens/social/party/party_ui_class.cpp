@@ -9,6 +9,7 @@
 #include "screens/social/party/member_slots.h"
 #include "screens/social/party/party_chat.h"
 #include "screens/social/party/party_class.h"
+#include "screens/social/public_chat/global_chat_class.h"
 #include "ui/factories.h"
 
 namespace quibbel {
@@ -136,6 +137,9 @@ void partyUiClass::openFriendPicker() {
 void partyUiClass::onArrived() { setTextboxVisible(true); }
 
 void partyUiClass::onLeaving() {
+  // Another member can start the game while one of these two is open.
+  if (globalChatClass::getInstance(config_)) globalChatClass::closeAndEnableMenu(config_);
+  if (const auto picker = addFriendToPartypopup::getInstace(config_)) picker->destroy();
   restoreHub();
   slots_->removeHighlight();
   setTextboxVisible(false);
