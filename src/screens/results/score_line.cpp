@@ -51,7 +51,7 @@ ScoreLine::ScoreLine(Config& config, const ScoreLineParams& params)
                    .fontSize = 50,
                    .color = kInk,
                    .anchor = kAnchorLeft,
-                   .maxWidth = std::min(halfWidth_, score.x - kScoreWidth / 2 - nameLeft - 12),
+                   .maxWidth = std::min(halfWidth_, score.x - kScoreWidth / 2 - nameLeft - 24),
                    .dontTransalte = true});
   score_ = newText(config, group_,
                    {.at = score, .fontSize = 54, .color = kDeep, .maxWidth = kScoreWidth});

@@ -193,6 +193,7 @@ void scoreboardClass::askToLeave() {
   buttonPress("gameScene_scoreBoard_LeaveBtn");
   popupuiClass::replace(config_)->QuitPopUP(
       {.msg = "Do you want to leave the game? You may not get rewards if you leave now.",
+       .changeWidth = true,
        .yesFun = [&config = config_,
                   isInParty = params_.isInParty] { leaveGame(config, isInParty); },
        .noFun = bound([this] { buttonPress("gameScene_scoreBoard_Leave_noBtn"); })});

@@ -186,13 +186,13 @@ void WatchAndClaim::congratulate() {
   addPrize();
   newText(config_, group_,
           {.text = prizeLine(),
-           .at = centre + Point{0, 200},
+           .at = centre + Point{0, 190},
            .fontSize = 60,
-           .width = 900,
+           .width = 780,
            .dontTransalte = true});
   if (prize_.kind != Kind::avatar) return;
   createText(config_, group_, "Please check your Profile to view the unlocked Avatar",
-             centre + Point{0, 320}, 46, 860);
+             centre + Point{0, 335}, 42, 780);
 }
 
 std::string WatchAndClaim::prizeName() const {

@@ -13,7 +13,7 @@ constexpr Point kSleeve{1.955, 0.72};
 constexpr double kOpenX = -1.09;
 
 /// From the sleeve down to the board's middle.
-constexpr double kBoardDrop = 260;
+constexpr double kBoardDrop = 170;
 constexpr double kSlideTime = 300;
 
 }  // namespace

@@ -19,8 +19,8 @@ constexpr Point kPortrait{-185, -4};
 constexpr Point kBadge{-238, -40};
 constexpr Point kName{-115, -4};
 constexpr Point kRole{-135, 30};
-constexpr Point kScore{170, 14};
-constexpr Point kGain{170, -40};
+constexpr Point kScore{168, 14};
+constexpr Point kGain{168, -40};
 constexpr double kPortraitSize = 104;
 constexpr Color kGainGreen = Color::hex(0x5CF29A);
 
@@ -73,7 +73,7 @@ void TurboRanking::addRow(const Group& group, const ScoreRow& player) {
        .scoreVal = player.score,
        .group = group,
        .badge = atlas_.newImageRect(group, badgeFor(rank), {.at = kBadge}),
-       .score = newText(config_, group, {.at = kScore, .fontSize = 60, .maxWidth = 150}),
+       .score = newText(config_, group, {.at = kScore, .fontSize = 60, .maxWidth = 136}),
        .gain = newText(config_, group,
                        {.at = kGain, .fontSize = 38, .color = kGainGreen, .maxWidth = 150})});
   rows_.back().score.setText(pointsText(config_, player.score));
