@@ -246,6 +246,29 @@ TEST_F(DuelJourney, TheGuesserIsCongratulatedOrSentOffOnlyWhenTheServerAgrees) {
   EXPECT_EQ(bob.account().statistics.hints, 1);
 }
 
+TEST_F(DuelJourney, AnInterstitialTakesThePlaceOfTheSentCardAndTheNextGameAsksToContinue) {
+  Player& bob = arriveAtGuess();
+  bob.tap("backicon");
+  bob.tap("Yes");
+  leaveDrawing(bob);
+  startRandomGame(bob);
+  beginDrawing(bob);
+  bob.profile().setCanShowTurnbasedAds(true);
+  bob.profile().setFrequentlyTurnBasedAdsShown(1);
+  bob.profile().setTurnBasedFlowCount(1);
+  bob.tap("sendup");
+  bob.tap("Send");
+  passOffer(bob);
+  EXPECT_EQ(bob.device().interstitialsAsked, 1);
+  EXPECT_EQ(bob.profile().getTurnBasedFlows(), 1);
+  EXPECT_FALSE(bob.profile().getFaceNGmailIsLive());
+
+  world.advance(5000);
+  EXPECT_TRUE(bob.seesPart("Has been waiting for"));
+  bob.tap("Continue");
+  bob.waitFor("Tap to Guess!");
+}
+
 TEST_F(DuelJourney, AGameWithAFriendCanBeDeletedAndTheFriendHearsOfItOnce) {
   Player& ann = arrive("Ann");
   Player& bob = arrive("Bob");
