@@ -75,6 +75,11 @@ void tourParty(Tour& tour) {
   const auto circle = test::addCircle(tour.world, {"Mia", "Leo", "Maximiliane12", "小雨"});
   shootParty(tour, circle);
   shootPublicChat(tour, circle);
+
+  Player& regular = tour.world.addPlayer(
+      {.name = "Noor", .account = [](server::Account& account) { account.statistics.games = 40; }});
+  test::openPartyScreen(regular);
+  tour.shoot(regular, "with-banner");
 }
 
 }  // namespace quibbel::gallery
