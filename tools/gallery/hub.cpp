@@ -2,6 +2,7 @@
 #include "data/profile_manager.h"
 #include "screens/hub/game_list.h"
 #include "server/core/account.h"
+#include "tests/support/party.h"
 #include "tests/support/quick_game.h"
 #include "tools/gallery/tours.h"
 
@@ -83,6 +84,22 @@ void shootFullLobby(Tour& tour, Player& regular) {
   tour.shoot(regular, "lobby-counting", 5500);
 }
 
+void shootPartyLobby(Tour& tour) {
+  const std::vector<Player*> circle = test::addCircle(tour.world, {"Ida", "Tom"});
+  test::formParty(circle);
+  circle.front()->tap("Start Party Game");
+  circle.front()->tap("YES");
+  tour.shoot(*circle.front(), "lobby-of-a-party", 2000);
+}
+
+void shootUnderNotch(Tour& tour) {
+  Player& player = tour.world.addPlayer({.display = Size{1125, 2436}, .platform = Platform::ios});
+  test::openHub(player);
+  tour.shoot(player, "under-a-notch", 2000);
+  test::joinLobby(player);
+  tour.shoot(player, "lobby-under-a-notch");
+}
+
 }  // namespace
 
 void tourHub(Tour& tour) {
@@ -90,6 +107,8 @@ void tourHub(Tour& tour) {
   Player& regular = addRegular(tour);
   shootWithBanner(tour, regular);
   shootFullLobby(tour, regular);
+  shootPartyLobby(tour);
+  shootUnderNotch(tour);
 }
 
 }  // namespace quibbel::gallery

@@ -3,10 +3,12 @@
 #include "screens/hub/game_list.h"
 #include "screens/hub/neighbours.h"
 #include "screens/hub/reward_countdown.h"
-#include "screens/popups/popupui_class.h"
 #include "screens/scenes.h"
 #include "screens/social/party/party_class.h"
+#include "screens/social/public_chat/global_chat_class.h"
 #include "tests/screens/hub/hub_journey.h"
+#include "tests/support/friends.h"
+#include "tests/support/party.h"
 
 namespace quibbel::test {
 namespace {
@@ -32,23 +34,9 @@ class Hub : public HubJourney {
     return open;
   }
 
-  /// Leaves the player on the party screen, in a party with one other.
-  void formParty(Player& host, Player& guest) {
-    for (auto [one, other] : {std::pair(&host, &guest), std::pair(&guest, &host)}) {
-      world.server().editAccount(
-          one->uid(), [uid = other->uid()](auto& account) { account.friends.push_back(uid); });
-    }
-    guest.allowText("Mia");
-    host.allowText("Leo");
-    host.tap("playwithfriendsup");
-    const auto party = partyClass::getInstance(host.config());
-    party->createAndJoinParty(guest.uid());
-    host.waitUntil("a party", [&] { return party->isInParty(); });
-    partyClass::getInstance(guest.config())
-        ->returnToParty({.rid = party->GetCurrentPartyDetails().front().rid});
-    host.waitUntil("a party of two", [&] { return party->getNumberOfUsers() == 1; });
-    world.advance(4000);
-    popupuiClass::destroyCurrent(host.config());
+  void gather(Player& host, Player& guest) {
+    makeFriends(world, host, guest);
+    formParty({&host, &guest});
   }
 };
 
@@ -111,7 +99,7 @@ TEST_F(Hub, APlusOpensTheShopOverTheMenuAndClosingItShowsTheHub) {
 TEST_F(Hub, APartyIsLeftAndForgottenOnlyOnYes) {
   Player& mia = arrive();
   Player& leo = arrive({.name = "Leo"});
-  formParty(mia, leo);
+  gather(mia, leo);
   mia.profile().setPreviousPartyRoomId("remembered");
   for (const char* tab : {"playwithfriendsdown", "friendsup", "shopup"}) {
     mia.tap(tab);
@@ -133,7 +121,7 @@ TEST_F(Hub, APartyIsLeftAndForgottenOnlyOnYes) {
 TEST_F(Hub, APartysGameOpensItsLobbyAndARefusedOneEndsTheWait) {
   Player& mia = arrive();
   Player& leo = arrive({.name = "Leo"});
-  formParty(mia, leo);
+  gather(mia, leo);
   const auto start = [&] {
     gameList::getInstance(mia.config())->startGame();
     mia.tap("YES");
@@ -147,11 +135,17 @@ TEST_F(Hub, APartysGameOpensItsLobbyAndARefusedOneEndsTheWait) {
 
   world.server().restore(std::string(routes::startPartyGame));
   world.server().restore(std::string(routes::migrateToNormal));
+  leo.tap("globalchat_up");
   start();
-  for (Player* player : {&mia, &leo}) player->waitFor("Leave");
+  for (Player* player : {&mia, &leo}) player->waitFor("back2up");
   world.advance(500);
   EXPECT_THAT(openPanels(mia), IsEmpty());
-  EXPECT_TRUE(mia.sees("Leo"));
+  EXPECT_FALSE(globalChatClass::getInstance(leo.config()));
+  EXPECT_TRUE(mia.sees("Leo") && mia.sees("Game starts in"));
+  mia.waitUntilGone("back2up");
+  EXPECT_FALSE(mia.profile().get_amI_inParty());
+  world.advance(1100);
+  EXPECT_TRUE(mia.profile().get_amI_inParty());
 }
 
 TEST_F(Hub, ARefusedClaimCreditsNothingAndStaysClaimable) {
