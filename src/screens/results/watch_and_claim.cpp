@@ -46,6 +46,11 @@ watchClaimDetails drawAid(const unlockManager& catalogue, Random& random) {
   return {Kind::tool, tool, catalogue.getDrawToolFrame(tool)};
 }
 
+bool grantsSomething(const Json& reply) {
+  return reply["rewards"] || reply["drawingTools"] || reply["avatarDetails"] ||
+         (reply["suc"] && reply["fid"]);
+}
+
 }  // namespace
 
 Json watchClaimDetails::toJson() const {
@@ -162,9 +167,14 @@ void WatchAndClaim::showAdsToClaimAvatar() {
 
 void WatchAndClaim::claim() {
   spinner_.hide();
+  const auto onReply = [this](const Json& reply) {
+    if (grantsSomething(reply)) return congratulate();
+    claimButton_.setEnabled(true);
+    showRefusalMessage(config_);
+  };
   database().endGameWatchAndClaimRewards(
       prize_.toJson(),
-      waitFor(*this, {.onReply = bound(&WatchAndClaim::congratulate),
+      waitFor(*this, {.onReply = bound(onReply),
                       .onFailure = bound([this] { claimButton_.setEnabled(true); }),
                       .store = std::bind_front(setRewardsToClient, std::ref(profile()))}));
 }

@@ -79,6 +79,19 @@ TEST_F(BetweenRounds, TheFinalBoardReplacesALiveOneAndEndsWithoutTheOwnRow) {
   leaveResults(mia);
 }
 
+TEST_F(BetweenRounds, TheFinalBoardKeepsOnlyWholeChristmasProgress) {
+  Player& mia = world.addPlayer({.name = "Mia"});
+  mia.profile().setChristmasEvent(true);
+  stageGame(mia, {});
+  for (const Json& reply : {Json::object({{"christLevel", 4}, {"christNoOfGames", 2}}),
+                            Json::object({{"christLevel", 9}})}) {
+    world.server().script(std::string(routes::getChristmasDetails), reply);
+    open(mia, {.showReward = true})->removeSelf();
+    world.advance(200);
+    EXPECT_EQ(mia.profile().getChristmasDetails(), (EventProgress{4, 2}));
+  }
+}
+
 TEST_F(BetweenRounds, ASendersBubblesComeOneAfterTheOther) {
   Player& mia = world.addPlayer({.name = "Mia"});
   const auto scores = sampleScores(mia, {3, 2});

@@ -1,4 +1,5 @@
 // The Game Over board and the turbo overlay, which no screen opens.
+#include "app/pushes/board_pushes.h"
 #include "core/scene_names.h"
 #include "data/profile_manager.h"
 #include "engine/device/recording_device.h"
@@ -98,6 +99,20 @@ TEST_F(TurboOverlay, CountsDownToTheWordChoiceAndThenToTheTurn) {
 
   banners.nextRoundStartsInTransition();
   player.waitFor("Final Round starts in ");
+}
+
+TEST_F(TurboOverlay, AnnouncesTheGamesEndWithOrWithoutABannerBefore) {
+  const PushContext context{player.config(), player.uid()};
+  for (const bool afterOutcome : {true, false}) {
+    if (afterOutcome) banners.isGuessedTransition("Leo", "house");
+    world.advance(1000);
+    onTurboTurnEnd(context, Json::object({{"gameOver", true}}));
+    player.waitFor("Game ends in :");
+    onTurboCountdown(context, Json::object({{"timer", 0}}));
+    world.advance(1000);
+    EXPECT_TRUE(game.spinnerObj.isShown());
+    game.spinnerObj.hide();
+  }
 }
 
 TEST_F(TurboOverlay, OpensOnTheNewScoresAndClosesOnATouch) {

@@ -5,6 +5,7 @@
 #include "engine/device/recording_device.h"
 #include "engine/engine.h"
 #include "engine/scene/stage.h"
+#include "net/routes.h"
 #include "screens/results/reward_anim.h"
 #include "screens/results/reward_anim2.h"
 #include "screens/results/watch_and_claim.h"
@@ -130,6 +131,9 @@ TEST_F(Rewards, NoCongratulationsWithoutAnAdOrWhenTheServerRefuses) {
     player.tap("Okay");
     EXPECT_FALSE(player.sees("Congratulations!"));
   }
+  world.server().script(std::string(routes::endGameWatchAndClaimRewards), Json::object());
+  claim();
+  player.tap("Okay");
   player.tap("closeadup");
   EXPECT_THAT(outcomes, ElementsAre(false));
   EXPECT_EQ(player.account().freeHints, 0) << "no game has been played for it";

@@ -126,7 +126,9 @@ void TurboBanners::wordNotGuessedTransition(const std::string& word) {
 }
 
 void TurboBanners::takeTransitionsToTop(takeToTopParams params) {
-  if (!banner_ || (kind_ != Kind::outcome && kind_ != Kind::gameEnd)) return;
+  if (!banner_ || (kind_ != Kind::outcome && kind_ != Kind::gameEnd)) {
+    return callIfSet(params.callback);
+  }
   slideUp(kSlowSlide, [this, params = std::move(params)] {
     if (kind_ == Kind::gameEnd && !params.drawer) hideOrShowHintAndExtend(false);
     callIfSet(params.callback);

@@ -14,7 +14,7 @@ namespace quibbel::results {
 
 struct takeToTopParams {
   bool drawer = false;
-  /// Runs when a banner has gone, and not at all when there was none to take away.
+  /// Runs when the banner has gone, and at once when there is none to take away.
   Callback callback;
 };
 
