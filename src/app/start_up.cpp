@@ -76,7 +76,7 @@ void StartUp::onEntryReply(const Json& reply) {
   watchdog_.cancel();
   if (reply["error"] || reply["code"]) return connectAgain();
   showStatus("Connected");
-  if (const std::string uid = reply["uid"].asString(); !uid.empty()) profile().setUserID(uid);
+  if (const std::string uid = reply["uid"].asString(); isAccountId(uid)) profile().setUserID(uid);
   chooseAccount();
 }
 
@@ -136,7 +136,7 @@ void StartUp::onUpgradeReply(const Json& reply) {
 void StartUp::adoptAccount(const Json& reply, Callback then) {
   const std::string uid = reply["uid"].asString();
   const std::string key = reply["sK"].asString();
-  if (uid.empty()) return connectAgain();
+  if (!isAccountId(uid)) return connectAgain();
   networker().updateUID(uid, bound([this, uid, key, then = std::move(then)](const Json& answer) {
                           if (isErrorReply(answer)) return connectAgain();
                           profile().setUserID(uid);

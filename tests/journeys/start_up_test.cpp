@@ -2,6 +2,7 @@
 
 #include "core/audio_manager.h"
 #include "data/profile_manager.h"
+#include "engine/base/strings.h"
 #include "engine/device/recording_device.h"
 #include "engine/engine.h"
 #include "engine/io/documents.h"
@@ -50,6 +51,17 @@ TEST_F(StartUpJourney, ARejectedKeyLeadsToANewGuest) {
   player.restart();
   EXPECT_NE(player.uid(), uid);
   EXPECT_EQ(player.profile().getsecretKey(), player.account().key);
+}
+
+TEST_F(StartUpJourney, AnEntryReplyWithANonsensicalIdLeavesTheAccount) {
+  Player& player = world.addPlayer();
+  const std::string uid = player.uid();
+  world.onServerMessage = [&uid](Player&, std::string& message) {
+    message = replaceAll(message, R"("uid":")" + uid, R"("uid":"?)" + uid.substr(1));
+    return true;
+  };
+  player.restart();
+  EXPECT_EQ(player.uid(), uid);
 }
 
 TEST_F(StartUpJourney, BrokenRemoteFilesStopNothingAndEraseNothing) {
