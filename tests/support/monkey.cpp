@@ -78,11 +78,6 @@ void Monkey::goHome() {
       "a way back to the main menu", [this] { return isHome(); }, 0);
 }
 
-void Monkey::tapUntil(const std::string& what, const std::function<bool()>& done) {
-  for (int step = 0; step < kStepsHome && !world_.advanceUntil(done, 400); ++step) tapSomething();
-  player_.waitUntil(what, done, 0);
-}
-
 void Monkey::tapSomething() {
   const std::vector<DisplayObject> controls = player_.controls();
   player_.tapAt(controls.empty() ? anywhere() : random_.pick(controls).visibleBounds().centre());

@@ -16,8 +16,6 @@ class Monkey {
   void act();
   /// Calms down and finds the way back to the main menu. Throws when there is none.
   void goHome();
-  /// Does nothing but tap until `done` holds. Throws, naming `what`, when it never does.
-  void tapUntil(const std::string& what, const std::function<bool()>& done);
 
  private:
   void tapSomething();

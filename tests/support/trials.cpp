@@ -9,17 +9,17 @@
 #include <thread>
 
 #include "data/profile_manager.h"
-#include "screens/scenes.h"
 #include "server/core/account.h"
 #include "tests/support/hostile_server.h"
 #include "tests/support/monkey.h"
+#include "tests/support/quick_game.h"
 
 namespace quibbel::test {
 namespace {
 
 constexpr double kSpoiledShare = 0.15;
 constexpr int kActionsBetweenRestarts = 150;
-constexpr double kLongestGame = 600'000;
+constexpr double kLongestGame = 120'000;
 
 void require(bool holds, std::string_view claim) {
   if (!holds) throw std::runtime_error(fmt::format("It does not hold that {}.", claim));
@@ -131,18 +131,17 @@ bool cutTrial(int message) {
   World world;
   quickenGames(world);
   Player& player = world.addPlayer({.name = "Mia"});
+  openHub(player);
+  player.tap("quickgameup");
+  player.tap("continuenohintsup");
   int seen = 0;
-  world.onServerMessage = [&](Player&, std::string&) { return ++seen != message; };
-  bool cut = false;
-  const auto cutWhenDue = [&] {
-    if (seen >= message && !std::exchange(cut, true)) player.network().cut();
-  };
-  player.tap("playup");
-  Monkey monkey(world, player, message);
-  monkey.tapUntil("a game", [&] { return cutWhenDue(), player.scene() == GAME_SCENE; });
-  world.advanceUntil([&] { return cutWhenDue(), player.scene() != GAME_SCENE; }, kLongestGame / 4);
+  world.onServerMessage = [&](Player&, std::string&) { return ++seen < message; };
+  const bool cut = world.advanceUntil([&] { return seen >= message; }, kLongestGame);
   world.onServerMessage = {};
-  monkey.goHome();
+  player.network().cut();
+  player.waitUntil(
+      "the end of the game", [&] { return player.account().statistics.games > 0; }, kLongestGame);
+  Monkey(world, player, message).goHome();
   requireBalancesAgree(player);
   requireNothingMissing(world);
   return cut;
