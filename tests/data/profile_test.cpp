@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/base/json_parser.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/documents.h"
 #include "engine/io/preferences.h"
@@ -206,6 +207,21 @@ struct Saver {
     saver.engine.preferences().flush();
   } while (write(pipe, "s", 1) == 1);
   _exit(1);
+}
+
+TEST(ProfileOnDisk, SurvivesTheDeepestReplyThatCanArrive) {
+  const DataFolder scratch;
+  const std::filesystem::path folder = scratch.path() / "data";
+  const std::size_t lists = kDeepestJson - 1;
+  const Json stats = json(R"({"odd":)" + std::string(lists, '[') + std::string(lists, ']') + "}");
+  {
+    Saver saver(folder);
+    saver.profile.setUserID("P1");
+    saver.profile.setstats(stats);
+  }
+  const Saver saver(folder);
+  EXPECT_EQ(saver.profile.getUserID(), "P1");
+  EXPECT_EQ(saver.profile.getStats(), stats);
 }
 
 TEST(ProfileOnDisk, SurvivesBeingKilledWhileSaving) {

@@ -1,7 +1,7 @@
 // The only file that sees Boost.JSON, which is slow to compile.
-#include <boost/json/src.hpp>
+#include "engine/base/json_parser.h"
 
-#include "engine/base/json.h"
+#include <boost/json/src.hpp>
 
 namespace quibbel {
 
@@ -23,8 +23,11 @@ struct JsonParser {
   }
 };
 
-std::optional<Json> Json::parse(std::string_view text) {
+std::optional<Json> Json::parse(std::string_view text) { return parseJson(text, kDeepestJson); }
+
+std::optional<Json> parseJson(std::string_view text, std::size_t deepest) {
   boost::json::parse_options options;
+  options.max_depth = deepest;
   options.allow_invalid_utf8 = true;
   boost::json::error_code error;
   const auto value = boost::json::parse({text.data(), text.size()}, error, {}, options);

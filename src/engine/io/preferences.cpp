@@ -4,11 +4,19 @@
 
 #include <utility>
 
+#include "engine/base/json_parser.h"
 #include "engine/io/files.h"
 
 namespace quibbel {
+namespace {
 
 namespace fs = std::filesystem;
+
+/// What a peer sent is stored some levels further in than it came. With a peer's limit, one deeply
+/// nested reply would make the whole file unreadable.
+constexpr std::size_t kDeepestFile = 4 * kDeepestJson;
+
+}  // namespace
 
 Preferences::Preferences(Runtime& runtime, fs::path file) : Owner(runtime), file_(std::move(file)) {
   load();
@@ -39,7 +47,8 @@ bool Preferences::flush() {
 void Preferences::load() {
   std::error_code error;
   if (!fs::exists(file_, error) && !error) return;
-  if (auto stored = Json::parse(readFile(file_).value_or("")); stored && stored->isObject()) {
+  auto stored = parseJson(readFile(file_).value_or(""), kDeepestFile);
+  if (stored && stored->isObject()) {
     values_ = std::move(*stored);
   } else {
     unreadableFileInPlace_ = !setFileAside();
