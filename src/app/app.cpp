@@ -31,7 +31,7 @@ App::~App() { config_.engine.shutDown(); }
 void App::start() {
   config_.hideSoftKeysGlobalFunc();
   config_.ui.open<PushListener>();
-  lookUpServerAddress(config_, [this] { runtime_.dispatch([this] { finishStartUp(); }); });
+  lookUpServerAddress(config_, bound([this] { runtime_.dispatch([this] { finishStartUp(); }); }));
 }
 
 void App::finishStartUp() {
@@ -54,7 +54,7 @@ void App::customMain() {
   config_.dismissKeyboard();
   engine.device().setKeepAwake(true);
   engine.device().hideStatusBar();
-  if (config_.globals.developerMode) config_.ui.open<PerformanceMeter>();
+  if (config_.globals.developerMode) newPerformanceMeter(config_);
   every(kConnectivityPollInterval, [this] { pollConnectivity(); });
   // Left to itself, the back key would end the app.
   listen(engine.input().keyEvent, [](KeyEvent& key) { key.handled |= key.name == "back"; });

@@ -1,5 +1,6 @@
 #include "app/error_handler.h"
 
+#include "app/loading_scene.h"
 #include "core/config.h"
 #include "core/firebase.h"
 #include "core/logger.h"
@@ -18,9 +19,7 @@ constexpr auto kEventName = "unhandledError";
 
 void returnToLoadingScene(Config& config) {
   if (const auto& networker = config.class_.NETWORKER) networker->justDisconnect();
-  SceneManager& scenes = config.engine.scenes();
-  scenes.removeScene(std::string(scenes.currentName()));
-  scenes.gotoScene(LOADING_SCENE);
+  restartAtLoadingScene(config);
 }
 
 void report(Config& config, const UnhandledError& error) {

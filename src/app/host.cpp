@@ -1,5 +1,6 @@
 #include "app/host.h"
 
+#include "app/loading_scene.h"
 #include "app/pushes/push_router.h"
 #include "app/reloader.h"
 #include "data/profile_manager.h"
@@ -48,11 +49,7 @@ void Host::closeUpdateNotice() {
 
 bool Host::isInLoadingScene() const { return isCurrentScene(config_, LOADING_SCENE); }
 
-void Host::restartAtLoadingScene() {
-  SceneManager& scenes = config_.engine.scenes();
-  scenes.removeScene(std::string(scenes.currentName()));
-  scenes.gotoScene(LOADING_SCENE);
-}
+void Host::restartAtLoadingScene() { quibbel::restartAtLoadingScene(config_); }
 
 void Host::closePublicChat() { globalChatClass::destroyCurrent(config_); }
 

@@ -117,4 +117,10 @@ void LoadingScene::applyMaintenanceFile(const Json& file) {
   startUp_->connect();
 }
 
+void restartAtLoadingScene(Config& config) {
+  SceneManager& scenes = config.engine.scenes();
+  scenes.removeScene(std::string(scenes.currentName()));
+  scenes.gotoScene(LOADING_SCENE);
+}
+
 }  // namespace quibbel

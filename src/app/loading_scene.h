@@ -34,4 +34,7 @@ class LoadingScene : public Scene {
   std::unique_ptr<StartUp> startUp_;
 };
 
+/// Removes the current scene, even the loading scene, and enters that afresh.
+void restartAtLoadingScene(Config& config);
+
 }  // namespace quibbel

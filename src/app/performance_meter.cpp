@@ -74,4 +74,6 @@ void PerformanceMeter::toggle() {
   box_.setAlpha(show ? kBoxAlpha : kHiddenAlpha);
 }
 
+void newPerformanceMeter(Config& config) { config.ui.open<PerformanceMeter>(); }
+
 }  // namespace quibbel

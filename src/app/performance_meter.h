@@ -26,4 +26,7 @@ class PerformanceMeter : public Screen {
   int highMark_ = 0;
 };
 
+/// Shows the overlay for the rest of the run.
+void newPerformanceMeter(Config& config);
+
 }  // namespace quibbel

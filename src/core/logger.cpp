@@ -86,14 +86,14 @@ void Logger::echo(std::string_view text) const {
   if (logId_) printValues(text);
 }
 
-void Logger::logFrom(std::string_view className, int channel, std::string_view text) const {
-  if (passes(channel)) printValues(fmt::format("From {} :  {}", className, text));
+Logger Logger::unsilenced() const {
+  Logger logger = *this;
+  logger.options_ = {.INSPECT_TRACE = options_.INSPECT_TRACE};
+  return logger;
 }
 
-bool Logger::passes(int channel) const { return logId_ == channel || logId_ == DEFAULT; }
-
 bool Logger::prints(int channel, bool disabled) const {
-  return !disabled && !options_.DISABLE_ALL && passes(channel);
+  return !disabled && !options_.DISABLE_ALL && (logId_ == channel || logId_ == DEFAULT);
 }
 
 void Logger::printValues(std::string_view text) const { output_(fmt::format(" {}", text)); }

@@ -30,6 +30,7 @@ class Logger {
  public:
   using Output = std::function<void(std::string_view line)>;
 
+  enum Channel { ID1 = 1, ID2, ID3, ID4, ID5, ID6, ID7, ID9 = 9, ID10, ID24 = 24, ID40 = 40 };
   /// As the log id, this lets every channel print.
   static constexpr int DEFAULT = 99;
 
@@ -48,12 +49,12 @@ class Logger {
   void trace(int channel, std::string_view title = {}) const;
   void error(int channel, std::string_view message = " ") const;
 
-  /// These two are never silenced by a switch.
+  /// Prints whatever the switches say.
   void echo(std::string_view text) const;
-  void logFrom(std::string_view className, int channel, std::string_view text) const;
+  /// The same logger without its switches; the log id still holds.
+  Logger unsilenced() const;
 
  private:
-  bool passes(int channel) const;
   bool prints(int channel, bool disabled) const;
   void printValues(std::string_view text) const;
 

@@ -4,7 +4,11 @@
 #include <stdexcept>
 #include <string>
 
-namespace quibbel {
+#include "core/config.h"
+#include "engine/engine.h"
+#include "engine/io/documents.h"
+
+namespace quibbel::PngLib {
 namespace {
 
 constexpr std::uint32_t kSignature = 0x89504E47;    // "\x89PNG"
@@ -18,9 +22,11 @@ std::uint32_t readWord(std::istream& stream) {
 
 }  // namespace
 
-pngInfo getPngInfo(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw std::runtime_error("Cannot open " + file.string());
+pngInfo getPngInfo(const Config& config, std::string_view fileName,
+                   const std::filesystem::path& folder) {
+  const auto file = folder.empty() ? config.engine.documents().path(fileName) : folder / fileName;
+  std::ifstream stream(file.value_or(""), std::ios::binary);
+  if (!stream) throw std::runtime_error("Cannot open " + std::string(fileName));
   if (readWord(stream) != kSignature) throw std::runtime_error("pngLib only works on PNG files");
   while (stream && readWord(stream) != kHeaderChunk) continue;
 
@@ -36,4 +42,4 @@ pngInfo getPngInfo(const std::filesystem::path& file) {
   return info;
 }
 
-}  // namespace quibbel
+}  // namespace quibbel::PngLib

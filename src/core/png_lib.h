@@ -3,8 +3,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 namespace quibbel {
+
+class Config;
 
 struct pngInfo {
   std::uint32_t width = 0;
@@ -17,7 +20,12 @@ struct pngInfo {
   bool operator==(const pngInfo&) const = default;
 };
 
-/// Throws when the file is missing, is no PNG or has no whole header.
-pngInfo getPngInfo(const std::filesystem::path& file);
+namespace PngLib {
 
+/// Looks among the documents unless given a folder. Throws when the file is missing, is no PNG or
+/// has no whole header.
+pngInfo getPngInfo(const Config& config, std::string_view fileName,
+                   const std::filesystem::path& folder = {});
+
+}  // namespace PngLib
 }  // namespace quibbel

@@ -13,7 +13,7 @@ class DataHost {
   virtual ~DataHost() = default;
 
   virtual bool isInLoadingScene() const = 0;
-  /// Removes the current scene, even the loading scene, and enters that with `toDownload` set.
+  /// Removes the current scene, even the loading scene, and enters that afresh.
   virtual void restartAtLoadingScene() = 0;
 
   /// Each of these does nothing while its screens are not open.

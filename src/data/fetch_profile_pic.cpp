@@ -67,8 +67,9 @@ void fetchProfilePic::onDownloaded(const HttpResponse& response, const profilePi
 
 void fetchProfilePic::showFallback(const profilePicParams& params, const Callback& callback) {
   if (!params.showDefault) return;
-  if (*params.group)
+  if (*params.group) {
     place(host_->newAtlasImage(*params.group, "avathar", "suggestedframe"), params);
+  }
   callIfSet(callback);
 }
 

@@ -141,8 +141,9 @@ void ProfileRecord::setMsgTable(const MsgTable& table) {
 
 ChatCount ProfileRecord::getChatCount() const {
   ChatCount counts;
-  for (const auto& [uid, entry] : field("chatCount").members())
+  for (const auto& [uid, entry] : field("chatCount").members()) {
     counts[uid] = entry["count"].asInt();
+  }
   return counts;
 }
 

@@ -139,6 +139,7 @@ class ProfileRecord : public ProfileStore {
   FriendLists getfriends() const { return FriendLists::fromJson(field("friends")); }
   void setfriends(const FriendLists& lists) { put("friends", lists.toJson()); }
   int getFriendCount() const { return field("friendCount").asInt(); }
+  void setFriendRequests(std::size_t count) { put("friendCount", count); }
   /// These add one to their badge, or clear it.
   void setFriendCount(bool increment) { countOrClear("friendCount", increment); }
   void setPartyChatCount(bool increment) { countOrClear("privateChatCount", increment); }

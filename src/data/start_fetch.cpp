@@ -114,9 +114,7 @@ class FriendFetch : public std::enable_shared_from_this<FriendFetch> {
  private:
   // Counted afresh, or every fetch would count the same requests once more.
   void countRequests(const Json& pending) {
-    if (!pending.isArray()) return;
-    profile_.setFriendCount(false);
-    for (std::size_t i = 0; i < pending.size(); ++i) profile_.setFriendCount(true);
+    if (pending.isArray()) profile_.setFriendRequests(pending.size());
   }
 
   void request(FriendKind kind, const Json& uids, bool notify) {

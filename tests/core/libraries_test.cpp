@@ -6,6 +6,7 @@
 #include "core/png_lib.h"
 #include "core/queue_class.h"
 #include "core/trace_cleaning.h"
+#include "core/util_base.h"
 #include "engine/assets.h"
 #include "engine/base/json.h"
 #include "engine/io/documents.h"
@@ -48,19 +49,33 @@ TEST(LoggerTest, SwitchesAndTheLogIdSilenceAllButTheEcho) {
   logger.log(7, "silenced");
   logger.error(7, "silenced");
   logger.echo("echo");
-  logger.logFrom("Hub", 7, "a");
   logger.getLoggers({.DISABLE_TRACE = true, .USE_LOG_ID = 24});
   logger.log(7, "another channel");
   logger.trace(24);
   logger.log(24, "kept");
-  EXPECT_THAT(lines, ElementsAre(" echo", " From Hub :  a", " kept"));
+  EXPECT_THAT(lines, ElementsAre(" echo", " kept"));
+}
+
+TEST_F(CoreTest, AClassLogsUnderItsNameDespiteTheSwitches) {
+  std::vector<std::string> lines;
+  config.libs.LOGGER->setOutput([&](std::string_view line) { lines.emplace_back(line); });
+  const UtilBase hub(config, "Hub");
+  hub.log(7, "a");
+  hub.error(7, "b");
+  EXPECT_EQ(lines.at(0), " From Hub :  a");
+  EXPECT_EQ(lines.at(3), "Error : \tFrom Hub : b");
+
+  lines.clear();
+  config.libs.LOGGER->getLoggers({.USE_LOG_ID = Logger::ID24});
+  hub.alert(7, "another channel");
+  EXPECT_THAT(lines, testing::IsEmpty());
 }
 
 TEST_F(CoreTest, ReadsAPngHeaderWholeOrNotAtAll) {
   const auto png = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x02\x80\0\0\x01\xE0\x08\x06\0\0\x01"s;
   const auto read = [&](const std::string& bytes) {
     engine.documents().write("picture", bytes);
-    return getPngInfo(*engine.documents().path("picture"));
+    return PngLib::getPngInfo(config, "picture");
   };
   EXPECT_EQ(read(png), (pngInfo{640, 480, 8, 6, 0, 1}));
   EXPECT_THAT([&] { read("\xFF\xD8\xFF\xE0"); }, ThrowsMessage<std::exception>(HasSubstr("only")));

@@ -62,6 +62,13 @@ TEST_F(AppFrame, OnlyANewPushTokenIsStoredAndSent) {
   EXPECT_EQ(player.profile().getNotificationToken(), "abc");
 }
 
+TEST_F(AppFrame, TheNotificationThatStartsTheAppIsRecordedOnceTheServicesExist) {
+  Player& player = world.addDevice();
+  player.launch([&](Config&) { player.device().launchedFrom = {{.msgType = "fr"}}; });
+  world.advance(2200);
+  EXPECT_EQ(player.profile().getClickedPushNotification(), "fr");
+}
+
 TEST_F(AppFrame, IosRemembersOnlyANotificationThatWasOpened) {
   Player& player = world.addPlayer({.platform = Platform::ios});
   player.device().deliver({.msgType = "fr", .inactive = true});

@@ -233,10 +233,7 @@ void Tabs::leaveParty() {
 
 void Tabs::countFriendsNews() {
   const auto requests = static_cast<int>(profile().getfriends().pending.size());
-  if (profile().getFriendCount() != requests) {
-    profile().setFriendCount(false);
-    for (int counted = 0; counted < requests; ++counted) profile().setFriendCount(true);
-  }
+  profile().setFriendRequests(requests);
   friendsBadge_.setCount(requests + profile().getChatCountForMain());
 }
 
