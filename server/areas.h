@@ -20,6 +20,9 @@
 #include "server/social/messages.h"
 #include "server/turns/duel_moves.h"
 #include "server/turns/matchmaker.h"
+#include "server/accounts/logins.h"
+#include "server/accounts/profiles.h"
+#include "server/accounts/recovery.h"
 
 namespace quibbel::server {
 
@@ -30,6 +33,9 @@ struct Areas {
   RemoteFiles remoteFiles{context};
   Entry entry{context};
   StartUp startUp{context};
+  Recovery recovery{context};
+  Logins logins{context, entry, recovery};
+  Profiles profiles{context};
   const Library library;
   Rooms rooms{context, library};
   Parties parties{context, rooms};

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "server/core/secrets.h"
+
 namespace quibbel::server {
 namespace {
 
@@ -29,6 +31,7 @@ constexpr std::array<Level, 49> kLevels = {{
 void forEachField(auto& account, const auto& visit) {
   visit("uid", account.uid);
   visit("key", account.key);
+  visit("adoptedKeys", account.adoptedKeys);
   visit("name", account.name);
   visit("picture", account.picture);
   visit("group", account.group);
@@ -93,6 +96,11 @@ void read(const Json& value, std::vector<Item>& list) {
 }
 
 }  // namespace
+
+bool Account::isOpenedBy(const std::string& candidate) const {
+  const auto fits = [&](const std::string& known) { return sameSecret(known, candidate); };
+  return fits(key) || std::ranges::any_of(adoptedKeys, fits);
+}
 
 int Account::level() const { return levelOf(experience); }
 

@@ -34,6 +34,8 @@ struct Account {
   /// Begins with "G" for a guest and "P" for a registered player.
   std::string uid;
   std::string key;
+  /// The keys of guests whose progress has replaced this account's; they open it too.
+  std::vector<std::string> adoptedKeys;
   /// The name that others see.
   std::string name;
   std::string picture;
@@ -79,6 +81,7 @@ struct Account {
   std::vector<std::string> blocked;
 
   bool isRegistered() const { return uid.starts_with('P'); }
+  bool isOpenedBy(const std::string& candidate) const;
   int level() const;
 };
 

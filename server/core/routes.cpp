@@ -2,7 +2,6 @@
 
 #include "server/core/accounts.h"
 #include "server/core/refusal.h"
-#include "server/core/secrets.h"
 
 namespace quibbel::server {
 
@@ -45,7 +44,7 @@ void Routes::checkAccess(Access access, const Request& request) {
   if (access == Access::anyone) return;
   if (access == Access::keyed || request.body.has("sK")) {
     const Account* account = accounts_.find(request.uid);
-    if (account == nullptr || !sameSecret(account->key, request.body["sK"].asString())) {
+    if (account == nullptr || !account->isOpenedBy(request.body["sK"].asString())) {
       throw Refusal::wrongKey();
     }
   }

@@ -1,5 +1,7 @@
 #include "server/entry/entry.h"
 
+#include <algorithm>
+
 #include "engine/base/strings.h"
 
 namespace quibbel::server {
@@ -27,6 +29,13 @@ Entry::Entry(Context& context) : Actor(context) {
 
 void Entry::offerUpgrade(const std::string& userName, const std::string& uid, Json outcome) {
   upgrades_[userName] = outcome.set("uid", uid);
+}
+
+bool Entry::offersName(const std::string& uid, const std::string& name) const {
+  return std::ranges::any_of(upgrades_, [&](const auto& upgrade) {
+    const Json& offer = upgrade.second;
+    return offer["uid"] == uid && (offer["qbl1Name"] == name || offer["qbl2Name"] == name);
+  });
 }
 
 /// An unknown id is let in without an account. If the client believes it has one, its first keyed

@@ -17,6 +17,8 @@ class Entry : public Actor {
   /// here.
   void offerUpgrade(const std::string& userName, const std::string& uid,
                     Json outcome = Json::object({{"isPresent", true}}));
+  /// Whether an upgrade to this account lets the player choose that name.
+  bool offersName(const std::string& uid, const std::string& name) const;
 
  private:
   Json enter(const Request& request);

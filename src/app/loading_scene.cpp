@@ -66,7 +66,7 @@ void LoadingScene::startAnalytics() {
   analytics.buttonPress(
       "action_loadingPage",
       Json::object({{"name", "loading"}, {"gamesCount", profile_.getGamesCount()}}));
-  // TODO(accounts): on iOS and the Amazon build, start the platform's game service.
+  // TODO(voice): on iOS and the Amazon build, start the platform's game service.
 }
 
 void LoadingScene::prepareProfile() {

@@ -9,6 +9,7 @@
 #include "engine/io/documents.h"
 #include "net/networker.h"
 #include "screens/scenes.h"
+#include "screens/menu/account/login_class.h"
 
 namespace quibbel {
 namespace {
@@ -94,7 +95,8 @@ void StartUp::chooseAccount() {
   }
   profile().setnewUserOrNot(false);
   if (ProfileManager::isHeLoggedinUser(profile().getUserID()) && profile().getUserName().empty()) {
-    // TODO(accounts): chooseUserName, with no uid and no completion; it goes on to the menu itself.
+    // The pop-up goes on to the main menu itself. After a lost connection it is open already.
+    if (!loginClass::getInstance(config_)) loginClass::create(config_)->chooseUserName();
     return;
   }
   fetchDetails(handOver());
@@ -117,9 +119,9 @@ void StartUp::upgradeAccount(const std::string& userName) {
 
 void StartUp::onUpgradeReply(const Json& reply) {
   if (reply["askUsername"].isTrue() || reply["nameConflict"].isTrue()) {
-    adoptAccount(reply, [this] {
+    adoptAccount(reply, [this, reply] {
       fetchDetails({});
-      // TODO(accounts): chooseUserName or userNameConflict, with handOver() as its completion.
+      settleName(reply);
     });
   } else if (reply["isPresent"] || reply["level"]) {
     adoptAccount(reply, [this] {
@@ -131,6 +133,16 @@ void StartUp::onUpgradeReply(const Json& reply) {
   } else {
     connectAgain();
   }
+}
+
+void StartUp::settleName(const Json& reply) {
+  const auto login = loginClass::create(config_);
+  const std::string uid = reply["uid"].asString();
+  if (reply["askUsername"].isTrue()) return login->chooseUserName({.uid = uid});
+  login->userNameConflict({.uid = uid,
+                           .qbl1Name = reply["qbl1Name"].asString(),
+                           .qbl2Name = reply["qbl2Name"].asString()},
+                          handOver());
 }
 
 void StartUp::adoptAccount(const Json& reply, Callback then) {

@@ -36,6 +36,8 @@ class StartUp : public Component {
   void createGuest();
   void upgradeAccount(const std::string& userName);
   void onUpgradeReply(const Json& reply);
+  /// Has the player choose a name for the upgraded account, or one of its two.
+  void settleName(const Json& reply);
   /// Moves the connection to the account of a reply, and stores its id and key.
   void adoptAccount(const Json& reply, Callback then);
   void fetchDetails(Callback then);

@@ -55,7 +55,7 @@ TEST_F(MainMenuJourney, AWarningMustBeReadAndIsThenCleared) {
   EXPECT_FALSE(player.sees("Okay"));
   player.tap("Okay");
   player.waitFor("Play");
-  // TODO(accounts): EXPECT_FALSE(player.account().shouldWarn), once the server has the route.
+  EXPECT_FALSE(player.account().shouldWarn);
 }
 
 TEST_F(MainMenuJourney, NothingButTheAppsEndTakesABanAway) {

@@ -4,6 +4,7 @@
 #include "screens/social/chat/private_chat.h"
 #include "screens/social/friends/friends_class.h"
 #include "screens/social/party/party_ui_class.h"
+#include "screens/menu/profile/profile_class.h"
 
 namespace quibbel::hub {
 
@@ -17,8 +18,8 @@ void removePrivateChat(Config& config) {
   if (const auto chat = privateChat::getInstance(config)) chat->remove();
 }
 
-void removeProfileScreen(Config& /*config*/) {
-  // TODO(accounts): remove the live profile screen.
+void removeProfileScreen(Config& config) {
+  profileClass::removeLive(config);
 }
 
 }  // namespace quibbel::hub

@@ -6,6 +6,8 @@
 #include "screens/menu/title.h"
 #include "screens/popups/share.h"
 #include "screens/social/friends/friends_class.h"
+#include "screens/menu/account/login_class.h"
+#include "screens/menu/profile/profile_class.h"
 
 namespace quibbel {
 namespace {
@@ -144,13 +146,14 @@ void entry::play() {
 }
 
 void entry::openLogin() {
-  // TODO(accounts): open the account pop-up.
+  loginClass::create(config_)->loginPoPUp();
 }
 
 void entry::openProfile() {
   if (!enableProfile) return;
   playSound(AudioManager::ALL_BUTTON);
-  // TODO(accounts): open the profile screen.
+  profileClass::removeLive(config_);
+  profileClass::new_(config_, group_)->create();
 }
 
 void entry::openShop() {

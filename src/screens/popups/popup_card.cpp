@@ -14,9 +14,12 @@ constexpr double kHeldFadeTime = 500;
 }  // namespace
 
 PopupCard::PopupCard(Config& config, popupuiClass& popup)
-    : Screen(config, popup.group()),
+    : PopupCard(config, popup.group(), popup.bound([&popup] { popup.destroy(); })) {}
+
+PopupCard::PopupCard(Config& config, const Group& parent, Callback onDismiss)
+    : Screen(config, parent),
       atlas_(textures().getTexture("popups")),
-      destroyPopup_(popup.bound([&popup] { popup.destroy(); })) {}
+      destroyPopup_(std::move(onDismiss)) {}
 
 Shape PopupCard::addDimmer(double alpha) { return newVeil(config_, group_, alpha); }
 
@@ -45,7 +48,8 @@ TextButton PopupCard::addButton(const CardButtonParams& params) {
                              .overFrame = params.art + "down",
                              .at = params.at,
                              .txt = params.label,
-                             .onPress = clickSound(params.sound),
+                             .txtFontSize = params.fontSize,
+.onPress = params.sound.empty() ? Callback() : clickSound(params.sound),
                              .onRelease = params.onRelease});
 }
 
@@ -70,6 +74,6 @@ Point PopupCard::onCard(double x, double y) const {
   return card_.position() + Point{(x - 0.5) * card_.width(), (y - 0.5) * card_.height()};
 }
 
-void PopupCard::dismiss() { destroyPopup_(); }
+void PopupCard::dismiss() { callIfSet(destroyPopup_); }
 
 }  // namespace quibbel

@@ -19,12 +19,16 @@ struct CardButtonParams {
   std::string label;
   Point at;
   Callback onRelease;
+  /// Empty for a silent button.
   std::string_view sound = AudioManager::ALL_BUTTON;
+  double fontSize = 56;
 };
 
 class PopupCard : public Screen {
  public:
   PopupCard(Config& config, popupuiClass& popup);
+  /// A card in some other group, for which `dismiss` runs `onDismiss`.
+  PopupCard(Config& config, const Group& parent, Callback onDismiss);
 
  protected:
   /// Darkens the screen and keeps every touch from it.

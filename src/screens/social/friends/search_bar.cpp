@@ -6,6 +6,7 @@
 #include "engine/base/strings.h"
 #include "ui/factories.h"
 #include "ui/guarded_wait.h"
+#include "screens/menu/account/login_class.h"
 
 namespace quibbel::social {
 namespace {
@@ -32,8 +33,8 @@ Text addSearchTab(Config& config, const Group& parent, const Rect& area) {
                   .maxWidth = area.width - 2 * kEndWidth});
 }
 
-void openAccountPopUp(Config& /*config*/) {
-  // TODO(accounts): create the login object, and open its loginPoPUp.
+void openAccountPopUp(Config& config) {
+  loginClass::create(config)->loginPoPUp();
 }
 
 SearchBar::SearchBar(Config& config, Owner& list, SearchBarParams params)

@@ -10,6 +10,7 @@
 #include "screens/social/public_chat/party_answer.h"
 #include "screens/social/public_chat/post_list.h"
 #include "ui/factories.h"
+#include "screens/menu/account/login_class.h"
 
 namespace quibbel {
 namespace {
@@ -120,7 +121,8 @@ void globalChatClass::addLoginPrompt(Point at) {
 }
 
 void globalChatClass::openLogin() {
-  // TODO(accounts): loginPoPUpForChinese in the flow language "zh", and loginPoPUp otherwise.
+  const auto login = loginClass::create(config_);
+  globals().lang == "zh" ? login->loginPoPUpForChinese() : login->loginPoPUp();
 }
 
 void globalChatClass::showOwnPost(const Json& record) {

@@ -1,0 +1,101 @@
+#include "screens/menu/account/login_cards.h"
+
+#include "core/crypt.h"
+#include "core/settings.h"
+#include "data/db_dealer.h"
+#include "screens/menu/account/sign_in.h"
+#include "ui/guarded_wait.h"
+
+namespace quibbel::account {
+namespace {
+
+constexpr double kWarningTime = 3000;
+constexpr Color kLinkBrown = Color::hex(0x8A4B22);
+
+}  // namespace
+
+LoginCard::LoginCard(Config& config, loginClass& login) : Card(config, login) {
+  buttonPress("login_with_username_password");
+  dismissKeyboardOnVeil();
+  addLabel("Username", 110, 70);
+  userName_ = addField({.name = "Username field", .y = 215, .isLast = false, .onChange = [this] {
+                          hasUserName_ = true;
+                        }});
+  addLabel("Password", 345, 70);
+  password_ = addField({.name = "Password field", .y = 450, .secure = true, .onChange = [this] {
+                          hasPassword_ = true;
+                        }});
+  refusal_ = Warning(addRedText("Sorry! wrong username or password", 555, 50, 75));
+  submit_ = addSubmitButton(685, bound(&LoginCard::submit));
+  addForgotButton();
+  addBackButton(AudioManager::ALL_BUTTON, bound(&LoginCard::returnToSignUp));
+}
+
+void LoginCard::addForgotButton() {
+  const auto openRecovery = [this] {
+    dismissKeyboard();
+    login_.recoverPassword();
+    close();
+  };
+  addButton({.art = "forgotpass",
+             .label = "Forgot your password?",
+             .at = at(840),
+             .onRelease = bound(openRecovery),
+             .fontSize = 57})
+      .txt.setColor(kLinkBrown);
+}
+
+void LoginCard::submit() {
+  dismissKeyboard();
+  if (!hasUserName_ || !hasPassword_) return;
+  buttonPress("submitBtn_login_with_password");
+  const std::string name = userName_.text();
+  database().loginUsingUsername(
+      {.userName = name, .password = simpleHash(password_.text(), name, config_.settings.digest)},
+      waitFor(*this, {.onReply = bound(&LoginCard::onReply), .indicator = over(submit_)}));
+}
+
+void LoginCard::onReply(const Json& reply) {
+  if (reply["noUser"].isTrue() || reply["wrongPass"].isTrue()) refusal_.show(*this, kWarningTime);
+  followSignIn(login_, SignIn::login, reply, bound(&Owner::close));
+}
+
+RecoveryCard::RecoveryCard(Config& config, loginClass& login) : Card(config, login) {
+  dismissKeyboardOnVeil();
+  addPicture("recoverart", 225);
+  addText("Please enter the e-mail address to recover your password.", at(485), 55, kColumn, 160);
+  email_ = addField({.name = "recovery field", .y = 660, .onChange = [this] { hasEmail_ = true; }});
+  unknown_ = Warning(addRedText("E-mail doesn't exist", 775, 50, 75));
+  submit_ = addSubmitButton(930, bound(&RecoveryCard::submit));
+  addCloseButton(bound(&RecoveryCard::returnToSignUp));
+}
+
+void RecoveryCard::submit() {
+  if (!hasEmail_) return;
+  dismissKeyboard();
+  database().forGotPass(
+      "email=" + email_.text(),
+      waitFor(*this, {.onReply = bound(&RecoveryCard::onReply), .indicator = over(submit_)}));
+}
+
+void RecoveryCard::onReply(const Json& reply) {
+  const std::string msg = reply["msg"].asString();
+  if (msg == "UN") unknown_.show(*this, kWarningTime);
+  if (msg != "MS") return;
+  close();
+  login_.recoverLinkSentPopUP();
+}
+
+LinkSentCard::LinkSentCard(Config& config, loginClass& login) : Card(config, login) {
+  addPicture("linksentart", 225);
+  addText("An recovery link has been sent to your e-mail. Click on link to reset your password",
+          at(600), 60, card_.width() * 0.8, 380);
+  addButton({.art = "okay",
+             .label = "OKAY",
+             .at = at(930),
+             .onRelease = bound(&LinkSentCard::dismiss),
+             .fontSize = 72});
+  addCloseButton(bound(&LinkSentCard::returnToSignUp));
+}
+
+}  // namespace quibbel::account

@@ -1,0 +1,66 @@
+#include "screens/menu/account/login_class.h"
+
+#include "screens/menu/account/login_cards.h"
+#include "screens/menu/account/name_cards.h"
+#include "screens/menu/account/progress_cards.h"
+#include "screens/menu/account/sign_up_card.h"
+
+namespace quibbel {
+
+std::shared_ptr<loginClass> loginClass::create(Config& config, const Group& group) {
+  const auto earlier = getInstance(config);
+  if (earlier && earlier->group().numChildren() == 0) earlier->close();
+  return group ? config.ui.open<loginClass>(group) : config.ui.open<loginClass>();
+}
+
+std::shared_ptr<loginClass> loginClass::getInstance(Config& config) {
+  return config.ui.instance<loginClass>();
+}
+
+void loginClass::removeAll() {
+  config_.ui.forget<loginClass>();
+  close();
+}
+
+void loginClass::loginPoPUp() {
+  if (globals().newLang == "zh") loginPoPUpForChinese();
+}
+
+void loginClass::loginPoPUpForChinese() {
+  signUpForChinese_ = config_.ui.open<account::SignUpCard>(*this);
+}
+
+void loginClass::showSignUpFields(bool shown) {
+  if (signUpForChinese_) signUpForChinese_->showFields(shown);
+}
+
+void loginClass::loginWithUsername() {
+  showSignUpFields(false);
+  config_.ui.open<account::LoginCard>(*this);
+}
+
+void loginClass::recoverPassword() { config_.ui.open<account::RecoveryCard>(*this); }
+
+void loginClass::recoverLinkSentPopUP() { config_.ui.open<account::LinkSentCard>(*this); }
+
+void loginClass::chooseUserName(const chooseUserNameParams& params) {
+  config_.ui.open<account::ChooseNameCard>(*this, params);
+}
+
+void loginClass::userNameConflict(const userNameConflictParams& params, Callback callback) {
+  config_.ui.open<account::MergeCard>(*this, params, std::move(callback));
+}
+
+void loginClass::pickUsername(const pickUsernameParams& params, Callback callback) {
+  config_.ui.open<account::PickNameCard>(*this, params, std::move(callback));
+}
+
+void loginClass::loadPreviousLevel(const previousLevelParams& params) {
+  config_.ui.open<account::ProgressCard>(*this, params);
+}
+
+void loginClass::loginPopOne(const previousLevelParams& params) {
+  config_.ui.open<account::TypedConfirmationCard>(*this, params);
+}
+
+}  // namespace quibbel

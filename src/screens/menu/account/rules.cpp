@@ -1,0 +1,54 @@
+#include "screens/menu/account/rules.h"
+
+#include <algorithm>
+
+#include "engine/base/strings.h"
+
+namespace quibbel::account {
+namespace {
+
+constexpr int kShortestEmail = 4;
+constexpr int kLongestPassword = 16;
+
+bool suitsSignUpName(std::string_view character) {
+  const bool beyondAscii = static_cast<unsigned char>(character.front()) >= 128;
+  const std::string_view first = character.substr(0, 1);
+  return beyondAscii || isAlphanumeric(first) || first == "-" || first == "_";
+}
+
+bool suitsChosenName(char byte) {
+  return isAlphanumeric({&byte, 1}) || byte == '.' || byte == '_' || byte == '-';
+}
+
+}  // namespace
+
+std::string_view emailHint(std::string_view email) {
+  const bool valid = textLength(email) >= kShortestEmail && std::ranges::count(email, '@') == 1 &&
+                     email.find('.') != std::string_view::npos;
+  return valid ? "" : "*邮箱仅可由最多50字符组成\n*E- mail地址不应包含字符";
+}
+
+std::string_view userNameHint(std::string_view name) {
+  if (textLength(name) == 0) return " * 未输入用户名\n";
+  if (textLength(name) > kLongestName) return " * 用户名最长可为16个字符\n";
+  if (std::ranges::all_of(characters(name), suitsSignUpName)) return "";
+  return "* 用户名仅可由中英文字符，数字，连字符，下划线组成";
+}
+
+std::string_view passwordHint(std::string_view password) {
+  const int length = textLength(password);
+  if (length == 0) return " * 未输入密码\n";
+  if (length == 1) return " * 密码最短2位\n";
+  return length > kLongestPassword ? " * 密码最长16位\n" : "";
+}
+
+std::string_view chosenNameMessage(std::string_view name, std::string_view language) {
+  if (language != "de" && !std::ranges::all_of(name, suitsChosenName)) return kBadCharacters;
+  const bool latin = language == "en" || language == "de";
+  const int length = textLength(name);
+  if (length >= (latin ? 4 : 1) && length <= kLongestName) return "";
+  return latin ? " Username should be of length 4 to 16 characters "
+               : " Username should be of length 1 to 16 characters ";
+}
+
+}  // namespace quibbel::account

@@ -1,0 +1,39 @@
+// The steps from a server's "yes" to the main menu. They outlast the pop-ups that begin them.
+#pragma once
+
+#include <string>
+
+#include "engine/base/callback.h"
+#include "ui/spinner_class.h"
+
+namespace quibbel {
+
+class Json;
+class loginClass;
+
+namespace account {
+
+struct AccountSwitch {
+  std::string uid;
+  std::string sK;
+  /// Runs once the id and the key are stored.
+  Callback then;
+  /// The player has been told, and keeps the present account.
+  Callback onFailure;
+  spinnerParams indicator;
+};
+
+/// Moves the connection to another account, and stores its id and key when the server has agreed.
+void switchAccount(Config& config, AccountSwitch to);
+
+/// Loads the stored account, closes the account pop-ups and enters the main menu.
+void fetchDetailsandGotoMainMenu(Config& config);
+
+enum class SignIn { signUp, login };
+
+/// Acts on every outcome that the reply to a sign-up or a login names. `closeCard` runs where the
+/// next pop-up takes the place of the one that asked.
+void followSignIn(loginClass& login, SignIn kind, const Json& reply, const Callback& closeCard);
+
+}  // namespace account
+}  // namespace quibbel

@@ -1,0 +1,38 @@
+#include "screens/menu/account/rules.h"
+
+#include <gtest/gtest.h>
+
+namespace quibbel::account {
+namespace {
+
+TEST(SignUpRules, CountCharactersAndNameTheFirstFault) {
+  for (const auto* good : {"a@b.", "mia@example.org"}) EXPECT_EQ(emailHint(good), "") << good;
+  for (const auto* bad : {"", "a@.", "a@bc", "a@@b.c", "ab.cd"}) EXPECT_NE(emailHint(bad), "") << bad;
+
+  EXPECT_EQ(userNameHint("a-B_9"), "");
+  EXPECT_EQ(userNameHint("一二三四五六七八九十一二三四五六"), "");
+  EXPECT_EQ(userNameHint("一二三四五六七八九十一二三四五六."), " * 用户名最长可为16个字符\n");
+  EXPECT_EQ(userNameHint("\x80"), " * 未输入用户名\n");
+  for (const auto* bad : {"a.b", "a b"}) EXPECT_TRUE(userNameHint(bad).starts_with("* 用户名仅可"));
+
+  EXPECT_EQ(passwordHint("密"), " * 密码最短2位\n");
+  EXPECT_EQ(passwordHint("密 "), "");
+  EXPECT_EQ(passwordHint(std::string(16, 'x')), "");
+  EXPECT_EQ(passwordHint(std::string(17, 'x')), " * 密码最长16位\n");
+}
+
+TEST(ChosenName, FollowsTheDisplayLanguage) {
+  constexpr std::string_view kFromFour = " Username should be of length 4 to 16 characters ";
+  constexpr std::string_view kFromOne = " Username should be of length 1 to 16 characters ";
+  const std::array<std::string_view, 3> cases[] = {
+      {"en", "abc", kFromFour},       {"en", "._-.", ""},      {"en", "a b", kBadCharacters},
+      {"en", "café", kBadCharacters}, {"de", "Jörg", ""},      {"de", "Jör", kFromFour},
+      {"ja", "", kFromOne},           {"zh", "", kFromOne},    {"zh", "a", ""},
+      {"zh", "小雨", kBadCharacters}};
+  for (const auto& [language, name, message] : cases) {
+    EXPECT_EQ(chosenNameMessage(name, language), message) << language << ' ' << name;
+  }
+}
+
+}  // namespace
+}  // namespace quibbel::account
