@@ -2,6 +2,9 @@
 // and may be given those that stand before it.
 #pragma once
 
+#include "server/accounts/logins.h"
+#include "server/accounts/profiles.h"
+#include "server/accounts/recovery.h"
 #include "server/entry/entry.h"
 #include "server/entry/remote_files.h"
 #include "server/entry/start_up.h"
@@ -20,9 +23,6 @@
 #include "server/social/messages.h"
 #include "server/turns/duel_moves.h"
 #include "server/turns/matchmaker.h"
-#include "server/accounts/logins.h"
-#include "server/accounts/profiles.h"
-#include "server/accounts/recovery.h"
 
 namespace quibbel::server {
 

@@ -112,7 +112,8 @@ Json Logins::giveName(const Request& request) {
   Account& account = context_.accounts.edit(request.uid);
   if (!account.isRegistered()) throw Refusal("not registered");
   const std::string name = request.body["username"].asString();
-  const bool isOwn = request.body["allowDuplicates"].isTrue() && entry_.offersName(account.uid, name);
+  const bool isOwn =
+      request.body["allowDuplicates"].isTrue() && entry_.offersName(account.uid, name);
   const bool valid = isOwn || (isName(name) && !isTaken(name, account.uid));
   if (valid) account.name = name;
   return Json::object({{"valid", valid}});

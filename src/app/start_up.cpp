@@ -8,8 +8,8 @@
 #include "engine/engine.h"
 #include "engine/io/documents.h"
 #include "net/networker.h"
-#include "screens/scenes.h"
 #include "screens/menu/account/login_class.h"
+#include "screens/scenes.h"
 
 namespace quibbel {
 namespace {

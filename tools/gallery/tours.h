@@ -7,6 +7,7 @@
 
 namespace quibbel::gallery {
 
+void tourAccounts(Tour& tour);
 void tourAnimations(Tour& tour);
 void tourCanvas(Tour& tour);
 void tourFriends(Tour& tour);
@@ -27,23 +28,19 @@ struct NamedTour {
 
 // clang-format off
 inline constexpr NamedTour kTours[] = {
+    {"accounts", tourAccounts},
     {"animations", tourAnimations},
     {"canvas", tourCanvas},
     {"friends", tourFriends},
     {"game", tourGame},
     {"hub", tourHub},
+    {"party", tourParty},
     {"results", tourResults},
     {"results_dormant", tourResultsDormant},
     {"rewards", tourRewards},
     {"shop", tourShop},
     {"start_up", tourStartUp},
     {"turns", tourTurns},
-    {"animations", tourAnimations},
-    {"canvas", tourCanvas},
-    {"hub", tourHub},
-    {"game", tourGame},
-    {"party", tourParty},
-    {"start_up", tourStartUp},
 };
 // clang-format on
 

@@ -1,10 +1,10 @@
 #include "screens/hub/neighbours.h"
 
+#include "screens/menu/profile/profile_class.h"
 #include "screens/shop/shop_class_v2.h"
 #include "screens/social/chat/private_chat.h"
 #include "screens/social/friends/friends_class.h"
 #include "screens/social/party/party_ui_class.h"
-#include "screens/menu/profile/profile_class.h"
 
 namespace quibbel::hub {
 
@@ -18,8 +18,6 @@ void removePrivateChat(Config& config) {
   if (const auto chat = privateChat::getInstance(config)) chat->remove();
 }
 
-void removeProfileScreen(Config& config) {
-  profileClass::removeLive(config);
-}
+void removeProfileScreen(Config& config) { profileClass::removeLive(config); }
 
 }  // namespace quibbel::hub

@@ -3,11 +3,11 @@
 #include "core/audio_manager.h"
 #include "data/profile_manager.h"
 #include "screens/hub/game_list.h"
+#include "screens/menu/account/login_class.h"
+#include "screens/menu/profile/profile_class.h"
 #include "screens/menu/title.h"
 #include "screens/popups/share.h"
 #include "screens/social/friends/friends_class.h"
-#include "screens/menu/account/login_class.h"
-#include "screens/menu/profile/profile_class.h"
 
 namespace quibbel {
 namespace {
@@ -145,9 +145,7 @@ void entry::play() {
   playBtnFunc({.AorB = profile().getAorB()});
 }
 
-void entry::openLogin() {
-  loginClass::create(config_)->loginPoPUp();
-}
+void entry::openLogin() { loginClass::create(config_)->loginPoPUp(); }
 
 void entry::openProfile() {
   if (!enableProfile) return;

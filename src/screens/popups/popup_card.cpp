@@ -42,15 +42,16 @@ Text PopupCard::addText(const std::string& text, Point at, double fontSize, doub
 }
 
 TextButton PopupCard::addButton(const CardButtonParams& params) {
-  return newButton(config_, {.parent = group_,
-                             .sheet = atlas_,
-                             .defaultFrame = params.art + "up",
-                             .overFrame = params.art + "down",
-                             .at = params.at,
-                             .txt = params.label,
-                             .txtFontSize = params.fontSize,
-.onPress = params.sound.empty() ? Callback() : clickSound(params.sound),
-                             .onRelease = params.onRelease});
+  return newButton(config_,
+                   {.parent = group_,
+                    .sheet = atlas_,
+                    .defaultFrame = params.art + "up",
+                    .overFrame = params.art + "down",
+                    .at = params.at,
+                    .txt = params.label,
+                    .txtFontSize = params.fontSize,
+                    .onPress = params.sound.empty() ? Callback() : clickSound(params.sound),
+                    .onRelease = params.onRelease});
 }
 
 Button PopupCard::addCloseButton(Callback onRelease) {

@@ -57,7 +57,8 @@ TEST_F(ProfileJourney, ChoosesAnAvatarAndAFrame) {
 
 TEST_F(ProfileJourney, ARefusedChoiceMovesNoTick) {
   Player& mia = addMia(ownTwoOfEach);
-  world.server().editAccount(mia.uid(), [](auto& account) { account.avatars = account.frames = {}; });
+  world.server().editAccount(mia.uid(),
+                             [](auto& account) { account.avatars = account.frames = {}; });
   for (const int cell : {0, 1}) {
     mia.tap("Select", cell);
     mia.tap("Okay");

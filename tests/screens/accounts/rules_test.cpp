@@ -7,7 +7,8 @@ namespace {
 
 TEST(SignUpRules, CountCharactersAndNameTheFirstFault) {
   for (const auto* good : {"a@b.", "mia@example.org"}) EXPECT_EQ(emailHint(good), "") << good;
-  for (const auto* bad : {"", "a@.", "a@bc", "a@@b.c", "ab.cd"}) EXPECT_NE(emailHint(bad), "") << bad;
+  for (const auto* bad : {"", "a@.", "a@bc", "a@@b.c", "ab.cd"})
+    EXPECT_NE(emailHint(bad), "") << bad;
 
   EXPECT_EQ(userNameHint("a-B_9"), "");
   EXPECT_EQ(userNameHint("一二三四五六七八九十一二三四五六"), "");
@@ -25,9 +26,9 @@ TEST(ChosenName, FollowsTheDisplayLanguage) {
   constexpr std::string_view kFromFour = " Username should be of length 4 to 16 characters ";
   constexpr std::string_view kFromOne = " Username should be of length 1 to 16 characters ";
   const std::array<std::string_view, 3> cases[] = {
-      {"en", "abc", kFromFour},       {"en", "._-.", ""},      {"en", "a b", kBadCharacters},
-      {"en", "café", kBadCharacters}, {"de", "Jörg", ""},      {"de", "Jör", kFromFour},
-      {"ja", "", kFromOne},           {"zh", "", kFromOne},    {"zh", "a", ""},
+      {"en", "abc", kFromFour},       {"en", "._-.", ""},   {"en", "a b", kBadCharacters},
+      {"en", "café", kBadCharacters}, {"de", "Jörg", ""},   {"de", "Jör", kFromFour},
+      {"ja", "", kFromOne},           {"zh", "", kFromOne}, {"zh", "a", ""},
       {"zh", "小雨", kBadCharacters}};
   for (const auto& [language, name, message] : cases) {
     EXPECT_EQ(chosenNameMessage(name, language), message) << language << ' ' << name;

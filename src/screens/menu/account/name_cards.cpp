@@ -25,8 +25,8 @@ constexpr double kShineTime = 2000;
 }  // namespace
 
 void NameCard::claim(const Claim& claim) {
-  Json body = Json::object(
-      {{"username", claim.name}, {"platform", config_.isIOS() ? "ios" : "android"}});
+  Json body =
+      Json::object({{"username", claim.name}, {"platform", config_.isIOS() ? "ios" : "android"}});
   if (!claim.uid.empty()) body.set("uid", claim.uid);
   if (claim.allowDuplicates) body.set("allowDuplicates", true);
 
@@ -172,10 +172,10 @@ void MergeCard::sweepShines() {
   for (const Image& shine : shines_) {
     const double start = -edge - shine.width() / 2;
     shine.setX(start);
-    animate(shine, {.time = kShineTime,
-                    .delay = kShinePause,
-                    .x = -start,
-                    .onComplete = [shine, start] { shine.setX(start); }});
+    animate(shine,
+            {.time = kShineTime, .delay = kShinePause, .x = -start, .onComplete = [shine, start] {
+               shine.setX(start);
+             }});
   }
 }
 

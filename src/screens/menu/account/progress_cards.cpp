@@ -106,13 +106,13 @@ TypedConfirmationCard::TypedConfirmationCard(Config& config, loginClass& login,
 
 void TypedConfirmationCard::addLevels(double y) {
   const char* lvl = globals().newLang == "ja" ? "" : "lvl ";
-  newText(config_, group_,
-          {.text = fmt::format("{0}{1}  →  {0}{2}", lvl, params_.currentLevel,
-                               params_.previousLevel),
-           .at = at(y),
-           .fontSize = 84,
-           .color = kWarningRed,
-           .dontTransalte = true});
+  newText(
+      config_, group_,
+      {.text = fmt::format("{0}{1}  →  {0}{2}", lvl, params_.currentLevel, params_.previousLevel),
+       .at = at(y),
+       .fontSize = 84,
+       .color = kWarningRed,
+       .dontTransalte = true});
 }
 
 void TypedConfirmationCard::confirm() {

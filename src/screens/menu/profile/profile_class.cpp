@@ -86,7 +86,8 @@ void profileClass::onClose() {
 
 double profileClass::addPanel() {
   const bool adFree = profile().getRemoveAdd();
-  const double top = adFree ? 0 : textures().getTexture("mainmenu").getWidthHeight("adspace").height;
+  const double top =
+      adFree ? 0 : textures().getTexture("mainmenu").getWidthHeight("adspace").height;
   newVeil(config_, profileGroup_, kClearVeil);
   atlas_.newImageRect(
       profileGroup_, "profileframe",

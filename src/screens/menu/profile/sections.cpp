@@ -145,12 +145,11 @@ void CustomizeSection::addCell(const Group& cell, const Item& item) {
   if (picture.width() > 0) picture.setSize({side, side * picture.height() / picture.width()});
   // The mask would cut off the ornaments of a frame.
   if (!item.isFrame) picture.setMask(fittedMask(config_, kPictureMask, {side, side}));
-  cells_.push_back(
-      {.item = item,
-       .select = addCellButton(cell, "select", "Select", kSelectY,
-                               AudioManager::AVATAR_TITLE_SELECT,
-                               bound([this, item] { select(item); })),
-       .tick = atlas_.newImageRect(cell, "selectedtick", {.at = {0, kSelectY}})});
+  cells_.push_back({.item = item,
+                    .select = addCellButton(cell, "select", "Select", kSelectY,
+                                            AudioManager::AVATAR_TITLE_SELECT,
+                                            bound([this, item] { select(item); })),
+                    .tick = atlas_.newImageRect(cell, "selectedtick", {.at = {0, kSelectY}})});
 }
 
 void CustomizeSection::showTicks() {

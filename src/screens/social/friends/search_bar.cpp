@@ -4,9 +4,9 @@
 #include "data/db_dealer.h"
 #include "data/profile_manager.h"
 #include "engine/base/strings.h"
+#include "screens/menu/account/login_class.h"
 #include "ui/factories.h"
 #include "ui/guarded_wait.h"
-#include "screens/menu/account/login_class.h"
 
 namespace quibbel::social {
 namespace {
@@ -33,9 +33,7 @@ Text addSearchTab(Config& config, const Group& parent, const Rect& area) {
                   .maxWidth = area.width - 2 * kEndWidth});
 }
 
-void openAccountPopUp(Config& config) {
-  loginClass::create(config)->loginPoPUp();
-}
+void openAccountPopUp(Config& config) { loginClass::create(config)->loginPoPUp(); }
 
 SearchBar::SearchBar(Config& config, Owner& list, SearchBarParams params)
     : Component(config, list), params_(std::move(params)) {

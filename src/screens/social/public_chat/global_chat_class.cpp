@@ -4,13 +4,13 @@
 
 #include "data/profile_manager.h"
 #include "screens/hub/game_list.h"
+#include "screens/menu/account/login_class.h"
 #include "screens/menu/entry.h"
 #include "screens/social/party/party_ui_class.h"
 #include "screens/social/public_chat/composer.h"
 #include "screens/social/public_chat/party_answer.h"
 #include "screens/social/public_chat/post_list.h"
 #include "ui/factories.h"
-#include "screens/menu/account/login_class.h"
 
 namespace quibbel {
 namespace {
