@@ -21,6 +21,20 @@ std::optional<std::string> lifeToStore(const Json& received, double now) {
   return life.dump();
 }
 
+/// Gives a new profile those balances and possessions of the earlier one that it lacks or garbles.
+void fillGaps(Json& details, const Json& earlier) {
+  const auto fill = [&](std::initializer_list<const char*> keys, auto isSound) {
+    for (const char* key : keys) {
+      if (!isSound(details[key]) && isSound(earlier[key])) details.set(key, earlier[key]);
+    }
+  };
+  fill({"level", "trophies", "coins"}, [](const Json& it) { return it.number().has_value(); });
+  fill({"currentAvatar"}, [](const Json& it) { return it.isString(); });
+  fill({"avatar", "title", "drawingTools"},
+       [](const Json& it) { return it.unwrapped().isArray(); });
+  fill({"life"}, [](const Json& it) { return it.unwrapped().isObject(); });
+}
+
 }  // namespace
 
 bool ProfileRecord::isHeLoggedinUser(std::string_view uid) {
@@ -55,6 +69,10 @@ void ProfileRecord::setprofiledata(const Json& details) {
   if (const auto life = lifeToStore(details["life"], runtime_.epochSeconds())) {
     stored.set("life", *life);
   }
+  // What was stored for another account must not pass to this one.
+  const Json owner = textOrNull(getUserID());
+  if (field("profileOwner") == owner) fillGaps(stored, getprofiledata());
+  hold("profileOwner", owner);
   put("profile_details", std::move(stored));
 }
 

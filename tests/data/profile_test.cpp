@@ -86,6 +86,21 @@ TEST_F(ProfileTest, BadValuesDoNotEraseGoodOnes) {
   EXPECT_EQ(stored()["profile_details"]["coins"], 120);
 }
 
+TEST_F(ProfileTest, AProfileWithGapsKeepsWhatItsOwnAccountHad) {
+  profile().setprofiledata(json(R"({"coins":120,"level":3,"title":"[\"t1\"]",
+      "life":"{\"powerUps\":4,\"dailyReward\":60}"})"));
+  const auto due = profile().getLifeTimer();
+  profile().setprofiledata(json(R"({"coins":"lots","level":4,"life":"{"})"));
+  EXPECT_EQ(profile().getLevel(), 4);
+  EXPECT_EQ(profile().getCoinsCount(), 120);
+  EXPECT_EQ(profile().getLifeTimer(), due);
+  EXPECT_THAT(profile().getTitles(), ElementsAre("t1"));
+
+  profile().setUserID("P2");
+  profile().setprofiledata(json(R"({"level":1})"));
+  EXPECT_EQ(profile().getprofiledata(), json(R"({"level":1})"));
+}
+
 TEST_F(ProfileTest, TheDailyWaitBecomesATimeOnceAndOtherKeysSurvive) {
   const auto now = static_cast<std::int64_t>(clock.epochSeconds());
   for (const auto& [wait, seconds] : {std::pair(0.0, 0), {-30, 30}, {12.2, 13}}) {

@@ -25,6 +25,7 @@ void shootDailyReward(Tour& tour) {
     player.tap("Daily Spin");
   };
   spinTo(R"({"rewards1": {"name": "hint", "id": 7, "value": 3}})");
+  tour.shoot(player, "loading-ads", 200);
   player.waitUntil("the prize", [&] { return player.profile().getFreeSpinLeftCount() == 2; });
   tour.shoot(player, "wheel-stopped", 7100);
   player.waitFor("you got");
