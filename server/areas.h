@@ -23,6 +23,7 @@
 #include "server/social/messages.h"
 #include "server/turns/duel_moves.h"
 #include "server/turns/matchmaker.h"
+#include "server/voice/voice_rooms.h"
 
 namespace quibbel::server {
 
@@ -44,6 +45,7 @@ struct Areas {
   DuelMoves duelMoves{context, library, duels};
   Invitations invitations{context, parties};
   PublicChat publicChat{context, rooms, parties};
+  VoiceRooms voiceRooms{context, parties};
   Reports reports{context};
   EndGameOffers endGameOffers{context};
   Friends friends{context, library};

@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "net/networker.h"
+#include "screens/social/voice/webrtc.h"
 
 namespace quibbel {
 namespace {
@@ -38,16 +39,13 @@ void report(Config& config, const UnhandledError& error) {
   }
 }
 
-/// The place for the voice service's `destroy`.
-void leaveVoiceRoom(Config& /*config*/) {}
-
 }  // namespace
 
 void errorHandler(Config& config, UnhandledError& error) {
   config.dismissKeyboard();
   if (config.engine.scenes().currentName() != LOADING_SCENE) returnToLoadingScene(config);
   report(config, error);
-  if (config.class_.WEBRTC) leaveVoiceRoom(config);
+  if (config.class_.WEBRTC) config.class_.WEBRTC->destroy();
   error.handled = true;
 }
 

@@ -17,6 +17,7 @@
 #include "screens/popups/popupui_class.h"
 #include "ui/factories.h"
 #include "ui/spinner_class.h"
+#include "screens/social/voice/webrtc.h"
 
 namespace quibbel {
 namespace {
@@ -40,7 +41,7 @@ void LoadingScene::create() {
   config_.engine.device().setBadgeNumber(0);
   clearStage();
   profile_.initialize();
-  // TODO(voice): leave any voice room.
+  config_.class_.WEBRTC->destroy();
   if (!config_.isSimulator()) startAnalytics();
   prepareProfile();
   startUp_ = std::make_unique<StartUp>(config_, *this, addScreen());

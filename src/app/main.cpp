@@ -18,11 +18,19 @@
 #include "engine/io/desktop_network.h"
 #include "engine/time/clock.h"
 #include "ui/texture_manager.h"
+#include "engine/voice/mesh_voice.h"
 
 namespace quibbel {
 namespace {
 
 constexpr int kCannotStart = 2;
+constexpr int kStunPort = 3478;
+
+voice::IceOptions iceOptionsOf(const Settings& settings) {
+  const auto stun = Address::parse(settings.stunServer, kStunPort);
+  if (!stun) return {};
+  return {.stunHost = stun->host, .stunPort = stun->port};
+}
 
 void play(const Settings& settings) {
   Window window("Quibbel", settings.size);
@@ -44,6 +52,7 @@ void play(const Settings& settings) {
   engine.install(device);
   engine.install(std::make_shared<DesktopNetwork>(engine.runtime()));
   engine.install(makeDesktopAudio(assetDir));
+  engine.install(makeMeshVoice(engine.runtime(), *device, voice::makeDesktopHeadset(), iceOptionsOf(settings)));
 
   App app(engine, settings);
   MainLoop loop(engine, window, *device);

@@ -7,6 +7,7 @@
 #include "data/profile_manager.h"
 #include "engine/engine.h"
 #include "engine/io/network.h"
+#include "screens/social/voice/webrtc.h"
 
 namespace quibbel {
 namespace {
@@ -77,7 +78,7 @@ void applyPriceList(ProfileManager& profile, const Json& file) {
 
 void applyOthers(Config& config, const Json& file) {
   config.class_.PROFILE_MANAGER->setWebRTCon(file["webRTCon"]);
-  // TODO(voice): pass the switch on to the voice service.
+  config.class_.WEBRTC->setWebRTCon(file["webRTCon"]);
 }
 
 /// Answers the file's object, or null.

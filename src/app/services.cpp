@@ -24,6 +24,7 @@
 #include "screens/game/game_class.h"
 #include "screens/rewards/ad_manager.h"
 #include "ui/texture_manager.h"
+#include "screens/social/voice/webrtc.h"
 
 namespace quibbel {
 namespace {
@@ -83,6 +84,7 @@ void loadServices(Config& config) {
   load(services.SYSTEM_EVENT_HANDLER);
   load(services.UNLOCK_MANAGER, host);
   load(services.RECONNECTION);
+  load(services.WEBRTC);
 }
 
 }  // namespace quibbel

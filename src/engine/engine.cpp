@@ -33,6 +33,7 @@ Engine::~Engine() { shutDown(); }
 void Engine::install(std::shared_ptr<Network> network) { network_ = std::move(network); }
 void Engine::install(std::shared_ptr<Audio> audio) { audio_ = std::move(audio); }
 void Engine::install(std::shared_ptr<Device> device) { device_ = std::move(device); }
+void Engine::install(std::shared_ptr<VoicePlugin> voice) { voice_ = std::move(voice); }
 
 void Engine::shutDown() {
   scenes_->clear();

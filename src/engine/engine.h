@@ -25,6 +25,7 @@ class Runtime;
 class SceneManager;
 class Stage;
 class Transitions;
+class VoicePlugin;
 
 struct EngineParams {
   const Clock& clock;
@@ -47,6 +48,7 @@ class Engine {
   void install(std::shared_ptr<Network> network);
   void install(std::shared_ptr<Audio> audio);
   void install(std::shared_ptr<Device> device);
+  void install(std::shared_ptr<VoicePlugin> voice);
 
   Runtime& runtime() const { return *runtime_; }
   Random& random() const { return *random_; }
@@ -61,6 +63,8 @@ class Engine {
   Network& network() const { return *network_; }
   Audio& audio() const { return *audio_; }
   Device& device() const { return *device_; }
+  /// Null where none has been installed.
+  VoicePlugin* voice() const { return voice_.get(); }
 
   /// Removes every scene, object, timer and listener, while the game that they refer to is alive.
   void shutDown();
@@ -80,6 +84,7 @@ class Engine {
   std::shared_ptr<Network> network_;
   std::shared_ptr<Audio> audio_;
   std::shared_ptr<Device> device_;
+  std::shared_ptr<VoicePlugin> voice_;
 };
 
 }  // namespace quibbel

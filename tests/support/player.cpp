@@ -12,6 +12,7 @@
 #include "screens/scenes.h"
 #include "server/areas.h"
 #include "tests/support/world.h"
+#include "engine/voice/recording_voice.h"
 
 namespace quibbel::test {
 namespace {
@@ -83,6 +84,7 @@ void Player::makeEngine() {
       .clock = world_.clock(), .display = *options_.display, .dataDir = dataDir(), .seed = seed_});
   network_ = install<MemoryNetwork>(*engine_, engine_->runtime());
   device_ = install<RecordingDevice>(*engine_, engine_->runtime());
+  install<RecordingVoice>(*engine_, *device_);
   audio_ = install<RecordingAudio>(*engine_);
   world_.plugIn(*this, *network_);
 }

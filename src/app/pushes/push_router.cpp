@@ -12,6 +12,7 @@
 #include "net/push_codes.h"
 #include "screens/hub/lobby_class.h"
 #include "screens/social/party/party_class.h"
+#include "screens/social/voice/webrtc.h"
 
 namespace quibbel {
 namespace {
@@ -73,7 +74,7 @@ constexpr Route kByKey[] = {
 };
 
 void onMessage(const PushContext& context, const Json& body) {
-  // TODO(voice): the voice service sees every push first.
+  context.config.class_.WEBRTC->onMessage(body);
   const std::string msgType = body["msgType"].asString();
   const bool chatIsOff = !context.config.class_.PROFILE_MANAGER->getGlobalMsgStart();
   if (msgType == push::GLOBALCHAT_MESSAGE && chatIsOff) return;
@@ -91,8 +92,7 @@ void onActorJoin(const PushContext& context, const Json& player) {
 }
 
 void onActorLeave(const PushContext& context, const Json& player) {
-  // TODO(voice): the voice service.
-
+  context.config.class_.WEBRTC->leaveChannel(player["uid"].asString());
   if (const auto lobby = lobbyClass::getinstance(context.config)) lobby->onActorLeave(player);
 }
 

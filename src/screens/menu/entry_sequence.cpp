@@ -11,6 +11,7 @@
 #include "screens/rewards/ad_manager.h"
 #include "screens/social/party/party_class.h"
 #include "ui/spinner_class.h"
+#include "screens/social/voice/webrtc.h"
 
 namespace quibbel {
 namespace {
@@ -74,7 +75,7 @@ void entry::reportArrival(bool fromLoading) {
 void entry::startServices() {
   audio().playMusic(AudioManager::GAME_MUSIC, {.volume = kMusicVolume});
   if (config_.class_.AD_MANAGER) config_.class_.AD_MANAGER->customInit();
-  // TODO(voice): start the voice service.
+  if (config_.class_.WEBRTC) config_.class_.WEBRTC->init();
 }
 
 bool entry::isFirstLaunch(const mainMenuParams& params) const {

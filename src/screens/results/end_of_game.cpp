@@ -15,6 +15,7 @@
 #include "screens/results/reward_anim2.h"
 #include "screens/rewards/ad_manager.h"
 #include "screens/scenes.h"
+#include "screens/social/voice/webrtc.h"
 
 namespace quibbel::results {
 namespace {
@@ -84,7 +85,7 @@ void EndOfGame::cleanUp() {
     reportNewUser("endGame_screen");
   }
   if (const auto gameOver = gameOverClass::getinstance(config_)) gameOver->destroy();
-  // TODO(voice): outside the simulator, close the voice room.
+  config_.class_.WEBRTC->destroy();
   profile().setMutedUids({});
   profile().setShowFreeHints(false);
   profile().setGlobalChatParams({});

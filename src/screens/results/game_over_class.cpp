@@ -23,6 +23,7 @@
 #include "ui/palette.h"
 #include "ui/spinner_class.h"
 #include "ui/wording.h"
+#include "screens/social/voice/webrtc.h"
 
 namespace quibbel {
 namespace {
@@ -166,7 +167,7 @@ void gameOverClass::addChristmasTrack() {
 }
 
 void gameOverClass::goBack(bool fromTrack) {
-  // TODO(voice): outside the simulator, close the voice room.
+  config_.class_.WEBRTC->destroy();
   profile().setMutedUids({});
   destroy();
   callIfSet(onReturn_, fromTrack);

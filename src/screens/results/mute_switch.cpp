@@ -4,6 +4,7 @@
 
 #include "data/profile_manager.h"
 #include "screens/social/party/party_class.h"
+#include "screens/social/voice/webrtc.h"
 
 namespace quibbel {
 namespace {
@@ -26,8 +27,7 @@ MuteSwitch::MuteSwitch(Config& config, MuteSwitchParams params)
 }
 
 bool MuteSwitch::hasPermission() const {
-  // TODO(voice): ask the voice service's checkPermission.
-  return false;
+  return config_.class_.WEBRTC && config_.class_.WEBRTC->checkPermission();
 }
 
 void MuteSwitch::toggle() {

@@ -18,6 +18,7 @@
 #include "ui/factories.h"
 #include "ui/guarded_wait.h"
 #include "ui/wording.h"
+#include "screens/social/voice/webrtc.h"
 
 namespace quibbel {
 namespace {
@@ -52,9 +53,7 @@ void leaveGame(Config& config, bool isInParty) {
   const auto board = scoreboardClass::getInstace(config);
   if (!game && !board) return;
   const auto goHome = [&config, isInParty](const Json&) {
-    if (isInParty && !config.isSimulator()) {
-      // TODO(voice): leave the voice room.
-    }
+    if (isInParty) config.class_.WEBRTC->destroy();
     if (const auto open = scoreboardClass::getInstace(config)) open->destroy();
     if (const auto running = gameClass::getInstance(config)) running->GameOver();
     gotoMainMenu(config);

@@ -6,6 +6,7 @@
 #include "screens/social/friends/friend_browser.h"
 #include "screens/social/friends/sheet.h"
 #include "ui/factories.h"
+#include "screens/social/voice/webrtc.h"
 
 namespace quibbel {
 namespace {
@@ -67,7 +68,7 @@ void friendsClass::create(const friendsParams& params) {
           .open = bound(&friendsClass::openChat)});
 
   if (!profile().isLoggedinUser()) return loginPerks(well);
-  // TODO(voice): initLib of the voice service.
+  config_.class_.WEBRTC->initLib();
 }
 
 void friendsClass::loginPerks(const Rect& area) {

@@ -5,6 +5,7 @@
 #include "ui/factories.h"
 #include "ui/portrait.h"
 #include "ui/wording.h"
+#include "screens/social/voice/webrtc.h"
 
 namespace quibbel::party {
 namespace {
@@ -63,8 +64,7 @@ void MemberSlots::addMember(const partyMember& member, Point at) {
 void MemberSlots::addMuteSwitch(const Image& frame, const std::string& uid) {
   const auto party = partyClass::getInstance(config_);
   const bool isMine = uid == profile().getUserID();
-  // TODO(voice): whether checkPermission() answers yes.
-  const bool hasVoice = !config_.isSimulator();
+  const bool hasVoice = config_.class_.WEBRTC->checkPermission();
   const Image icon = atlas_.newImageRect(group_, muteIcon(isMine, !hasVoice || party->isMuted(uid)),
                                          {.at = frame.position() + kMuteOffset});
   frame.swallowTouches();
@@ -72,7 +72,7 @@ void MemberSlots::addMuteSwitch(const Image& frame, const std::string& uid) {
     if (hasVoice) {
       icon.setFrame(atlas_.frame(muteIcon(isMine, party->toggleMute(uid))));
     } else {
-      // TODO(voice): initLib(true).
+      config_.class_.WEBRTC->initLib(true);
     }
     return true;
   }));

@@ -21,6 +21,7 @@
 #include "screens/social/party/party_cards.h"
 #include "screens/social/party/party_ui_class.h"
 #include "ui/wording.h"
+#include "screens/social/voice/webrtc.h"
 
 namespace quibbel {
 namespace {
@@ -155,9 +156,8 @@ void partyClass::createParty(std::function<void(const Json& rid)> onCreated) {
 }
 
 void partyClass::showPartyPopUp(const Json& push) {
-  if (!profile().isLoggedinUser()) return;
-  // TODO(voice): only with a voice service, and in the callback of its initLib(false).
-  offerInvitation(push);
+  if (!profile().isLoggedinUser() || !config_.class_.WEBRTC) return;
+  config_.class_.WEBRTC->initLib(false, bound([this, push] { offerInvitation(push); }));
 }
 
 void partyClass::offerInvitation(const Json& push) {
@@ -246,16 +246,17 @@ void partyClass::sendMessage(const std::string& msg, bool leftOrJoined) {
                                         {"leftOrJoined", leftOrJoined}}));
 }
 
-void partyClass::joinAudioConv(const Json& /*rid*/, bool /*open*/) {
-  if (config_.isSimulator()) return;
-  // TODO(voice): the voice service's destroy(), and with `open` its createRoom(rid).
+void partyClass::joinAudioConv(const Json& rid, bool open) {
+  config_.class_.WEBRTC->destroy();
+  if (open) config_.class_.WEBRTC->createRoom(rid.asString());
 }
 
-void partyClass::muteRemoteUsersAudio(const std::string& uid, bool /*mute*/,
+void partyClass::muteRemoteUsersAudio(const std::string& uid, bool mute,
                                       std::string_view place) {
   const bool isMine = uid == profile().getUserID();
   analytics().buttonPress(isMine ? "self_mute" : "mute", Json::object({{"place", place}}));
-  // TODO(voice): the voice service's muteMicroPhone(mute) when `isMine`, else muteUser(uid, mute).
+  Webrtc& voice = *config_.class_.WEBRTC;
+  isMine ? voice.muteMicroPhone(mute) : voice.muteUser(uid, mute);
 }
 
 bool partyClass::isMuted(const std::string& uid) const {

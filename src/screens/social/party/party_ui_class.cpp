@@ -11,6 +11,7 @@
 #include "screens/social/party/party_class.h"
 #include "screens/social/public_chat/global_chat_class.h"
 #include "ui/factories.h"
+#include "screens/social/voice/webrtc.h"
 
 namespace quibbel {
 namespace {
@@ -61,7 +62,7 @@ partyUiClass::partyUiClass(Config& config, const Group& group)
   hint_ = config_.ui.open<party::Hint>(group_, messages, addMore);
   slots_ = std::make_unique<party::MemberSlots>(config_, *this, Point{x, slotsTop}, addMore);
   borrowPublicChatButton(panel.top() - kPublicChatRow / 2);
-  // TODO(voice): initLib() for a registered player.
+  if (profile().isLoggedinUser()) config_.class_.WEBRTC->initLib();
 }
 
 partyUiClass::~partyUiClass() = default;
