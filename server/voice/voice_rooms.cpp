@@ -18,7 +18,8 @@ VoiceRooms::VoiceRooms(Context& context, Parties& parties) : Actor(context), par
   route("connector.roomHandler.hangUp", Access::player, &VoiceRooms::hangUp);
   route("connector.roomHandler.addMessage", Access::player, &VoiceRooms::relay);
   route("connector.roomHandler.pushMessage", Access::player, &VoiceRooms::relay);
-  listen(parties.left, [this](const std::string& /*party*/, const std::string& uid) { remove(uid); });
+  listen(parties.left,
+         [this](const std::string& /*party*/, const std::string& uid) { remove(uid); });
   listen(context.clients.disconnected, &VoiceRooms::remove);
 }
 

@@ -15,9 +15,9 @@
 #include "net/networker.h"
 #include "screens/menu/title.h"
 #include "screens/popups/popupui_class.h"
+#include "screens/social/voice/webrtc.h"
 #include "ui/factories.h"
 #include "ui/spinner_class.h"
-#include "screens/social/voice/webrtc.h"
 
 namespace quibbel {
 namespace {

@@ -17,8 +17,8 @@
 #include "engine/io/data_folder.h"
 #include "engine/io/desktop_network.h"
 #include "engine/time/clock.h"
-#include "ui/texture_manager.h"
 #include "engine/voice/mesh_voice.h"
+#include "ui/texture_manager.h"
 
 namespace quibbel {
 namespace {
@@ -52,7 +52,8 @@ void play(const Settings& settings) {
   engine.install(device);
   engine.install(std::make_shared<DesktopNetwork>(engine.runtime()));
   engine.install(makeDesktopAudio(assetDir));
-  engine.install(makeMeshVoice(engine.runtime(), *device, voice::makeDesktopHeadset(), iceOptionsOf(settings)));
+  engine.install(makeMeshVoice(engine.runtime(), *device, voice::makeDesktopHeadset(),
+                               iceOptionsOf(settings)));
 
   App app(engine, settings);
   MainLoop loop(engine, window, *device);

@@ -23,8 +23,8 @@
 #include "net/networker.h"
 #include "screens/game/game_class.h"
 #include "screens/rewards/ad_manager.h"
-#include "ui/texture_manager.h"
 #include "screens/social/voice/webrtc.h"
+#include "ui/texture_manager.h"
 
 namespace quibbel {
 namespace {

@@ -9,10 +9,10 @@
 #include "engine/device/recording_device.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/voice/recording_voice.h"
 #include "screens/scenes.h"
 #include "server/areas.h"
 #include "tests/support/world.h"
-#include "engine/voice/recording_voice.h"
 
 namespace quibbel::test {
 namespace {

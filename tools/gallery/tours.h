@@ -20,6 +20,7 @@ void tourShop(Tour& tour);
 void tourParty(Tour& tour);
 void tourStartUp(Tour& tour);
 void tourTurns(Tour& tour);
+void tourVoice(Tour& tour);
 
 struct NamedTour {
   std::string_view name;
@@ -41,6 +42,13 @@ inline constexpr NamedTour kTours[] = {
     {"shop", tourShop},
     {"start_up", tourStartUp},
     {"turns", tourTurns},
+    {"animations", tourAnimations},
+    {"canvas", tourCanvas},
+    {"hub", tourHub},
+    {"game", tourGame},
+    {"party", tourParty},
+    {"start_up", tourStartUp},
+    {"voice", tourVoice},
 };
 // clang-format on
 

@@ -10,8 +10,8 @@
 #include "screens/popups/popupui_class.h"
 #include "screens/rewards/ad_manager.h"
 #include "screens/social/party/party_class.h"
-#include "ui/spinner_class.h"
 #include "screens/social/voice/webrtc.h"
+#include "ui/spinner_class.h"
 
 namespace quibbel {
 namespace {

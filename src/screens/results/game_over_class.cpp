@@ -19,11 +19,11 @@
 #include "screens/results/rules.h"
 #include "screens/results/score_line.h"
 #include "screens/scenes.h"
+#include "screens/social/voice/webrtc.h"
 #include "ui/factories.h"
 #include "ui/palette.h"
 #include "ui/spinner_class.h"
 #include "ui/wording.h"
-#include "screens/social/voice/webrtc.h"
 
 namespace quibbel {
 namespace {

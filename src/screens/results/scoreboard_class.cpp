@@ -15,10 +15,10 @@
 #include "screens/results/score_line.h"
 #include "screens/scenes.h"
 #include "screens/social/friends/friendship.h"
+#include "screens/social/voice/webrtc.h"
 #include "ui/factories.h"
 #include "ui/guarded_wait.h"
 #include "ui/wording.h"
-#include "screens/social/voice/webrtc.h"
 
 namespace quibbel {
 namespace {

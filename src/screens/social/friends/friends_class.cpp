@@ -5,8 +5,8 @@
 #include "screens/social/chat/private_chat.h"
 #include "screens/social/friends/friend_browser.h"
 #include "screens/social/friends/sheet.h"
-#include "ui/factories.h"
 #include "screens/social/voice/webrtc.h"
+#include "ui/factories.h"
 
 namespace quibbel {
 namespace {

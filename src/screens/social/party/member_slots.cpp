@@ -2,10 +2,10 @@
 
 #include "data/profile_manager.h"
 #include "screens/social/party/party_class.h"
+#include "screens/social/voice/webrtc.h"
 #include "ui/factories.h"
 #include "ui/portrait.h"
 #include "ui/wording.h"
-#include "screens/social/voice/webrtc.h"
 
 namespace quibbel::party {
 namespace {

@@ -20,8 +20,8 @@
 #include "screens/social/party/invitation.h"
 #include "screens/social/party/party_cards.h"
 #include "screens/social/party/party_ui_class.h"
-#include "ui/wording.h"
 #include "screens/social/voice/webrtc.h"
+#include "ui/wording.h"
 
 namespace quibbel {
 namespace {
@@ -251,8 +251,7 @@ void partyClass::joinAudioConv(const Json& rid, bool open) {
   if (open) config_.class_.WEBRTC->createRoom(rid.asString());
 }
 
-void partyClass::muteRemoteUsersAudio(const std::string& uid, bool mute,
-                                      std::string_view place) {
+void partyClass::muteRemoteUsersAudio(const std::string& uid, bool mute, std::string_view place) {
   const bool isMine = uid == profile().getUserID();
   analytics().buttonPress(isMine ? "self_mute" : "mute", Json::object({{"place", place}}));
   Webrtc& voice = *config_.class_.WEBRTC;

@@ -10,8 +10,8 @@
 #include "screens/social/party/party_chat.h"
 #include "screens/social/party/party_class.h"
 #include "screens/social/public_chat/global_chat_class.h"
-#include "ui/factories.h"
 #include "screens/social/voice/webrtc.h"
+#include "ui/factories.h"
 
 namespace quibbel {
 namespace {

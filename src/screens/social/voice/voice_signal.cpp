@@ -67,10 +67,10 @@ Json encode(const Json& message) {
   const std::string type = message["type"].asString();
   const bool isDescription = type == "offer" || type == "answer";
   const bool isCandidate = type == "candidate";
-  Json array = Json::array(
-      {"a", field("sender", "s"), field("uid", "u"), field("of", "f"), field("peerId", "p"),
-       field("name", "n"), isDescription || isCandidate ? type.substr(0, 1) : "n",
-       field("signal", "n")});
+  Json array =
+      Json::array({"a", field("sender", "s"), field("uid", "u"), field("of", "f"),
+                   field("peerId", "p"), field("name", "n"),
+                   isDescription || isCandidate ? type.substr(0, 1) : "n", field("signal", "n")});
   if (isDescription) array.push(field("sdp", "sdp"));
   if (isCandidate) {
     array.push(field("label", "audio")).push(field("id", "0")).push(field("candidate", "c"));

@@ -1,5 +1,5 @@
-// The voice service. It drives the voice plug-in for the party, and carries the plug-in's signalling
-// over the connection to the game server. Without a plug-in its operations do nothing.
+// The voice service. It drives the voice plug-in for the party, and carries the plug-in's
+// signalling over the connection to the game server. Without a plug-in its operations do nothing.
 #pragma once
 
 #include <deque>
