@@ -39,6 +39,10 @@ StartUp::StartUp(Context& context) : Actor(context) {
   route("connector.dataBaseHandler.fetchDetailsNeedAtStart", Access::keyed, &StartUp::details);
   route("connector.dataBaseHandler.fetchFriendsNeedAtStart", Access::player, &StartUp::friends);
   route("connector.dataBaseHandler.fetchStatsForQBL1", Access::keyed, &StartUp::statistics);
+  // No Christmas event is run here, so its track stays at the start.
+  route("connector.dataBaseHandler.getChristmasDetails", Access::keyed, [](const Request&) {
+    return Json::object({{"christLevel", 1}, {"christNoOfGames", 0}});
+  });
 }
 
 Json StartUp::details(const Request& request) {

@@ -24,6 +24,7 @@ using tcp = asio::ip::tcp;
 using namespace std::chrono_literals;
 
 constexpr auto kTickInterval = 20ms;
+constexpr auto kPauseAfterFailure = 200ms;
 constexpr auto kHttpTimeout = 30s;
 constexpr std::size_t kLongestMessage = 256 * 1024;
 /// A peer that leaves this many messages unread is not listening any more.
@@ -142,8 +143,13 @@ class Peer : public std::enable_shared_from_this<Peer> {
 struct Front::State {
   void accept(Server& server) {
     acceptor.async_accept([this, &server](Error error, tcp::socket socket) {
-      if (!error) std::make_shared<Peer>(std::move(socket), server)->start();
-      accept(server);
+      if (!error) {
+        std::make_shared<Peer>(std::move(socket), server)->start();
+        return accept(server);
+      }
+      // Out of descriptors, the next attempt would fail at once, and so on without a rest.
+      pause.expires_after(kPauseAfterFailure);
+      pause.async_wait([this, &server](Error) { accept(server); });
     });
   }
 
@@ -156,6 +162,7 @@ struct Front::State {
   asio::io_context io{1};
   tcp::acceptor acceptor{io};
   asio::steady_timer ticker{io};
+  asio::steady_timer pause{io};
   asio::signal_set signals{io, SIGINT, SIGTERM};
 };
 

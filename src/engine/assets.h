@@ -1,4 +1,4 @@
-// The built assets, by the names that the game gives them, such as "images/mask/mask1k.jpg".
+// The built assets, by the names that the game gives them, such as "images/mask/levelmask.jpg".
 #pragma once
 
 #include <filesystem>

@@ -15,6 +15,9 @@ class CallbackHandler {
 
   /// Takes the next id, and drops any callback that still waited under it.
   std::uint32_t register_(ReplyCallback callback);
+  /// Empty when none waits under the id.
+  ReplyCallback getCallback(std::uint32_t id) const;
+  void unregister(std::uint32_t id) { callbacks_.erase(id); }
   /// Calls and forgets the callback that waits under the id, if there is one.
   void callback(std::uint32_t id, const Json& data);
 

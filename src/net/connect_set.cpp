@@ -24,6 +24,7 @@ void Networker::ConnectSet::install() {
       {ConnectionEvent::ON_JOIN_LOBBY, [self](const Json& reply) { self->onJoin(reply); }},
       {ConnectionEvent::ON_ERROR, [self](const Json& /*none*/) { self->onError(); }},
       {ConnectionEvent::ON_DISCONNECT, [self](const Json& /*none*/) { self->onDisconnect(); }},
+      {ConnectionEvent::ON_JOIN_LOBBY_FAIL, [self](const Json& /*none*/) { self->onJoinFail(); }},
   });
   listeners_ = networker_.callbackHandler_->getListeners();
   if (params_.connectNow) attempt();
@@ -45,11 +46,17 @@ void Networker::ConnectSet::onDisconnect() {
   callIfSet(params_.onError);
 }
 
+void Networker::ConnectSet::onJoinFail() { later(kDelayAfterLoss, &ConnectSet::retry); }
+
+void Networker::ConnectSet::retry() {
+  if (!networker_.isConnected()) attempt();
+}
+
 void Networker::ConnectSet::retryAfterError() {
   if (params_.onStatus) {
     params_.onStatus(networker_.config_.class_.TRANSLATIONS->find("Connecting to server..."));
   }
-  if (!networker_.isConnected()) attempt();
+  retry();
 }
 
 void Networker::ConnectSet::retryAfterLoss() {

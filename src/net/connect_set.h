@@ -20,7 +20,9 @@ class Networker::ConnectSet : public std::enable_shared_from_this<ConnectSet> {
   void onJoin(const Json& reply);
   void onError();
   void onDisconnect();
+  void onJoinFail();
 
+  void retry();
   void retryAfterError();
   void retryAfterLoss();
   void probeAgain();

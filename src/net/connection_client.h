@@ -37,6 +37,8 @@ class ConnectionClient : private Owner {
   bool isSocketOpen() const { return protocolClient_.isConnected(); }
   /// Whether the entry request has been answered on the open socket, even by a refusal.
   bool isConnected() const { return isSocketOpen() && isInLobby_; }
+  /// Rooms are followed by the screens, not here.
+  bool isInRoom() const { return false; }
 
   void request(std::string_view route, const Json& body, ReplyCallback callback);
   void notify(std::string_view route, const Json& body) { protocolClient_.notify(route, body); }

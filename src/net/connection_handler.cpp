@@ -113,6 +113,8 @@ void ConnectionHandler::onSocketClose(const Json& data) {
   if (currConState_ == ConnectionState::none) return onError(data);
   if (currConState_ == ConnectionState::open) {
     currConState_ = ConnectionState::closed;
+    // A timer left over from this connection would send into, or time out, the next one.
+    messageHandler_.disconnect();
     callIfSet(callbacks_.onDisconnect, data);
   }
   scheduleReconnect();

@@ -22,6 +22,10 @@ enum class ConnectionEvent {
   ON_ERROR,
   /// A connection that had opened has ended.
   ON_DISCONNECT,
+  // Reserved: nothing raises these.
+  ON_JOIN_ROOM,
+  ON_JOIN_LOBBY_FAIL,
+  ON_JOIN_ROOM_FAIL,
 };
 
 using ListenerSet = std::map<ConnectionEvent, std::function<void(const Json& data)>>;

@@ -96,6 +96,8 @@ void Networker::leaveRoom() {
   client_->leaveRoom();
 }
 
+void Networker::replace() { notify(routes::replaceData, Json::object()); }
+
 void Networker::callJoinRoomFunction(const JoinRoomParams& params, Callback callback) {
   host_->callJoinRoomFunction(params, std::move(callback));
 }

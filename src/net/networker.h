@@ -62,6 +62,8 @@ class Networker : public Owner {
   void joinRoom(const std::string& rid, const Json& options, ReplyCallback reply);
   /// Leaves the room, and stops listening.
   void leaveRoom();
+  /// Tells the server to replace the data that it keeps for this connection.
+  void replace();
 
   /// Asks for a seat in a real-time room and opens the lobby. `callback` runs after that, or at
   /// once when not connected.

@@ -11,6 +11,7 @@ using Route = std::string_view;
 inline constexpr Route entry = "connector.entryHandler.entry";
 inline constexpr Route reconnect = "connector.entryHandler.reconnect";
 inline constexpr Route updateUID = "connector.entryHandler.updateUID";
+inline constexpr Route replaceData = "connector.entryHandler.replaceData";
 
 // Rooms, parties and voice signalling.
 inline constexpr Route joinRoom = "connector.roomHandler.joinRoom";

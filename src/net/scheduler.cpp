@@ -13,7 +13,7 @@ Timer Scheduler::performWithDelay(Callback listener, double seconds) {
 }
 
 std::string Scheduler::scheduleGlobal(Callback listener, double seconds, const std::string& group) {
-  std::string id = std::to_string(counter_++);
+  std::string id = getNewID();
   runningProcess_[id] = {group, scheduleGlobal(std::move(listener), seconds, Runtime::kEndless)};
   return id;
 }

@@ -27,6 +27,7 @@ class Scheduler : private Owner {
   void killGroup(const std::string& group);
   void stopAllGroup();
   void stopAllTimers();
+  std::string getNewID() { return std::to_string(counter_++); }
 
  private:
   struct Record {

@@ -6,7 +6,7 @@ WebSocket::WebSocket(ProtocolConfig& protocol, SocketCallbacks callbacks)
     : protocol_(protocol), callbacks_(std::move(callbacks)) {}
 
 void WebSocket::connect(const Endpoint& address) {
-  if (open_) return;
+  if (currState_ == State::open) return;
   const std::string url = (address.secure ? "wss://" : "ws://") + address.host;
   // The listener ends with the client, which this owns.
   socket_ = protocol_.network.openWebSocket(
@@ -20,18 +20,19 @@ void WebSocket::send(const std::string& text) {
 
 void WebSocket::disconnect() {
   if (socket_) socket_->close();
-  open_ = false;
+  currState_ = State::closed;
 }
 
 void WebSocket::clean() {
   disconnect();
   socket_.reset();
+  currState_ = State::cleaned;
 }
 
 void WebSocket::onEvent(const WebSocketEvent& event) {
   switch (event.kind) {
     case WebSocketEvent::Kind::open:
-      open_ = true;
+      currState_ = State::open;
       return callIfSet(callbacks_.onOpen);
     case WebSocketEvent::Kind::message:
       return callIfSet(callbacks_.onMessage, event);
@@ -40,6 +41,7 @@ void WebSocket::onEvent(const WebSocketEvent& event) {
       return callIfSet(callbacks_.onClose, event);
     case WebSocketEvent::Kind::error:
       disconnect();
+      currState_ = State::failed;
       return callIfSet(callbacks_.onError, event);
   }
 }

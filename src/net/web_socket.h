@@ -29,7 +29,11 @@ struct SocketCallbacks {
 
 class WebSocket {
  public:
+  enum class State { closed, open, failed, cleaned };
+
   WebSocket(ProtocolConfig& protocol, SocketCallbacks callbacks);
+
+  State getCurrentState() const { return currState_; }
 
   /// Does nothing while open. A client that is replaced is closed, and not heard from again.
   void connect(const Endpoint& address);
@@ -45,7 +49,7 @@ class WebSocket {
   ProtocolConfig& protocol_;
   SocketCallbacks callbacks_;
   std::unique_ptr<WebSocketClient> socket_;
-  bool open_ = false;
+  State currState_ = State::closed;
 };
 
 }  // namespace quibbel::net

@@ -44,6 +44,10 @@ void spineCustom::playAnimation(const AnimationParams& params) {
 
 Group spineCustom::skeletonGroup() const { return player_->skeleton.group(); }
 
+std::pair<Skeleton&, AnimationState&> spineCustom::getTheSkeleton() const {
+  return {player_->skeleton, player_->state};
+}
+
 const std::string& spineCustom::animation() const { return player_->state.animation(); }
 
 void spineCustom::update(double milliseconds) {

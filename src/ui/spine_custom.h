@@ -4,10 +4,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/screen.h"
 
 namespace quibbel {
+
+class AnimationState;
+class Skeleton;
 
 struct spineParams {
   /// The top level of the stage unless given.
@@ -49,6 +53,9 @@ class spineCustom : public Screen {
 
   /// The skeleton's own group, whose position and size others lay out by.
   Group skeletonGroup() const;
+  Group getGroup() const { return skeletonGroup(); }
+  Point getGroupXY() const { return skeletonGroup().position(); }
+  std::pair<Skeleton&, AnimationState&> getTheSkeleton() const;
   /// The name of the animation that was set last.
   const std::string& animation() const;
 

@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/io/documents.h"
 #include "engine/scene/sheet_data.h"
+#include "ui/factories.h"
 #include "ui/ui_downloader.h"
 
 namespace quibbel {
@@ -69,6 +70,11 @@ bool hasSkin(const Config& config, std::string_view skin) {
   return profile && profile->getCurrentSkin() == skin;
 }
 
+void report(const Config& config, std::string_view event, const Json& details) {
+  if (config.class_.FIREBASE_ANALYTICS)
+    config.class_.FIREBASE_ANALYTICS->buttonPress(event, details);
+}
+
 }  // namespace
 
 struct Texture::Atlas {
@@ -81,6 +87,11 @@ struct Texture::Atlas {
 Image Texture::newImageRect(const Group& parent, std::string_view name,
                             const FrameParams& params) const {
   if (!atlas_) return {};
+  if (!parent) {
+    report(atlas_->config, "imagesheetData_Error",
+           Json::object({{"name", "imagesheetData_Error"},
+                         {"errorMessage", "params.parent.insert is nil "}}));
+  }
   const SheetFrame shown = frame(name);
   const Size size{params.w.value_or(shown.size().width), params.h.value_or(shown.size().height)};
   const Image image =
@@ -94,9 +105,7 @@ SheetFrame Texture::frame(std::string_view name) const {
   if (const auto index = getFrameIndex(name)) return {atlas_->sheet, *index};
   if (atlas_) {
     reportMissing(atlas_->config, ContentKind::frame, atlas_->name + '/' + std::string(name));
-    if (const auto& analytics = atlas_->config.class_.FIREBASE_ANALYTICS) {
-      analytics->buttonPress("ImageSheet_Error", Json::object({{"frame", name}}));
-    }
+    report(atlas_->config, "ImageSheet_Error", Json::object({{"frame", name}}));
   }
   return {};
 }
@@ -142,6 +151,11 @@ void textureManager::destroyTexture(std::string_view name) {
 
 std::string textureManager::getFontFileName(std::string_view) const {
   return fontFileFor(config_.globals.newLang);
+}
+
+Text textureManager::newText(const Group& parent, TextParams params) const {
+  params.font = params.font.value_or("");
+  return quibbel::newText(config_, parent, params);
 }
 
 std::string fontFileFor(std::string_view language) {

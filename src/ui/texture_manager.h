@@ -13,6 +13,8 @@
 namespace quibbel {
 
 class Config;
+class Text;
+struct TextParams;
 
 struct FrameParams {
   Point at;
@@ -64,6 +66,8 @@ class textureManager {
   void destroyTexture(std::string_view name);
   /// The font of the display language, which has only one style.
   std::string getFontFileName(std::string_view style = "ExtraBold") const;
+  /// As the text factory, but in the system's font unless another is given.
+  Text newText(const Group& parent, TextParams params) const;
 
  private:
   Texture cachedOrLoaded(std::string_view name);

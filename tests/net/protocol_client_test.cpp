@@ -170,6 +170,17 @@ TEST_F(ProtocolClientTest, AnswersHeartbeatsAndTimesOutWhenTheServerFallsSilent)
   }
 }
 
+TEST_F(ProtocolClientTest, OwesTheNextConnectionNoHeartbeatOfTheLast) {
+  server.handshakeReply = R"({"code":200,"sys":{"heartbeat":10}})";
+  start();
+  server.send(kHeartbeat);
+  advance(1000);
+  server.handshakeReply.clear();
+  EXPECT_EQ(timeToReconnect(), 2000);
+  advance(15000);
+  EXPECT_THAT(server.frames, testing::Not(testing::Contains(kHeartbeat)));
+}
+
 TEST_F(ProtocolClientTest, WithoutHeartbeatTimesItNeitherAnswersNorTimesOut) {
   start();
   server.send(kHeartbeat);

@@ -66,7 +66,7 @@ void InviteTutorial::drawTopics() {
 
 void InviteTutorial::addToggle(const std::string& caption, double y, bool& open, bool& other) {
   const Image toggle = atlas_.newImageRect(
-      topics_, open ? "howtoplaybuttonopen" : "howtoplaybuttonup", {.at = {0, y}});
+      topics_, open ? "howtoplaybuttondown" : "howtoplaybuttonup", {.at = {0, y}});
   newText(config_, topics_,
           {.text = caption, .at = {-30, y - 6}, .fontSize = 52, .maxWidth = toggle.width() - 150});
   toggle.onTap(bound([this, &open, &other] {
