@@ -23,7 +23,10 @@ void Warning::hide() {
 }
 
 Card::Card(Config& config, loginClass& login, std::string_view base)
-    : PopupCard(config, login.group(), login.bound(&loginClass::removeAll)), login_(login) {
+    : PopupCard(config, login.group(), login.bound(&loginClass::removeAll)),
+      login_(login),
+      cards_(login.group()) {
+  showTopCard();
   atlas_ = textures().getTexture("login");
   veil_ = addDimmer(kVeilAlpha);
   addCard(base);
@@ -109,13 +112,22 @@ void Card::dismissKeyboard() {
   moveUpBy(0);
 }
 
-void Card::returnToSignUp() {
+void Card::goBack() {
   dismissKeyboard();
   close();
-  login_.showSignUpFields(true);
 }
 
 spinnerParams Card::over(const Button& button) { return {.at = button.contentBounds().centre()}; }
+
+void Card::onClose() {
+  PopupCard::onClose();
+  showTopCard();
+}
+
+void Card::showTopCard() const {
+  const auto cards = cards_.children();
+  for (const DisplayObject& card : cards) card.setVisible(card == cards.back());
+}
 
 void Card::moveUpBy(double distance) {
   group_.setY(-distance);

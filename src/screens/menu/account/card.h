@@ -1,5 +1,5 @@
 // The base of the account pop-ups: a card over a veil, which moves up while one of its fields is
-// being edited.
+// being edited. The cards beneath it are hidden, fields and all, until it closes.
 #pragma once
 
 #include <functional>
@@ -68,8 +68,8 @@ class Card : public PopupCard {
   void dismissKeyboardOnVeil();
   /// Also returns the card to its place.
   void dismissKeyboard();
-  /// Closes this card, and gives the sign-up beneath its fields back.
-  void returnToSignUp();
+  /// Closes this card, and the keyboard with it.
+  void goBack();
   static spinnerParams over(const Button& button);
 
   loginClass& login_;
@@ -77,8 +77,11 @@ class Card : public PopupCard {
   double lift_ = 200;
 
  private:
+  void onClose() override;
+  void showTopCard() const;
   void moveUpBy(double distance);
 
+  Group cards_;
   Shape veil_;
 };
 

@@ -28,7 +28,7 @@ LoginCard::LoginCard(Config& config, loginClass& login) : Card(config, login) {
   refusal_ = Warning(addRedText("Sorry! wrong username or password", 555, 50, 75));
   submit_ = addSubmitButton(685, bound(&LoginCard::submit));
   addForgotButton();
-  addBackButton(AudioManager::ALL_BUTTON, bound(&LoginCard::returnToSignUp));
+  addBackButton(AudioManager::ALL_BUTTON, bound(&LoginCard::goBack));
 }
 
 void LoginCard::addForgotButton() {
@@ -67,7 +67,7 @@ RecoveryCard::RecoveryCard(Config& config, loginClass& login) : Card(config, log
   email_ = addField({.name = "recovery field", .y = 660, .onChange = [this] { hasEmail_ = true; }});
   unknown_ = Warning(addRedText("E-mail doesn't exist", 775, 50, 75));
   submit_ = addSubmitButton(930, bound(&RecoveryCard::submit));
-  addCloseButton(bound(&RecoveryCard::returnToSignUp));
+  addCloseButton(bound(&RecoveryCard::goBack));
 }
 
 void RecoveryCard::submit() {
@@ -95,7 +95,7 @@ LinkSentCard::LinkSentCard(Config& config, loginClass& login) : Card(config, log
              .at = at(930),
              .onRelease = bound(&LinkSentCard::dismiss),
              .fontSize = 72});
-  addCloseButton(bound(&LinkSentCard::returnToSignUp));
+  addCloseButton(bound(&LinkSentCard::goBack));
 }
 
 }  // namespace quibbel::account

@@ -26,18 +26,9 @@ void loginClass::loginPoPUp() {
   if (globals().newLang == "zh") loginPoPUpForChinese();
 }
 
-void loginClass::loginPoPUpForChinese() {
-  signUpForChinese_ = config_.ui.open<account::SignUpCard>(*this);
-}
+void loginClass::loginPoPUpForChinese() { config_.ui.open<account::SignUpCard>(*this); }
 
-void loginClass::showSignUpFields(bool shown) {
-  if (signUpForChinese_) signUpForChinese_->showFields(shown);
-}
-
-void loginClass::loginWithUsername() {
-  showSignUpFields(false);
-  config_.ui.open<account::LoginCard>(*this);
-}
+void loginClass::loginWithUsername() { config_.ui.open<account::LoginCard>(*this); }
 
 void loginClass::recoverPassword() { config_.ui.open<account::RecoveryCard>(*this); }
 

@@ -11,10 +11,6 @@
 
 namespace quibbel {
 
-namespace account {
-class SignUpCard;
-}
-
 struct chooseUserNameParams {
   std::string uid;
   /// Adds a way back to the merge beneath.
@@ -56,8 +52,6 @@ class loginClass : public Screen {
   /// Opens the sign-up in the Chinese display. The other languages have none.
   void loginPoPUp();
   void loginPoPUpForChinese();
-  /// The sign-up's fields are hidden while the login, the recovery or its notice lies over them.
-  void showSignUpFields(bool shown);
 
   void loginWithUsername();
   void recoverPassword();
@@ -72,9 +66,6 @@ class loginClass : public Screen {
   void loadPreviousLevel(const previousLevelParams& params);
   /// Has the player type a word before the progress on this device is given up.
   void loginPopOne(const previousLevelParams& params);
-
- private:
-  std::shared_ptr<account::SignUpCard> signUpForChinese_;
 };
 
 }  // namespace quibbel

@@ -22,14 +22,14 @@ Callback finishingStep(Config& config) {
 
 ProgressCard::ProgressCard(Config& config, loginClass& login, previousLevelParams params)
     : Card(config, login), params_(std::move(params)), guid_(profile().getUserID()) {
-  addPicture("progressart", 180);
+  addPicture("progressart", 195);
   newText(config_, group_,
           {.text = question(),
-           .at = at(470),
+           .at = at(485),
            .fontSize = 54,
            .color = kInk,
            .width = kColumn,
-           .maxHeight = 300,
+           .maxHeight = 280,
            .dontTransalte = true});
   addRedText(" Warning: Replace with current progress will delete your old progress", 710, 44, 130);
   addChoice("loadnew", "Load old progress", -kAnswerX, bound(&ProgressCard::loadOld));
@@ -53,7 +53,7 @@ void ProgressCard::addChoice(const std::string& art, const std::string& label, d
                       .at = at(kAnswersY, x),
                       .txt = label,
                       .txtFontSize = 46,
-                      .txtWidth = 360,
+                      .txtWidth = 340,
                       .onPress = clickSound(),
                       .onRelease = std::move(onRelease)});
 }

@@ -45,10 +45,6 @@ SignUpCard::SignUpCard(Config& config, loginClass& login)
   addLoginOffer();
 }
 
-void SignUpCard::showFields(bool shown) {
-  for (Row* row : rows()) row->field.setVisible(shown);
-}
-
 void SignUpCard::addRow(Row& row, int index, const std::string& label,
                         const std::string& takenText) {
   const double y = kFirstLabelY + index * kRowPitch;
@@ -66,7 +62,7 @@ void SignUpCard::addRow(Row& row, int index, const std::string& label,
                               .color = kWarningRed,
                               .align = Align::left,
                               .anchor = {0, 0},
-                              .maxWidth = kColumn}));
+                              .maxWidth = kColumn - 20}));
   row.taken = Warning(newText(config_, group_,
                               {.text = takenText,
                                .at = at(y + 6, kColumn / 2 - 10),
@@ -124,7 +120,11 @@ void SignUpCard::openLogin() {
   buttonPress("loginBtn_signUp_chinese");
   dismissKeyboard();
   login_.loginWithUsername();
-  for (Row* row : rows()) row->field.setText({});
+  for (Row* row : rows()) {
+    row->field.setText({});
+    row->hint.hide();
+    row->taken.hide();
+  }
 }
 
 }  // namespace quibbel::account

@@ -11,8 +11,6 @@ class SignUpCard : public Card {
  public:
   SignUpCard(Config& config, loginClass& login);
 
-  void showFields(bool shown);
-
  private:
   struct Row {
     /// Answers what is wrong with a value.
