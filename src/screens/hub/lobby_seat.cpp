@@ -1,8 +1,8 @@
 #include "screens/hub/lobby_seat.h"
 
 #include "data/profile_manager.h"
-#include "screens/results/mute_switch.h"
 #include "screens/social/friends/friendship.h"
+#include "screens/social/party/mute_switch.h"
 #include "screens/social/party/party_class.h"
 #include "ui/factories.h"
 #include "ui/palette.h"

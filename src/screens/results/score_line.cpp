@@ -2,8 +2,8 @@
 
 #include "core/translations.h"
 #include "data/profile_manager.h"
-#include "screens/results/mute_switch.h"
 #include "screens/social/friends/friendship.h"
+#include "screens/social/party/mute_switch.h"
 #include "ui/factories.h"
 #include "ui/palette.h"
 #include "ui/wording.h"

@@ -1,6 +1,7 @@
 // The between-rounds board, the game's menu and the report card.
 #include "core/translations.h"
 #include "data/profile_manager.h"
+#include "engine/device/recording_device.h"
 #include "net/routes.h"
 #include "screens/game/game_class.h"
 #include "screens/results/inter_score_board.h"
@@ -90,6 +91,26 @@ TEST_F(BetweenRounds, TheFinalBoardKeepsOnlyWholeChristmasProgress) {
     world.advance(200);
     EXPECT_EQ(mia.profile().getChristmasDetails(), (EventProgress{4, 2}));
   }
+}
+
+TEST_F(BetweenRounds, APartysMutesCarryOverToTheMenuAndNeedTheMicrophone) {
+  Player& mia = world.addPlayer({.name = "Mia"});
+  const auto scores = sampleScores(mia, {3, 2, 1});
+  gameClass& game = stageGame(mia, scores, true);
+  const auto board = open(mia, {.newScore = scores, .previousScore = scores});
+  world.advance(500);
+  for (const int row : {0, 1, 0}) mia.tap("playerframelobby", row);
+  EXPECT_THAT(mia.profile().getMutedUids(), ElementsAre("P901"));
+  board->removeSelf();
+
+  game.openMenu();
+  for (const char* icon : {"notmutedmic", "muted", "notmuted"}) EXPECT_TRUE(mia.sees(icon)) << icon;
+  mia.tap("close1up");
+  mia.device().microphoneAllowed = false;
+  game.openMenu();
+  mia.tap("playerframelobby", 1);
+  EXPECT_EQ(mia.findAll("muted").size(), 2U);
+  EXPECT_THAT(mia.profile().getMutedUids(), ElementsAre("P901"));
 }
 
 TEST_F(BetweenRounds, ASendersBubblesComeOneAfterTheOther) {

@@ -1,4 +1,4 @@
-#include "screens/results/mute_switch.h"
+#include "screens/social/party/mute_switch.h"
 
 #include <algorithm>
 
