@@ -34,15 +34,15 @@ struct Areas {
   RemoteFiles remoteFiles{context};
   Entry entry{context};
   StartUp startUp{context};
-  Recovery recovery{context};
-  Logins logins{context, entry, recovery};
-  Profiles profiles{context};
   const Library library;
   Rooms rooms{context, library};
   Parties parties{context, rooms};
   Duels duels{context, library};
   Matchmaker matchmaker{context, library, duels};
   DuelMoves duelMoves{context, library, duels};
+  Recovery recovery{context};
+  Logins logins{context, entry, recovery, duels};
+  Profiles profiles{context};
   Invitations invitations{context, parties};
   PublicChat publicChat{context, rooms, parties};
   VoiceRooms voiceRooms{context, parties};

@@ -7,6 +7,7 @@
 #include "server/accounts/recovery.h"
 #include "server/entry/entry.h"
 #include "server/social/relations.h"
+#include "server/turns/duels.h"
 
 namespace quibbel::server {
 namespace {
@@ -52,8 +53,8 @@ void takeProgress(Account& account, const Account& guest) {
 
 }  // namespace
 
-Logins::Logins(Context& context, const Entry& entry, Recovery& recovery)
-    : Actor(context), entry_(entry), recovery_(recovery) {
+Logins::Logins(Context& context, const Entry& entry, Recovery& recovery, Duels& duels)
+    : Actor(context), entry_(entry), recovery_(recovery), duels_(duels) {
   // The digest depends on the name given at sign-up, so that stays the name to log in with.
   context_.database.define(R"(
       CREATE TABLE IF NOT EXISTS logins (
@@ -65,7 +66,7 @@ Logins::Logins(Context& context, const Entry& entry, Recovery& recovery)
   route("connector.gameHandler.usernameAuth", Access::player, &Logins::giveName);
 }
 
-/// The guest's account stays as it is, since the client keeps it until it has switched.
+/// The guest's account goes on working, since the client keeps it until it has switched.
 Json Logins::signUp(const Request& request) {
   const std::string name = request.body["username"].asString();
   const std::string email = all_trim(request.body["email"].asString());
@@ -80,6 +81,7 @@ Json Logins::signUp(const Request& request) {
 
   Account& account = context_.accounts.createRegistered(name);
   takeProgress(account, guest);
+  duels_.transfer(guest.uid, account.uid);
   context_.database.execute(
       "INSERT INTO logins (uid, name, email, password) VALUES (?, ?, ?, ?)",
       {account.uid, name, email, sealPassword(digest, context_.options.passwordCost)});
@@ -129,6 +131,7 @@ Json Logins::replaceProgress(const Request& request) {
   Account& account = context_.accounts.edit(uid);
   if (!account.isRegistered()) throw Refusal("not registered");
   takeProgress(account, guest);
+  duels_.transfer(guest.uid, account.uid);
   addToList(account.adoptedKeys, guest.key);
   return Json::object({{"uid", uid}});
 }

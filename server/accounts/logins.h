@@ -7,12 +7,13 @@
 
 namespace quibbel::server {
 
+class Duels;
 class Entry;
 class Recovery;
 
 class Logins : public Actor {
  public:
-  Logins(Context& context, const Entry& entry, Recovery& recovery);
+  Logins(Context& context, const Entry& entry, Recovery& recovery, Duels& duels);
 
  private:
   Json signUp(const Request& request);
@@ -25,6 +26,7 @@ class Logins : public Actor {
 
   const Entry& entry_;
   Recovery& recovery_;
+  Duels& duels_;
 };
 
 }  // namespace quibbel::server

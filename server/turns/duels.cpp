@@ -72,6 +72,18 @@ void Duels::publish(Duel& duel) {
   }
 }
 
+void Duels::transfer(const std::string& guest, const std::string& uid) {
+  for (Duel& duel : of(guest)) {
+    if (duel.has(uid)) continue;
+    (duel.player1 == guest ? duel.player1 : duel.player2) = uid;
+    for (DuelTurn& turn : duel.turns) {
+      if (turn.drawer == guest) turn.drawer = uid;
+      if (turn.guesser == guest) turn.guesser = uid;
+    }
+    publish(duel);
+  }
+}
+
 void Duels::tell(const std::string& uid, const Json& record) {
   context_.clients.push(uid, Json::object({{"msgType", "tg"}, {"msg", record}}));
 }

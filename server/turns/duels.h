@@ -29,6 +29,8 @@ class Duels : public Actor {
   void save(const Duel& duel);
   /// Stores a move, and tells both players.
   void publish(Duel& duel);
+  /// Gives a guest's games to the account that takes over their progress, bar those against it.
+  void transfer(const std::string& guest, const std::string& uid);
 
   /// The game as the list of the player `uid` holds it.
   Json recordFor(const Duel& duel, const std::string& uid);

@@ -80,6 +80,16 @@ TEST_F(Duelling, OnlyThePlayerWhoseMoveItIsCanMakeItAndIsPaidOnce) {
   EXPECT_EQ(accountOf(ann).coins, accountOf(bob).coins);
 }
 
+TEST_F(Duelling, AGuestWhoSignsUpKeepsTheirGames) {
+  Player& guest = addPlayer();
+  const Json id = find(guest)["game_id"];
+  const Json account = guest.keyed(
+      "dataBaseHandler.sinUpChineseQbl1",
+      Json::object({{"username", "Ann"}, {"password", std::string(32, 'a')}, {"email", "a@b.c"}}));
+  guest.request("entryHandler.updateUID", Json::object({{"newUID", account["uid"]}}));
+  EXPECT_TRUE(open(guest, id)["draw"]);
+}
+
 TEST_F(Duelling, APracticePlayerTakesWhatNobodyElseDoesEvenAfterARestart) {
   Player& ann = addPlayer("Ann");
   const Json id = find(ann)["game_id"];

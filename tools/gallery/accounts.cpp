@@ -1,8 +1,6 @@
-#include "engine/engine.h"
-#include "engine/io/documents.h"
-#include "screens/game/canvas/draw_class.h"
 #include "screens/menu/account/login_class.h"
 #include "server/core/account.h"
+#include "tests/support/easel.h"
 #include "tests/support/sign_in.h"
 #include "tools/gallery/tours.h"
 
@@ -64,6 +62,17 @@ void shootNames(Tour& tour) {
   tour.shoot(player, "choose-name");
 }
 
+void saveDrawings(test::Player& player) {
+  const auto easel = test::Easel::setUp(player, true);
+  easel->stroke({{-250, -40}, {-250, 280}, {250, 280}, {250, -40}});
+  easel->canvas->saveDrawing();
+  easel->stroke({{-320, -40}, {0, -330}, {320, -40}, {-320, -40}});
+  easel->canvas->saveDrawing();
+  easel->stroke({{-60, 280}, {-60, 100}, {60, 100}, {60, 280}});
+  easel->canvas->saveDrawing();
+  easel->close();
+}
+
 void shootProfiles(Tour& tour) {
   test::Player& guest = tour.world.addPlayer();
   guest.tap("playerframe");
@@ -80,10 +89,7 @@ void shootProfiles(Tour& tour) {
     account.blocked = blocked;
   };
   test::Player& leo = tour.world.addPlayer({.name = "Leo", .account = seasoned});
-  const std::string picture = leo.picture(0.3)->encodePng();
-  for (int number = 0; number < 4; ++number) {
-    leo.engine().documents().write(savedDrawingName(number), picture);
-  }
+  saveDrawings(leo);
   leo.tap("playerframe");
   tour.shoot(leo, "profile");
   leo.tap("Settings");

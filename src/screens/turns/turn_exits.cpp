@@ -85,7 +85,15 @@ void TurnExits::submit() {
       Json::object(
           {{"uid", profile().getUserID()}, {"game_id", game_.game_id()}, {"turnBased", true}}),
       waitFor(*this, {.onReply = bound(&TurnExits::onSubmitted),
+                      .onFailure = bound(&TurnExits::leaveIfResigned),
                       .indicator = {.group = game_.subMainGroup(), .scale = 1.2}}));
+}
+
+/// Sending is the only way out of a drawing, and never succeeds once the opponent has resigned.
+void TurnExits::leaveIfResigned() {
+  for (const TurnGame& game : profile().getResignedGames()) {
+    if (game.game_id == game_.game_id()) return gotoMainMenu(config_, {.toGameList = true});
+  }
 }
 
 void TurnExits::onSubmitted(const Json& reply) {

@@ -32,6 +32,7 @@ class TurnExits : public Component {
   void requestGiveUp(const Callback& onGivenUp);
 
   void submit();
+  void leaveIfResigned();
   void onSubmitted(const Json& reply);
   void onInterstitialOver(const AdReport& report);
   void drawingSentPopup();
