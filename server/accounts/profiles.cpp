@@ -13,7 +13,6 @@ Profiles::Profiles(Context& context) : Actor(context) {
   route("connector.dataBaseHandler.changeCurrentavatar", Access::keyed, &Profiles::changeAvatar);
   route("connector.dataBaseHandler.updateSkinAndFrame", Access::keyed, &Profiles::changeFrame);
   route("connector.dataBaseHandler.updateShouldWarn", Access::keyed, &Profiles::clearWarning);
-  route("connector.gameHandler.shareGame", Access::player, &Profiles::countShare);
 }
 
 Json Profiles::changeAvatar(const Request& request) {
@@ -32,11 +31,6 @@ Json Profiles::changeFrame(const Request& request) {
   if (!isListed(account.frames, id)) throw Refusal("not owned");
   account.currentFrame = id;
   return Json::object({{"suc", true}});
-}
-
-Json Profiles::countShare(const Request& request) {
-  ++context_.accounts.edit(request.uid).statistics.shares;
-  return Json::object();
 }
 
 Json Profiles::clearWarning(const Request& request) {

@@ -1,4 +1,4 @@
-// What a player changes about their own profile: avatar, frame, shares and a warning once read.
+// What a player changes about their own profile: avatar, frame and a warning once read.
 #pragma once
 
 #include "server/core/actor.h"
@@ -12,7 +12,6 @@ class Profiles : public Actor {
  private:
   Json changeAvatar(const Request& request);
   Json changeFrame(const Request& request);
-  Json countShare(const Request& request);
   Json clearWarning(const Request& request);
 };
 

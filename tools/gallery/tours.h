@@ -42,12 +42,6 @@ inline constexpr NamedTour kTours[] = {
     {"shop", tourShop},
     {"start_up", tourStartUp},
     {"turns", tourTurns},
-    {"animations", tourAnimations},
-    {"canvas", tourCanvas},
-    {"hub", tourHub},
-    {"game", tourGame},
-    {"party", tourParty},
-    {"start_up", tourStartUp},
     {"voice", tourVoice},
 };
 // clang-format on
