@@ -32,9 +32,9 @@ constexpr double kSideSlideTime = 500;
 constexpr double kTopRowDrop = 0.55;
 constexpr double kModeBaseDrop = 1.3;
 /// Room for the countdown, which hangs out of the top row.
-constexpr double kModeBaseMargin = 24;
+constexpr double kModeBaseMargin = 30;
 /// Keeps the available reward's tag on the screen.
-constexpr double kRewardInset = 16;
+constexpr double kRewardInset = 30;
 constexpr double kSideGap = 26;
 constexpr double kSideGapStep = 16;
 constexpr double kTallScreen = 2000;
@@ -236,18 +236,16 @@ void gameList::showTab(hub::Tab tab, bool pressed) { tabs_->showTab(tab, pressed
 
 double gameList::tabsTop() const { return tabs_->top(); }
 
-void gameList::friendsCount() { tabs_->countFriendsNews(); }
+void gameList::friendsCount() { tabs_->friendsCount(); }
 
-void gameList::showShopBadge(bool shown) { tabs_->showShopBadge(shown); }
-
-Button gameList::globalChatBtn() const { return topRow_ ? topRow_->chatButton() : Button(); }
+Button gameList::globalChatBtn() const { return topRow_ ? topRow_->globalChatBtn() : Button(); }
 
 void gameList::takeBackGlobalChatBtn() {
   if (topRow_) topRow_->takeBackChatButton();
 }
 
 void gameList::showRecentMessagePopup(const Json& message) {
-  if (topRow_) topRow_->showRecentMessage(message);
+  if (topRow_) topRow_->showRecentMessagePopup(message);
 }
 
 void gameList::showAchNotification() {
@@ -278,7 +276,7 @@ void gameList::createDailyReward() {
 }
 
 void gameList::dailyStartsUI() {
-  if (topRow_) dailyReward::new_(config_, {.group = gameListGroup_, .at = topRow_->rewardSpot()});
+  if (topRow_) topRow_->showWaitingReward();
 }
 
 void gameList::dailyRewardTimer(const Group& skeleton, bool dontShowTranstion) {
@@ -309,7 +307,7 @@ void gameList::checkAndShowFreeSpin() {
 }
 
 void gameList::showNextFreeSpinInUi(bool shown) {
-  if (realTimePanel_) realTimePanel_->showNextFreeSpin(shown);
+  if (realTimePanel_) realTimePanel_->showNextFreeSpinInUi(shown);
 }
 
 void gameList::showAdsSeenCoinAnim(int amount, bool hearts) {

@@ -129,8 +129,6 @@ class gameList : public Screen {
   double tabsTop() const;
   /// Redraws the FRIENDS tab's badge from the profile.
   void friendsCount();
-  /// Shows the SHOP tab's badge and makes it wobble, or hides it.
-  void showShopBadge(bool shown);
 
   // The top row.
   /// The public chat's button. The party screen takes it into its own group while it is open.

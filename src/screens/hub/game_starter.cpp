@@ -20,7 +20,7 @@ constexpr double kCoverLinger = 70;
 }  // namespace
 
 void GameStarter::start(const StartGameParams& params) {
-  if (params.woodenBackGround) cover_ = params.woodenBackGround;
+  if (params.woodenBackGround) woodenBackGround_ = params.woodenBackGround;
   profile().set_amI_inParty(false);
   if (partyClass::isInParty(config_)) {
     const auto party = partyClass::getInstance(config_);
@@ -48,8 +48,8 @@ void GameStarter::startWithParty(bool withStrangers) {
 void GameStarter::onRoomOpened() { callIfSet(std::exchange(endPartyWait_, {}), Json::object()); }
 
 void GameStarter::removeCover() {
-  if (!cover_) return;
-  cover_.remove();
+  if (!woodenBackGround_) return;
+  woodenBackGround_.remove();
   textures().destroyTexture("swapWord");
 }
 

@@ -19,10 +19,10 @@ class GameStarter : public Component {
   void removeCover();
 
  private:
-  void onClose() override { cover_.remove(); }
+  void onClose() override { woodenBackGround_.remove(); }
   void startWithParty(bool withStrangers);
 
-  DisplayObject cover_;
+  DisplayObject woodenBackGround_;
   std::function<void(const Json&)> endPartyWait_;
 };
 

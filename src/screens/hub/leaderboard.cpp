@@ -21,10 +21,14 @@ constexpr double kTitleHeight = 110;
 constexpr double kSideMargin = 40;
 /// In widths of a portrait's frame.
 constexpr double kEntryPitch = 1.4;
-// From the top of the entries.
-constexpr double kPortraitY = 90;
-constexpr double kNameY = 204;
-constexpr double kTrophiesY = 260;
+// From the middle of the room under the title.
+constexpr double kPortraitY = -66;
+constexpr double kNameY = 50;
+constexpr double kTrophiesY = 106;
+constexpr Point kMedalAt{0, -65};
+constexpr Point kLoginHintAt{0, 65};
+
+constexpr Point kOnPlate{0, -5};
 
 constexpr int kNameLimit = 7;
 constexpr int kPlacesInView = 4;
@@ -62,13 +66,17 @@ void localLeaderBoard(Config& config, const Group& parent, Rect panel) {
                                          .endPadding = kSideMargin});
   const Texture atlas = config.libs.TEXTURE_MANAGER->getTexture("lobby");
   const double pitch = atlas.getWidthHeight("playerframelobby").width * kEntryPitch;
-  double x = pitch / 2;
+  const std::vector<FriendEntry> ranking = friendsRanking(profile);
+  const auto isNamed = [](const FriendEntry& entry) { return !entry.nametoview.empty(); };
+  const double length = pitch * static_cast<double>(std::ranges::count_if(ranking, isNamed));
+  // A row that is shorter than the panel stands in its middle.
+  double x = (pitch + std::max(0.0, area.width - 2 * kSideMargin - length)) / 2;
   double myOffset = 0;
   int place = 0;
-  for (const FriendEntry& entry : friendsRanking(profile)) {
+  for (const FriendEntry& entry : ranking) {
     ++place;
-    if (entry.nametoview.empty()) continue;
-    addEntry(config, newGroup(view.content(), {x, 0}), entry, place);
+    if (!isNamed(entry)) continue;
+    addEntry(config, newGroup(view.content(), {x, area.height / 2}), entry, place);
     if (entry.uid == profile.getUserID() && place > kPlacesInView) myOffset = x - area.width / 1.8;
     x += pitch;
   }
@@ -83,19 +91,29 @@ Image addLeaderboardBase(Config& config, const Group& parent) {
 }
 
 Rect addLeaderboard(Config& config, const Group& parent) {
-  const Rect panel = addLeaderboardBase(config, parent).bounds();
+  const Texture atlas = config.libs.TEXTURE_MANAGER->getTexture("lobby");
+  const Rect base = addLeaderboardBase(config, parent).bounds();
+  const Image plate =
+      atlas.newImageRect(parent, "leaderboardplate", {.at = {base.centre().x, base.top()}});
   newText(config, parent,
           {.text = "Leaderboard",
-           .at = {panel.centre().x, panel.top() + kTitleHeight * 0.55},
+           .at = plate.position() + kOnPlate,
            .fontSize = 56,
-           .color = kSun});
-  const Rect entries = entriesOn(panel);
+           .maxWidth = plate.width() * 0.85});
+  const double top = plate.bounds().top();
+  const Rect panel{base.x, top, base.width, base.bottom() - top};
   // Only a registered player has a list of friends.
   if (config.class_.PROFILE_MANAGER->isLoggedinUser()) {
     localLeaderBoard(config, parent, panel);
   } else {
-    createText(config, parent, "Login to see friends rankings", entries.centre() - Point{0, 20}, 50,
-               entries.width * 0.8);
+    const Point middle = entriesOn(panel).centre();
+    atlas.newImageRect(parent, "leaderboardmedal", {.at = middle + kMedalAt});
+    newText(config, parent,
+            {.text = "Login to see friends rankings",
+             .at = middle + kLoginHintAt,
+             .fontSize = 52,
+             .color = kLilac,
+             .maxWidth = panel.width - 2 * kSideMargin});
   }
   return panel;
 }

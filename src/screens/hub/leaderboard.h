@@ -9,7 +9,7 @@ class Config;
 
 namespace quibbel::hub {
 
-/// Answers the area that the panel takes.
+/// Answers the area that the panel takes, with the title that stands on its upper edge.
 Rect addLeaderboard(Config& config, const Group& parent);
 
 // Its pieces, for a screen with a title of its own: the bare panel, and the entries on it.

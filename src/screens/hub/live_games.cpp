@@ -29,11 +29,11 @@ LiveGames::LiveGames(Config& config, Owner& leader, const LiveGamesParams& param
       .getTexture("gameSelection")
       .newImageRect(group_, "gamelistbase",
                     {.at = area.centre(), .w = area.width, .h = area.height});
-  view_ = newScrollView(config.engine, group_,
-                        {.at = area.centre(),
-                         .size = area.size(),
-                         .startPadding = kTopPadding,
-                         .endPadding = kBottomPadding});
+  gameListScrollView_ = newScrollView(config.engine, group_,
+                                      {.at = area.centre(),
+                                       .size = area.size(),
+                                       .startPadding = kTopPadding,
+                                       .endPadding = kBottomPadding});
 }
 
 void LiveGames::updateList() {
@@ -42,22 +42,22 @@ void LiveGames::updateList() {
 
 void LiveGames::setVisible(bool visible) {
   group_.setVisible(visible);
-  if (!visible) view_.content().removeChildren();
+  if (!visible) gameListScrollView_.content().removeChildren();
 }
 
 void LiveGames::draw(const Json& reply) {
   if (!reply["gameList"]) return;
   std::vector<std::string> names = reply["gameList"].asStrings();
   if (params_.upwards) std::ranges::reverse(names);
-  view_.content().removeChildren();
+  gameListScrollView_.content().removeChildren();
   double bottom = 0;
   for (const std::string& name : names) {
     addRow(name, bottom + kRowTextHeight / 2);
     bottom += kRowPitch;
   }
-  view_.setScrollLength(bottom + kScrollSlack);
+  gameListScrollView_.setScrollLength(bottom + kScrollSlack);
   if (!names.empty()) return;
-  newText(config_, view_.content(),
+  newText(config_, gameListScrollView_.content(),
           {.text = "Ongoing games should be shown here",
            .at = {params_.area.width / 2, params_.area.height / 2 - kTopPadding},
            .fontSize = 60,
@@ -67,7 +67,7 @@ void LiveGames::draw(const Json& reply) {
 
 void LiveGames::addRow(const std::string& name, double y) {
   const Texture atlas = textures().getTexture("gameSelection");
-  const Group row = newGroup(view_.content(), {params_.area.width / 2, y});
+  const Group row = newGroup(gameListScrollView_.content(), {params_.area.width / 2, y});
   const double half = atlas.newImageRect(row, "Seperator", {.at = {0, kRowPitch / 2}}).width() / 2;
   atlas.newImageRect(row, "gameselectstar", {.at = {-half, 0}, .anchor = kAnchorLeft});
   const bool isGuest = name == "guest" || name == "Guest";

@@ -35,7 +35,7 @@ class LiveGames : public Component {
 
   LiveGamesParams params_;
   Group group_;
-  ScrollView view_;
+  ScrollView gameListScrollView_;
 };
 
 }  // namespace quibbel::hub

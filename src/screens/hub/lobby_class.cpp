@@ -31,14 +31,14 @@ namespace {
 constexpr double kBannerRoom = 140;
 constexpr double kNotchRoom = 70;
 // From that edge.
-constexpr Point kLeaveAt{150, 100};
-constexpr double kStatusDrop = 270;
-constexpr double kSeatsDrop = 350;
+constexpr Point kLeaveAt{148, 96};
+constexpr double kLeaveRoom = 156;
 
-constexpr double kSeatColumnGap = 24;
-constexpr double kMostSeatPitch = 330;
-constexpr double kStatusFontSize = 56;
-constexpr double kSecondsWidth = 110;
+constexpr double kSeatGap = 24;
+constexpr double kSeatRows = 3;
+constexpr double kStatusFontSize = 64;
+constexpr double kSecondsFontSize = 90;
+constexpr double kSecondsWidth = 130;
 
 constexpr std::size_t kPlayersToStart = 3;
 // In seconds before the start.
@@ -75,7 +75,11 @@ void lobbyClass::create() {
   newBackdrop(config_, group_);
   const double top = topEdge();
   const double bottom = hub::addLeaderboard(config_, group_).top();
-  seatArea_ = {0, top + kSeatsDrop, screenWidth(), bottom - top - kSeatsDrop};
+  // The status line and the seats are one block, in the middle of the room that is left.
+  const double status = atlas_.getWidthHeight("waitingtxt").height;
+  const double seats = kSeatRows * seatPitch().height;
+  const double blockTop = (top + kLeaveRoom + bottom - status - seats) / 2;
+  seatsCentre_ = {screenCentre().x, blockTop + status + (kSeatGap + seats) / 2};
   backBtn_ = newButton(config_, {.parent = group_,
                                  .sheet = atlas_,
                                  .defaultFrame = "back2up",
@@ -84,7 +88,7 @@ void lobbyClass::create() {
                                  .txt = "Leave",
                                  .onPress = clickSound(AudioManager::CLOSE_BTN),
                                  .onRelease = bound([this] { quit(); })});
-  addStatusLine({screenCentre().x, top + kStatusDrop});
+  addStatusLine({screenCentre().x, blockTop + status / 2});
 }
 
 double lobbyClass::topEdge() const {
@@ -95,18 +99,18 @@ void lobbyClass::addStatusLine(Point at) {
   const double room = atlas_.newImageRect(group_, "waitingtxt", {.at = at}).width() * 0.9;
   waitingForPlayer_ =
       newText(config_, group_, {.at = at, .fontSize = kStatusFontSize, .maxWidth = room});
-  countdownLine_ = newGroup(group_, at);
-  const Text caption = newText(config_, countdownLine_,
+  gameCountText_ = newGroup(group_, at);
+  const Text caption = newText(config_, gameCountText_,
                                {.text = "Game starts in",
                                 .at = {-kSecondsWidth / 2, 0},
                                 .fontSize = kStatusFontSize,
                                 .maxWidth = room - kSecondsWidth});
-  seconds_ = newText(config_, countdownLine_,
-                     {.text = "60",
-                      .at = {caption.bounds().right() + kSecondsWidth / 2, 0},
-                      .fontSize = 72,
-                      .color = kSun,
-                      .maxWidth = kSecondsWidth});
+  waitingText_ = newText(config_, gameCountText_,
+                         {.text = "60",
+                          .at = {caption.bounds().right() + kSecondsWidth / 2, 0},
+                          .fontSize = kSecondsFontSize,
+                          .color = kSun,
+                          .maxWidth = kSecondsWidth});
 }
 
 void lobbyClass::createPlayers(std::vector<lobbyPlayerDetails> players) {
@@ -115,13 +119,13 @@ void lobbyClass::createPlayers(std::vector<lobbyPlayerDetails> players) {
   analytics().buttonPress("actn_lobbyScreen", static_cast<int>(players_.size()) - 1);
   showStatus();
   closeScreensBeneath();
-  seats_.remove();
-  seats_ = newGroup(group_);
+  friendsGroup_.remove();
+  friendsGroup_ = newGroup(group_);
   for (std::size_t index = 0; index < kLobbySeats; ++index) {
     if (index < players_.size()) {
-      config_.ui.open<hub::LobbySeat>(seats_, seatSpot(index), players_[index]);
+      config_.ui.open<hub::LobbySeat>(friendsGroup_, seatSpot(index), players_[index]);
     } else {
-      atlas_.newImageRect(seats_, "playerjoining", {.at = seatSpot(index)});
+      atlas_.newImageRect(friendsGroup_, "playerjoining", {.at = seatSpot(index)});
     }
   }
 }
@@ -135,15 +139,19 @@ void lobbyClass::showStatus() {
   waitingForPlayer_.setText(translate("Waiting for") + translate(oneMore ? "one" : "two") + ' ' +
                             translate(oneMore ? "more player" : "more players"));
   waitingForPlayer_.setVisible(!isCounting());
-  countdownLine_.setVisible(isCounting());
+  gameCountText_.setVisible(isCounting());
+}
+
+Size lobbyClass::seatPitch() const {
+  const Size card = atlas_.getWidthHeight("playerjoining");
+  return {card.width + kSeatGap, card.height + kSeatGap};
 }
 
 Point lobbyClass::seatSpot(std::size_t index) const {
-  const double across = (atlas_.getWidthHeight("playerjoining").width + kSeatColumnGap) / 2;
-  const double pitch = std::min(seatArea_.height / 3, kMostSeatPitch);
+  const Size pitch = seatPitch();
   const std::size_t row = index / 2;
-  return seatArea_.centre() +
-         Point{index % 2 == 0 ? -across : across, (static_cast<double>(row) - 1) * pitch};
+  return seatsCentre_ + Point{(index % 2 == 0 ? -0.5 : 0.5) * pitch.width,
+                              (static_cast<double>(row) - 1) * pitch.height};
 }
 
 Point lobbyClass::freeHintsSpot() const { return seatSpot(0) + hub::LobbySeat::kCornerSpot; }
@@ -181,7 +189,7 @@ void lobbyClass::COUNTDOWN(const Json& push) {
     if (seconds <= kTicksFrom) {
       playSound(AudioManager::ALL_TIMER, profile().getCountDownAudioVolume());
     }
-    seconds_.setText(std::to_string(seconds));
+    waitingText_.setText(std::to_string(seconds));
   }
   backBtn_.setVisible(seconds >= kLeavableUntil);
 }
@@ -206,6 +214,8 @@ void lobbyClass::quit(bool reconnected) {
        .fromLobby = true,
        .yesFun = bound([this] {
          wasLeft_ = true;
+         // A join that is never answered would leave its cover over the menu.
+         if (const auto hub = gameList::getInstance(config_)) hub->removeWoodenBackGround();
          leave();
        })});
 }

@@ -57,17 +57,18 @@ class lobbyClass : public Screen {
   void addStatusLine(Point at);
   void showStatus();
   bool isCounting() const;
+  Size seatPitch() const;
   Point seatSpot(std::size_t index) const;
   void closeScreensBeneath();
   void leave();
 
   Texture atlas_;
   std::vector<lobbyPlayerDetails> players_;
-  Rect seatArea_;
-  Group seats_;
+  Point seatsCentre_;
+  Group friendsGroup_;
   Text waitingForPlayer_;
-  Group countdownLine_;
-  Text seconds_;
+  Group gameCountText_;
+  Text waitingText_;
   Button backBtn_;
   bool wasLeft_ = false;
 };

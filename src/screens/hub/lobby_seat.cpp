@@ -12,13 +12,14 @@ namespace quibbel::hub {
 namespace {
 
 // From the card's middle.
-constexpr Point kPortraitAt{-155, -4};
-constexpr Point kNameAt{-60, -66};
-constexpr Point kLevelAt{-60, -4};
-constexpr Point kTrophiesAt{20, 60};
+constexpr Point kNameAt{0, -107};
+constexpr Point kPortraitAt{-143, 32};
+constexpr Point kLevelAt{-42, -4};
+constexpr Point kTrophiesAt{36, 70};
 
 constexpr double kPictureShare = 0.85;
-constexpr Size kNameRoom{285, 64};
+constexpr double kLevelWidth = 260;
+constexpr Size kNameRoom{420, 66};
 
 }  // namespace
 
@@ -55,17 +56,17 @@ void LobbySeat::addTexts() {
   newText(config_, group_,
           {.text = name,
            .at = kNameAt,
-           .fontSize = 46,
-           .anchor = kAnchorLeft,
+           .fontSize = 48,
            .maxWidth = kNameRoom.width,
            .maxHeight = kNameRoom.height,
            .dontTransalte = true});
   newText(config_, group_,
           {.text = translate("Lvl") + ' ' + std::to_string(player_.level),
            .at = kLevelAt,
-           .fontSize = 36,
+           .fontSize = 42,
            .color = kLilac,
            .anchor = kAnchorLeft,
+           .maxWidth = kLevelWidth,
            .dontTransalte = true});
   addTrophyCount(config_, group_, kTrophiesAt, player_.trophies);
 }
@@ -77,17 +78,17 @@ void LobbySeat::addFriendButton() {
   }
   const auto sendRequest = [this] {
     buttonPress("lobby_friendReq");
-    friendButton_.remove();
+    friendRequest_.remove();
     atlas_.newImageRect(group_, "requestsent", {.at = kCornerSpot});
     sendFriendRequest(config_, player_.uid);
   };
-  friendButton_ = newButton(config_, {.parent = group_,
-                                      .sheet = atlas_,
-                                      .defaultFrame = "addfriendup",
-                                      .overFrame = "addfrienddown",
-                                      .at = kCornerSpot,
-                                      .onPress = clickSound(),
-                                      .onRelease = bound(sendRequest)});
+  friendRequest_ = newButton(config_, {.parent = group_,
+                                       .sheet = atlas_,
+                                       .defaultFrame = "addfriendup",
+                                       .overFrame = "addfrienddown",
+                                       .at = kCornerSpot,
+                                       .onPress = clickSound(),
+                                       .onRelease = bound(sendRequest)});
 }
 
 void addTrophyCount(Config& config, const Group& parent, Point at, int trophies) {

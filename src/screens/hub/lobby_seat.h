@@ -11,7 +11,7 @@ namespace quibbel::hub {
 class LobbySeat : public Screen {
  public:
   /// The lower right corner, from the card's middle: the place of the button or the hints' badge.
-  static constexpr Point kCornerSpot{192, 62};
+  static constexpr Point kCornerSpot{182, 74};
   static constexpr double kHintsBadgeSize = 110;
 
   LobbySeat(Config& config, const Group& parent, Point at, lobbyPlayerDetails player);
@@ -24,7 +24,7 @@ class LobbySeat : public Screen {
 
   Texture atlas_;
   lobbyPlayerDetails player_;
-  DisplayObject friendButton_;
+  DisplayObject friendRequest_;
 };
 
 /// A trophy and a number, as the seats and the leaderboard show them.

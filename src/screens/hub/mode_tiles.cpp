@@ -8,12 +8,14 @@
 namespace quibbel::hub {
 namespace {
 
-// In shares of the screen's width. The tiles' art lies a little right of their origin.
+// In shares of the screen's width.
 constexpr double kHomeX = 1.0 / 12;
 constexpr double kTurnBasedX = 0.3;
 constexpr double kRealTimeX = 0.7;
-constexpr double kArtShift = 0.01;
+constexpr double kTouchShift = 0.01;
 
+/// A tile's art lies this far from its origin.
+constexpr Point kArtOffset{10, 0};
 constexpr Size kTouchSize{256, 240};
 constexpr Point kBadgeOffset{120, -15};
 
@@ -23,20 +25,21 @@ ModeTiles::ModeTiles(Config& config, gameList& hub, double top, Callback onHome)
     : Component(config, hub), hub_(hub) {
   const Group& parent = hub.gameListGroup();
   const Texture atlas = textures().getTexture("gameSelection");
-  base_ = atlas.newImageRect(
+  gameDemoBase_ = atlas.newImageRect(
       parent, "gamemodebase",
       {.at = {screenCentre().x, top + atlas.getWidthHeight("gamemodebase").height / 2},
        .w = screenWidth()});
+  atlas.newImageRect(parent, "modeswitch", {.at = spot(0.5)});
   tiles_ = newGroup(parent);
   addTouchArea(kRealTimeX, "mainmenu_realTimeBtnPressed", [this] { hub_.realTimeBtnListener(); });
   const DisplayObject turnArea = addTouchArea(kTurnBasedX, "mainmenu_turnBasedBtnPressed", [this] {
     hub_.turnBasedBtnListener({.byTouch = true});
   });
-  turnBadge_ = CountBadge(config, parent,
-                          {.sheet = atlas,
-                           .frame = "gamenotification",
-                           .at = turnArea.position() + kBadgeOffset,
-                           .fontSize = 45});
+  turnBasedNotification_ = CountBadge(config, parent,
+                                      {.sheet = atlas,
+                                       .frame = "gamenotification",
+                                       .at = turnArea.position() + kBadgeOffset,
+                                       .fontSize = 45});
   newButton(config, {.parent = parent,
                      .sheet = atlas,
                      .defaultFrame = "homeup",
@@ -47,7 +50,7 @@ ModeTiles::ModeTiles(Config& config, gameList& hub, double top, Callback onHome)
 }
 
 DisplayObject ModeTiles::addTouchArea(double share, const std::string& event, Callback action) {
-  const Shape area = newHitArea(hub_.gameListGroup(), spot(share + kArtShift), kTouchSize);
+  const Shape area = newHitArea(hub_.gameListGroup(), spot(share + kTouchShift), kTouchSize);
   area.onTouch(bound([this, event, action = std::move(action)](const TouchEvent& touch) {
     if (touch.began()) {
       buttonPress(event);
@@ -63,15 +66,15 @@ void ModeTiles::select(bool realTime) {
   realTime_ = realTime;
   tiles_.removeChildren();
   config_.ui.open<turnBasedAnim>(
-      effectParams{.group = tiles_, .at = spot(kTurnBasedX), .playReal = !realTime});
+      effectParams{.group = tiles_, .at = spot(kTurnBasedX) - kArtOffset, .playReal = !realTime});
   config_.ui.open<realtimeAnim>(
-      effectParams{.group = tiles_, .at = spot(kRealTimeX), .playReal = realTime});
+      effectParams{.group = tiles_, .at = spot(kRealTimeX) - kArtOffset, .playReal = realTime});
   setTurnCount(turnCount_);
 }
 
 void ModeTiles::setTurnCount(int count) {
   turnCount_ = count;
-  turnBadge_.setCount(realTime_ ? count : 0);
+  turnBasedNotification_.setCount(realTime_ ? count : 0);
 }
 
 }  // namespace quibbel::hub

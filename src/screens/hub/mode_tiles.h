@@ -17,16 +17,18 @@ class ModeTiles : public Component {
   bool isRealTime() const { return realTime_; }
   int turnCount() const { return turnCount_; }
   void setTurnCount(int count);
-  const Image& base() const { return base_; }
+  const Image& base() const { return gameDemoBase_; }
 
  private:
-  Point spot(double share) const { return {screenWidth() * share, base_.bounds().centre().y}; }
+  Point spot(double share) const {
+    return {screenWidth() * share, gameDemoBase_.bounds().centre().y};
+  }
   DisplayObject addTouchArea(double share, const std::string& event, Callback action);
 
   gameList& hub_;
-  Image base_;
+  Image gameDemoBase_;
   Group tiles_;
-  CountBadge turnBadge_;
+  CountBadge turnBasedNotification_;
   bool realTime_ = true;
   int turnCount_ = 0;
 };

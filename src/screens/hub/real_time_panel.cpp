@@ -37,7 +37,7 @@ RealTimePanel::RealTimePanel(Config& config, gameList& hub, Group parent)
       config, *this,
       LiveGamesParams{.parent = group_,
                       .area = {side.left(), listTop, side.width, side.bottom() - listTop}});
-  showNextFreeSpin(false);
+  showNextFreeSpinInUi(false);
   every(LiveGames::kRefreshInterval, [this] {
     if (liveGames_->isVisible() && !isDailyRewardDue(config_)) liveGames_->updateList();
   });
@@ -53,8 +53,8 @@ void RealTimePanel::addNextSpinBox() {
            .at = kSpinCaptionAt,
            .fontSize = 40,
            .maxWidth = kSpinCaptionWidth});
-  spinTime_ = newText(config_, nextSpinBox_,
-                      {.text = "00:00", .at = kSpinTimeAt, .fontSize = 60, .color = kSun});
+  nxtSpinTime_ = newText(config_, nextSpinBox_,
+                         {.text = "00:00", .at = kSpinTimeAt, .fontSize = 60, .color = kSun});
 }
 
 void RealTimePanel::quickGameListener() {
@@ -69,10 +69,12 @@ void RealTimePanel::chooseBlock() {
 }
 
 void RealTimePanel::showCollectRewards() {
-  clearBlock();
-  showNextFreeSpin(false);
+  showNextFreeSpinInUi(false);
   profile().setClaimedDailySpin(false);
   profile().setFreeSpinLeftCount(kSpinsPerDay);
+  // A card that shows may be waiting for the answer to its claim, which a new one would miss.
+  if (collectCard_ && collectCard_->isOpen()) return;
+  clearBlock();
   collectCard_ = config_.ui.open<CollectCard>(group_, blockArea_, bound(&RealTimePanel::onClaimed));
 }
 
@@ -88,7 +90,7 @@ void RealTimePanel::checkAndShowFreeSpin() {
   const bool offered = profile().getDailySpinRewardAdSwitch();
   const bool spent = profile().getClaimedDailySpin() && !profile().getSpinAgain();
   const bool mustWait = spent || !profile().getFreeSpinLeftCount();
-  showNextFreeSpin(offered && mustWait);
+  showNextFreeSpinInUi(offered && mustWait);
   if (offered && !mustWait) showWheel();
 }
 
@@ -105,7 +107,7 @@ void RealTimePanel::clearBlock() {
   if (collectCard_) collectCard_->close();
 }
 
-void RealTimePanel::showNextFreeSpin(bool shown) {
+void RealTimePanel::showNextFreeSpinInUi(bool shown) {
   nextSpinBox_.setVisible(shown);
   liveGames_->setVisible(shown);
   if (shown) liveGames_->updateList();

@@ -27,8 +27,8 @@ class RealTimePanel : public Component {
   void quickGameListener();
   void chooseBlock();
   void checkAndShowFreeSpin();
-  void showNextFreeSpin(bool shown);
-  void setSpinTime(const std::string& time) const { spinTime_.setText(time); }
+  void showNextFreeSpinInUi(bool shown);
+  void setSpinTime(const std::string& time) const { nxtSpinTime_.setText(time); }
 
  private:
   void addNextSpinBox();
@@ -42,7 +42,7 @@ class RealTimePanel : public Component {
   /// The room under Quick Game.
   Rect blockArea_;
   Group nextSpinBox_;
-  Text spinTime_;
+  Text nxtSpinTime_;
   std::optional<LiveGames> liveGames_;
   std::shared_ptr<CollectCard> collectCard_;
   std::shared_ptr<DailySpinClass> dailySpinObj_;

@@ -11,9 +11,10 @@
 namespace quibbel::hub {
 namespace {
 
-constexpr double kTextDrop = 95;
+/// From the origin of the badge, whose art lies a little to the right.
+constexpr Point kTextAt{10, 95};
 constexpr double kRaiseShare = 0.9 / 1.3;
-constexpr double kTextWidth = 180;
+constexpr double kTextWidth = 170;
 /// The zeros stand for this many seconds, so that the server surely agrees that the reward is due.
 constexpr std::int64_t kGrace = 2;
 
@@ -31,21 +32,21 @@ void RewardCountdown::start(const Group& parent, const Group& skeleton, bool rai
   if (skeleton.height() <= 0) return;
   stop();
   if (secondsToDailyReward(config_) <= 0) return listeners_.onOver();
-  const double drop = kTextDrop - (raised ? skeleton.height() * kRaiseShare : 0);
-  text_ = newText(config_, parent,
-                  {.text = countdownText(0),
-                   .at = skeleton.position() + Point{0, drop},
-                   .fontSize = 45,
-                   .maxWidth = kTextWidth,
-                   .outline = kInk});
-  timer_ = every(1000, &RewardCountdown::tick);
+  const Point rise{0, raised ? skeleton.height() * kRaiseShare : 0};
+  remaingTime_ = newText(config_, parent,
+                         {.text = countdownText(0),
+                          .at = skeleton.position() + kTextAt - rise,
+                          .fontSize = 45,
+                          .maxWidth = kTextWidth,
+                          .outline = kInk});
+  timerId_ = every(1000, &RewardCountdown::tick);
 }
 
 /// The clock is read afresh each time, since no timer ticks while the app is in the background.
 void RewardCountdown::tick() {
   const std::int64_t left = secondsToDailyReward(config_);
   const std::string time = countdownText(left);
-  text_.setText(time);
+  remaingTime_.setText(time);
   listeners_.onTick(time.substr(0, time.rfind(':')));
   if (left > -kGrace) return;
   stop();
@@ -53,8 +54,8 @@ void RewardCountdown::tick() {
 }
 
 void RewardCountdown::stop() {
-  timer_.cancel();
-  text_.remove();
+  timerId_.cancel();
+  remaingTime_.remove();
 }
 
 }  // namespace quibbel::hub

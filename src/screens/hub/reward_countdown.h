@@ -26,15 +26,15 @@ class RewardCountdown : public Component {
   /// Takes the place of a count that is running. With `raised` the text stands above the badge.
   void start(const Group& parent, const Group& skeleton, bool raised);
   /// The count goes on without it.
-  void removeText() const { text_.remove(); }
+  void removeText() const { remaingTime_.remove(); }
 
  private:
   void tick();
   void stop();
 
   CountdownListeners listeners_;
-  Text text_;
-  Timer timer_;
+  Text remaingTime_;
+  Timer timerId_;
 };
 
 }  // namespace quibbel::hub

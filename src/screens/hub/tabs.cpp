@@ -45,19 +45,19 @@ const TabLook& lookOf(Tab tab) { return kLooks[static_cast<std::size_t>(tab)]; }
 Tabs::Tabs(Config& config, gameList& hub, Group bar, Group panelParent)
     : Component(config, hub),
       hub_(hub),
-      bar_(std::move(bar)),
+      btnGroup_(std::move(bar)),
       panelParent_(std::move(panelParent)) {
   for (const Tab tab : {Tab::friends, Tab::party, Tab::shop}) addTab(tab);
   const double badgeY = top() + kBadgeInset.y;
-  shopBadge_.emplace(config, *this, bar_,
-                     Point{faceOf(Tab::shop).up.bounds().left() + kBadgeInset.x, badgeY});
-  friendsBadge_ =
-      CountBadge(config, bar_,
+  shopNotIcon_.emplace(config, *this, btnGroup_,
+                       Point{faceOf(Tab::shop).up.bounds().left() + kBadgeInset.x, badgeY});
+  friendNotificationCount_ =
+      CountBadge(config, btnGroup_,
                  {.sheet = textures().getTexture("friends"),
                   .frame = "menunotification",
                   .at = {faceOf(Tab::friends).up.bounds().right() - kBadgeInset.x, badgeY}});
   announceFreeAd();
-  countFriendsNews();
+  friendsCount();
 }
 
 void Tabs::addTab(Tab tab) {
@@ -66,7 +66,7 @@ void Tabs::addTab(Tab tab) {
   const double width = screenWidth() * (look.right - look.left);
   const auto addFace = [&](const char* state) {
     const Image image =
-        atlas.newImageRect(bar_, std::string(look.art) + state,
+        atlas.newImageRect(btnGroup_, std::string(look.art) + state,
                            {.at = {screenWidth() * look.left + width / 2, screenHeight()},
                             .w = width,
                             .anchor = kAnchorBottom});
@@ -75,7 +75,7 @@ void Tabs::addTab(Tab tab) {
   };
   faces_[static_cast<std::size_t>(tab)] = {addFace("up"), addFace("down")};
   showTab(tab, false);
-  newText(config_, bar_,
+  newText(config_, btnGroup_,
           {.text = look.label,
            .at = faceOf(tab).up.bounds().centre() + Point{0, kLabelDrop},
            .fontSize = look.fontSize,
@@ -152,7 +152,7 @@ void Tabs::toggleShop() {
   afterLeavingParty([this] {
     dismiss(Tab::party);
     if (panelOf(config_, Tab::shop)) return closePanel(Tab::shop);
-    showShopBadge(false);
+    shopNotIcon_->hide();
     shopClass_v2::create(config_, {.group = panelParent_})->slideIn();
     followPanel(Tab::shop);
   });
@@ -231,16 +231,16 @@ void Tabs::leaveParty() {
   }
 }
 
-void Tabs::countFriendsNews() {
+void Tabs::friendsCount() {
   const auto requests = static_cast<int>(profile().getfriends().pending.size());
   profile().setFriendRequests(requests);
-  friendsBadge_.setCount(requests + profile().getChatCountForMain());
+  friendNotificationCount_.setCount(requests + profile().getChatCountForMain());
 }
 
 void Tabs::announceFreeAd() {
   for (const bool forHearts : {true, false}) {
     const auto due = static_cast<double>(profile().getNxtAdsTime(forHearts).value_or(0));
-    if (due <= runtime_.epochSeconds()) return showShopBadge(true);
+    if (due <= runtime_.epochSeconds()) return shopNotIcon_->showNotAnim();
   }
 }
 

@@ -16,7 +16,7 @@ class Tabs : public Component {
   /// The tabs are drawn into `bar`, which goes with them.
   Tabs(Config& config, gameList& hub, Group bar, Group panelParent);
 
-  void setVisible(bool visible) const { bar_.setVisible(visible); }
+  void setVisible(bool visible) const { btnGroup_.setVisible(visible); }
   double top() const;
   void showTab(Tab tab, bool pressed) const;
 
@@ -28,8 +28,7 @@ class Tabs : public Component {
   /// A member of a party is asked first, since this leaves the party.
   void closeParty(bool directly = false);
 
-  void countFriendsNews();
-  void showShopBadge(bool shown) { shopBadge_->setShown(shown); }
+  void friendsCount();
   /// Shows the shop's badge when a reward for watching an ad is due.
   void announceFreeAd();
 
@@ -39,7 +38,7 @@ class Tabs : public Component {
     Image down;
   };
 
-  void onClose() override { bar_.remove(); }
+  void onClose() override { btnGroup_.remove(); }
   void addTab(Tab tab);
   const Face& faceOf(Tab tab) const { return faces_[static_cast<std::size_t>(tab)]; }
   void touch(Tab tab);
@@ -51,11 +50,11 @@ class Tabs : public Component {
   void leaveParty();
 
   gameList& hub_;
-  Group bar_;
+  Group btnGroup_;
   Group panelParent_;
   std::array<Face, 3> faces_;
-  std::optional<WobblingBadge> shopBadge_;
-  CountBadge friendsBadge_;
+  std::optional<WobblingBadge> shopNotIcon_;
+  CountBadge friendNotificationCount_;
 };
 
 }  // namespace quibbel::hub

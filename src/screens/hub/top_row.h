@@ -13,24 +13,30 @@ class TopRow : public Component {
  public:
   TopRow(Config& config, gameList& hub, double top);
 
-  Point rewardSpot() const;
-  const Button& chatButton() const { return chatButton_; }
+  /// Places the badge that counts down to the daily reward.
+  void showWaitingReward();
+  const Button& globalChatBtn() const { return globalChatBtn_; }
   void takeBackChatButton() const;
-  void showRecentMessage(const Json& message);
-  void showAchievementBadge(bool shown) { achievementBadge_->setShown(shown); }
+  void showRecentMessagePopup(const Json& message);
+  void showAchievementBadge(bool shown) {
+    shown ? achiveNotIcon_->showNotAnim() : achiveNotIcon_->hide();
+  }
 
  private:
   Point chatSpot() const;
   void addAchievementsButton();
   void addChatButton();
+  void openAchievements();
   void openChat();
   void fillBubble(const Json& message);
 
   gameList& hub_;
   double top_;
-  Button chatButton_;
-  Group bubble_;
-  std::optional<WobblingBadge> achievementBadge_;
+  Button globalChatBtn_;
+  Group recentMsgGroup_;
+  /// Names the achievements button, and fills the row's end while no reward waits there.
+  Image achievementsTag_;
+  std::optional<WobblingBadge> achiveNotIcon_;
 };
 
 }  // namespace quibbel::hub

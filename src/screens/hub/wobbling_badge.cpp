@@ -27,21 +27,26 @@ WobblingBadge::WobblingBadge(Config& config, Owner& leader, const Group& parent,
   image_.setVisible(false);
 }
 
-void WobblingBadge::setShown(bool shown) {
+void WobblingBadge::showNotAnim() {
+  hide();
+  image_.setVisible(true);
+  wobble(0);
+}
+
+void WobblingBadge::hide() {
   motion_.cancel();
   image_.setRotation(0);
   image_.setScale(1);
-  image_.setVisible(shown);
-  if (shown) showNotAnim(0);
+  image_.setVisible(false);
 }
 
-void WobblingBadge::showNotAnim(std::size_t step) {
+void WobblingBadge::wobble(std::size_t step) {
   const Pose& pose = kWobble[step];
-  motion_ = animate(image_,
-                    {.time = pose.time,
-                     .scale = pose.scale,
-                     .rotation = pose.rotation,
-                     .onComplete = [this, step] { showNotAnim((step + 1) % std::size(kWobble)); }});
+  motion_ =
+      animate(image_, {.time = pose.time,
+                       .scale = pose.scale,
+                       .rotation = pose.rotation,
+                       .onComplete = [this, step] { wobble((step + 1) % std::size(kWobble)); }});
 }
 
 }  // namespace quibbel::hub

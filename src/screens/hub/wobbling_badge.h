@@ -13,11 +13,12 @@ class WobblingBadge : public Component {
   /// It starts hidden.
   WobblingBadge(Config& config, Owner& leader, const Group& parent, Point at);
 
-  /// A badge that shows wobbles; showing it again starts the wobble afresh.
-  void setShown(bool shown);
+  /// Shows the badge, and starts its wobble afresh.
+  void showNotAnim();
+  void hide();
 
  private:
-  void showNotAnim(std::size_t step);
+  void wobble(std::size_t step);
 
   Image image_;
   Transition motion_;

@@ -42,20 +42,21 @@ constexpr double kRestTime = 500;
 class FreeHintsOffer : public Component {
  public:
   FreeHintsOffer(Config& config, popupuiClass& popup, Callback onDone)
-      : Component(config), group_(newGroup(stage().root())), onDone_(std::move(onDone)) {
-    popup.setFreeHintsGroup(group_);
-    group_.onRemoved(bound(&FreeHintsOffer::onPictureGone));
+      : Component(config), freeHintsGroup_(newGroup(stage().root())), onDone_(std::move(onDone)) {
+    popup.setFreeHintsGroup(freeHintsGroup_);
+    freeHintsGroup_.onRemoved(bound(&FreeHintsOffer::onPictureGone));
     addPanel();
-    adButton_ = addButton("getfreehint", "Get Free hints", kAdButtonAt, &FreeHintsOffer::watchAd);
-    animate(adButton_,
-            {.time = kPulseTime, .scale = 1.05, .easing = Easing::continuousLoop, .iterations = 0});
+    watchAddBtn_ =
+        addButton("getfreehint", "Get Free hints", kAdButtonAt, &FreeHintsOffer::watchAd);
+    scalingAnimation(watchAddBtn_);
     addButton("continuenohints", "Continue without hints", kContinueAt, &FreeHintsOffer::decline);
-    icon_ = lobbyArt().newImageRect(
-        group_, "freehint", {.at = screenCentre() + kIconAt, .w = kIconSize, .h = kIconSize});
+    icon_ =
+        lobbyArt().newImageRect(freeHintsGroup_, "freehint",
+                                {.at = screenCentre() + kIconAt, .w = kIconSize, .h = kIconSize});
     icon_.setAlpha(0);
   }
 
-  void destroyFreeHintsGroup() const { group_.remove(); }
+  void destroyFreeHintsGroup() const { freeHintsGroup_.remove(); }
 
  private:
   enum class Phase { offered, adRunning, granting };
@@ -63,7 +64,7 @@ class FreeHintsOffer : public Component {
   Texture lobbyArt() const { return textures().getTexture("lobby"); }
 
   void addPanel() {
-    panel_ = newGroup(group_);
+    panel_ = newGroup(freeHintsGroup_);
     newVeil(config_, panel_, 0.4);
     textures().getTexture("popups").newImageRect(
         panel_, "popupbase", {.at = screenCentre(), .w = kPanelSize.width, .h = kPanelSize.height});
@@ -92,6 +93,11 @@ class FreeHintsOffer : public Component {
                                .onRelease = bound(action)});
   }
 
+  void scalingAnimation(const DisplayObject& object) {
+    animate(object,
+            {.time = kPulseTime, .scale = 1.05, .easing = Easing::continuousLoop, .iterations = 0});
+  }
+
   void decline() {
     buttonPress("cont_without_ad_btn");
     proceed();
@@ -99,7 +105,7 @@ class FreeHintsOffer : public Component {
 
   void proceed() {
     const Callback onDone = std::exchange(onDone_, {});
-    group_.remove();
+    freeHintsGroup_.remove();
     callIfSet(onDone);
   }
 
@@ -111,7 +117,7 @@ class FreeHintsOffer : public Component {
 
   void watchAd() {
     phase_ = Phase::adRunning;
-    adButton_.setEnabled(false);
+    watchAddBtn_.setEnabled(false);
     analytics().buttonPress("reward_add_btn", Json::object({{"place", kAdPlace}}));
     const auto report = [this](const AdReport& outcome) {
       analytics().buttonPress(outcome.earned() ? "reward_add_shown" : "reward_add_error",
@@ -126,9 +132,9 @@ class FreeHintsOffer : public Component {
 
   void grant() {
     phase_ = Phase::granting;
-    adButton_.remove();
+    watchAddBtn_.remove();
     profile().setTempHints(kFreeHints);
-    if (!group_) return finishGrant();
+    if (!freeHintsGroup_) return finishGrant();
     const auto lobby = lobbyClass::getinstance(config_);
     const Point target = lobby ? lobby->freeHintsSpot() : icon_.position() + kAimlessFlight;
     animate(panel_, {.time = kFadeTime, .alpha = 0});
@@ -151,14 +157,17 @@ class FreeHintsOffer : public Component {
   /// back key and a reconnection can still take it away.
   void reportNoAd() {
     phase_ = Phase::offered;
-    if (!group_) close();
+    if (!freeHintsGroup_) close();
     // Whoever has gone on without hints meanwhile needs no apology.
     if (!onDone_) return;
-    adButton_.setEnabled(true);
-    if (const auto current = popupuiClass::getInstance(config_)) current->destroy(true);
+    watchAddBtn_.setEnabled(true);
+    if (const auto current = popupuiClass::getInstance(config_)) {
+      if (current->showsBan()) return;
+      current->destroy(true);
+    }
     const auto box = popupuiClass::new_(config_);
-    box->setFreeHintsGroup(group_);
-    const auto returnToOffer = [&config = config_, box = box.get(), offer = group_] {
+    box->setFreeHintsGroup(freeHintsGroup_);
+    const auto returnToOffer = [&config = config_, box = box.get(), offer = freeHintsGroup_] {
       box->destroy(true);
       popupuiClass::new_(config)->setFreeHintsGroup(offer);
     };
@@ -170,10 +179,10 @@ class FreeHintsOffer : public Component {
          .msgg = translate("disconnected")});
   }
 
-  Group group_;
+  Group freeHintsGroup_;
   Group panel_;
   Image icon_;
-  Button adButton_;
+  Button watchAddBtn_;
   Callback onDone_;
   Phase phase_ = Phase::offered;
 };

@@ -167,6 +167,19 @@ TEST_F(Hub, ARefusedClaimCreditsNothingAndStaysClaimable) {
   player.waitFor("23:59:55");
 }
 
+TEST_F(Hub, AClaimIsCreditedAlsoWhenTheSideIsChosenAgainBeforeItsAnswer) {
+  Player& player = arrive();
+  const int before = player.profile().getPowerUps();
+  const Subscription meanwhile =
+      world.server().context().routes.received.listen([&](const server::Request& request) {
+        if (request.route != routes::claimDailyReward) return;
+        gameList::getInstance(player.config())->realTimeBtnListener();
+      });
+  player.tap("claimdailyup");
+  player.waitFor(std::to_string(before + 5));
+  EXPECT_FALSE(player.sees("claimdailyup"));
+}
+
 TEST_F(Hub, TheCountdownEndsInABadgeThatCanBeClaimed) {
   Player& player = arriveWaiting(65);
   const int before = player.profile().getPowerUps();
@@ -260,6 +273,16 @@ TEST_F(Hub, TheMenuCanSendThePlayerStraightIntoANewRoom) {
   player.tap("Continue without hints");
   player.waitUntil("a seat", [&] { return player.isSeated(); });
   world.advance(500);
+  player.tap("Leave");
+  player.tap("YES");
+  player.waitFor("Quick Game");
+}
+
+TEST_F(Hub, LeavingAJoinThatIsNeverAnsweredUncoversTheMenu) {
+  Player& player = arrive();
+  world.server().drop(std::string(routes::joinRoom));
+  gotoMainMenu(player.config(), {.gotoLobby = true});
+  player.tap("Continue without hints");
   player.tap("Leave");
   player.tap("YES");
   player.waitFor("Quick Game");
