@@ -18,6 +18,7 @@
 #include "screens/social/voice/webrtc.h"
 #include "ui/factories.h"
 #include "ui/spinner_class.h"
+#include "screens/menu/sign_in/auth_handler.h"
 
 namespace quibbel {
 namespace {

@@ -25,6 +25,10 @@
 #include "screens/rewards/ad_manager.h"
 #include "screens/social/voice/webrtc.h"
 #include "ui/texture_manager.h"
+#include "screens/menu/sign_in/auth_handler.h"
+#include "screens/menu/sign_in/facebook_manager.h"
+#include "screens/menu/sign_in/game_center.h"
+#include "screens/menu/sign_in/google_managers.h"
 
 namespace quibbel {
 namespace {
@@ -80,7 +84,14 @@ void loadServices(Config& config) {
   load(services.PROFILEPIC_DEALER, host);
   load(services.NETWORKER, host);
   load(services.FIREBASE_ANALYTICS);
+  load(services.FACEBOOK_MANAGER, nullptr, [&services] { services.SYSTEM_EVENT_HANDLER->canReload(true); });
+  load(services.GOOGLE_MANAGER);
+  load(services.FACEBOOK_HANDLER);
+  load(services.GOOGLE_HANDLER);
+  load(services.GAME_CENTER);
+  load(services.GOOGLE_MANAGER_IOS);
   load(services.REMOTE_CONFIG);
+  load(services.AUTH_HANDLER);
   load(services.SYSTEM_EVENT_HANDLER);
   load(services.UNLOCK_MANAGER, host);
   load(services.RECONNECTION);

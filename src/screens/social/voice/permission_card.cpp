@@ -7,6 +7,7 @@
 namespace quibbel {
 namespace {
 
+constexpr double kCardHeight = 1040;
 constexpr double kBodyAlpha = 0.6;
 constexpr double kBodyMargin = 60;
 
@@ -17,16 +18,17 @@ class PermissionCard : public PopupCard {
     config_.dismissKeyboard();
     addDimmer();
     addCard();
-    addText("Party voice chat", onCard(0.5, 0.1), 70, card_.width());
-    atlas_.newImageRect(group_, "micicon", {.at = onCard(0.5, 0.26), .scale = 0.7});
+    card_.setSize({card_.width(), kCardHeight});
+    addText("Party voice chat", onCard(0.5, 0.11), 70, card_.width());
+    atlas_.newImageRect(group_, "micicon", {.at = onCard(0.5, 0.26), .scale = 0.8});
     addParagraph("Quibbel needs access to microphone on your device in order to use the voice chat",
-                 0.46, 0.17);
+                 0.46, 0.2);
     addParagraph(
         config_.isIOS()
             ? "Click on 'Go to Settings' and enable Microphone"
             : "To enable access to microphone 'Go to Settings' > Permission > Enable Microphone",
-        0.65, 0.17);
-    addParagraph("After enabling, rejoin the party", 0.8, 0.085);
+        0.66, 0.2);
+    addParagraph("After enabling, rejoin the party", 0.82, 0.08);
     addButton({.art = "settings",
                .label = "Okay",
                .at = onCard(0.5, 0.97),
