@@ -68,7 +68,7 @@ void LoadingScene::startAnalytics() {
   analytics.buttonPress(
       "action_loadingPage",
       Json::object({{"name", "loading"}, {"gamesCount", profile_.getGamesCount()}}));
-  // TODO(voice): on iOS and the Amazon build, start the platform's game service.
+  if (config_.isIOS() || config_.isAmazon()) config_.class_.AUTH_HANDLER->gameCenter();
 }
 
 void LoadingScene::prepareProfile() {

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "engine/base/strings.h"
+
 namespace quibbel::voice {
 namespace {
 
@@ -16,6 +18,12 @@ std::string takeText(gchar* owned) {
   std::string text = owned ? owned : "";
   g_free(owned);
   return text;
+}
+
+/// The library's parser trips over other lines, and this link speaks only UDP.
+bool isUdpCandidate(const std::string& line) {
+  const std::vector<std::string> words = splitString(line, ' ');
+  return words.size() >= 8 && words.size() % 2 == 0 && words[2] == "UDP" && words[6] == "typ";
 }
 
 /// Loopback is among them, so that two windows can talk on a machine without a network.
@@ -100,6 +108,7 @@ void IceLink::setRemoteCredentials(const IceCredentials& credentials) {
 }
 
 void IceLink::addRemoteCandidate(const std::string& line) {
+  if (!isUdpCandidate(line)) return;
   NiceCandidate* candidate =
       nice_agent_parse_remote_candidate_sdp(agent_->nice, agent_->stream, line.c_str());
   if (!candidate) return;

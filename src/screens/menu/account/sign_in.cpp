@@ -9,6 +9,7 @@
 #include "screens/scenes.h"
 #include "screens/social/public_chat/global_chat_class.h"
 #include "ui/guarded_wait.h"
+#include "screens/social/voice/webrtc.h"
 
 namespace quibbel::account {
 namespace {
@@ -20,7 +21,7 @@ void enterMainMenu(Config& config) {
   globalChatClass::destroyCurrent(config);
   if (const auto login = loginClass::getInstance(config)) login->removeAll();
   gotoMainMenu(config);
-  // TODO(voice): call the voice service's initAfterLogin, so that it learns the new id.
+  if (config.class_.WEBRTC) config.class_.WEBRTC->initAfterLogin();
 }
 
 /// What each outcome of a reply leads to.
