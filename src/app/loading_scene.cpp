@@ -13,12 +13,12 @@
 #include "engine/engine.h"
 #include "engine/scene/stage.h"
 #include "net/networker.h"
+#include "screens/menu/sign_in/auth_handler.h"
 #include "screens/menu/title.h"
 #include "screens/popups/popupui_class.h"
 #include "screens/social/voice/webrtc.h"
 #include "ui/factories.h"
 #include "ui/spinner_class.h"
-#include "screens/menu/sign_in/auth_handler.h"
 
 namespace quibbel {
 namespace {

@@ -22,13 +22,13 @@
 #include "engine/engine.h"
 #include "net/networker.h"
 #include "screens/game/game_class.h"
-#include "screens/rewards/ad_manager.h"
-#include "screens/social/voice/webrtc.h"
-#include "ui/texture_manager.h"
 #include "screens/menu/sign_in/auth_handler.h"
 #include "screens/menu/sign_in/facebook_manager.h"
 #include "screens/menu/sign_in/game_center.h"
 #include "screens/menu/sign_in/google_managers.h"
+#include "screens/rewards/ad_manager.h"
+#include "screens/social/voice/webrtc.h"
+#include "ui/texture_manager.h"
 
 namespace quibbel {
 namespace {
@@ -84,7 +84,8 @@ void loadServices(Config& config) {
   load(services.PROFILEPIC_DEALER, host);
   load(services.NETWORKER, host);
   load(services.FIREBASE_ANALYTICS);
-  load(services.FACEBOOK_MANAGER, nullptr, [&services] { services.SYSTEM_EVENT_HANDLER->canReload(true); });
+  load(services.FACEBOOK_MANAGER, nullptr,
+       [&services] { services.SYSTEM_EVENT_HANDLER->canReload(true); });
   load(services.GOOGLE_MANAGER);
   load(services.FACEBOOK_HANDLER);
   load(services.GOOGLE_HANDLER);

@@ -18,7 +18,9 @@ struct ScriptedNetwork : SocialNetworkPlugin, CallLog {
   std::optional<std::string> accessToken() const override { return token; }
   void showSignIn(const SocialProfileCallback& onResult) override { onResult(profile); }
   void setConnectListener(const SocialListener& given) override { listener = given; }
-  void login(const std::vector<std::string>& asked) override { calls.push_back("login " + asked.at(0)); }
+  void login(const std::vector<std::string>& asked) override {
+    calls.push_back("login " + asked.at(0));
+  }
   void request(const std::vector<std::string>& args) override { calls.push_back(args.at(0)); }
   void showDialog(const std::string& action, const Json& /*options*/) override {
     calls.push_back(action);

@@ -91,8 +91,11 @@ TEST_F(SignIn, ASignUpSendsThePendingSignInOnce) {
   }
   EXPECT_THAT(heard.take(), ElementsAre("reply"));
   sent.erase("vcode");
-  EXPECT_EQ(sent, Json::object({{"sid", "77"}, {"username", "Chosen"}, {"fbToken", "T"},
-                                {"loginType", "f"}, {"p", "1"}}));
+  EXPECT_EQ(sent, Json::object({{"sid", "77"},
+                                {"username", "Chosen"},
+                                {"fbToken", "T"},
+                                {"loginType", "f"},
+                                {"p", "1"}}));
 }
 
 TEST_F(SignIn, OnIosOnlyTheLastLoginListensAndAFailureEndsItsCallbacks) {

@@ -4,8 +4,10 @@
 #include "engine/voice/mesh_voice.h"
 #include "engine/voice/tone_headset.h"
 #include "screens/social/voice/webrtc.h"
+#include "server/areas.h"
 #include "tests/support/journey.h"
 #include "tests/support/party.h"
+#include "tests/support/whole_game.h"
 
 #include <chrono>
 
@@ -122,6 +124,29 @@ TEST_F(Talk, AMutedMicrophoneStaysMutedWhenTheRoomIsEnteredAgain) {
 
   mia.player->minimise();
   EXPECT_FALSE(mia.headset->microphoneIsOpen());
+}
+
+TEST_F(Talk, GoesOnInAPartyGameAfterALostConnectionAndBackInTheParty) {
+  gather({&mia, &leo});
+  ASSERT_TRUE(comesToHear(leo, mia));
+  const std::vector circle{mia.player, leo.player};
+  mia.player->tap("Start Party Game");
+  mia.player->tap("YES");
+  mia.player->waitUntil("the first turn", [this] {
+    return world.server().areas().rooms.turnOf(mia.player->uid()) != nullptr;
+  });
+  EXPECT_GT(levelSoon(leo, mia), kAudible);
+
+  mia.player->minimise();
+  EXPECT_LT(levelSoon(leo, mia), kSilent);
+  mia.player->restore();
+  ASSERT_TRUE(comesToHear(leo, mia));
+
+  playToTheEnd(world, circle);
+  for (Player* player : circle) leaveResults(*player);
+  for (Player* player : circle) waitForCompany(*player, 1);
+  world.advance(600);
+  EXPECT_TRUE(comesToHear(leo, mia));
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "screens/popups/popupui_class.h"
 #include "screens/scenes.h"
 #include "screens/social/public_chat/global_chat_class.h"
-#include "ui/guarded_wait.h"
 #include "screens/social/voice/webrtc.h"
+#include "ui/guarded_wait.h"
 
 namespace quibbel::account {
 namespace {

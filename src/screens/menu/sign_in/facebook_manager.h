@@ -29,7 +29,8 @@ struct FacebookRequest {
 class facebookManager : public Component {
  public:
   /// `onDialogClosed` tells the app that a resume may reload again.
-  facebookManager(Config& config, std::shared_ptr<SocialNetworkPlugin> plugin, Callback onDialogClosed = {});
+  facebookManager(Config& config, std::shared_ptr<SocialNetworkPlugin> plugin,
+                  Callback onDialogClosed = {});
 
   SocialNetworkPlugin* getFacebookPlugin() const { return facebook_.get(); }
   void reInitialize();

@@ -4,10 +4,10 @@
 #include <array>
 
 #include "core/settings.h"
+#include "data/profile_manager.h"
 #include "engine/device/device.h"
 #include "engine/engine.h"
 #include "engine/io/preferences.h"
-#include "data/profile_manager.h"
 
 namespace quibbel {
 namespace {
@@ -27,8 +27,7 @@ constexpr int kGameCenterAttempts = 5;
 class BackEnd : public gamenetwork_manager {
  public:
   BackEnd(Config& config, gamenetworkParams params)
-      : gamenetwork_manager(config),
-        plugin_(std::move(params.plugin)) {}
+      : gamenetwork_manager(config), plugin_(std::move(params.plugin)) {}
 
  protected:
   /// Japanese and German players have leaderboards of their own.
@@ -50,7 +49,8 @@ class BackEnd : public gamenetwork_manager {
   void ask(const loginPromptParams& params, const std::string& question, const Callback& signIn) {
     if (!params.userInitiated && !mayAsk()) return;
     state.lastAsked = runtime_.epochSeconds();
-    std::vector answers{translate("Sign-in"), translate(params.userInitiated ? "Cancel" : "Not Now")};
+    std::vector answers{translate("Sign-in"),
+                        translate(params.userInitiated ? "Cancel" : "Not Now")};
     if (!params.userInitiated) answers.push_back(translate("Never Ask Again"));
     const auto onAnswer = [this, signIn, counts = !params.userInitiated](int answer) {
       if (answer == 0) signIn();
@@ -156,7 +156,8 @@ class GameCenterBackEnd final : public BackEnd {
 
   void showLeaderboard() override {
     if (loggedIn_) return plugin_->showLeaderboard({});
-    showLoginPrompt({.callback = bound(&GameCenterBackEnd::showLeaderboard), .userInitiated = true});
+    showLoginPrompt(
+        {.callback = bound(&GameCenterBackEnd::showLeaderboard), .userInitiated = true});
   }
 
   void showAchievements() override {
@@ -167,7 +168,9 @@ class GameCenterBackEnd final : public BackEnd {
   }
 
   void setTrophyLeaderBoardHighScore(int /*trophy*/, const Callback& callback) override {
-    const auto send = [=, this] { submit(trophyLeaderboard(), profile().getTrophyCount(), callback); };
+    const auto send = [=, this] {
+      submit(trophyLeaderboard(), profile().getTrophyCount(), callback);
+    };
     loggedIn_ ? send() : showLoginPrompt({.callback = bound(send)});
   }
 
