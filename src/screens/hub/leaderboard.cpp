@@ -25,8 +25,9 @@ constexpr double kEntryPitch = 1.4;
 constexpr double kPortraitY = -66;
 constexpr double kNameY = 50;
 constexpr double kTrophiesY = 106;
-constexpr Point kMedalAt{0, -65};
-constexpr Point kLoginHintAt{0, 65};
+constexpr Point kMedalAt{0, -78};
+constexpr Point kLoginHintAt{0, 70};
+constexpr double kLoginHintHeight = 130;
 
 constexpr Point kOnPlate{0, -5};
 
@@ -113,7 +114,8 @@ Rect addLeaderboard(Config& config, const Group& parent) {
              .at = middle + kLoginHintAt,
              .fontSize = 52,
              .color = kLilac,
-             .maxWidth = panel.width - 2 * kSideMargin});
+             .width = panel.width * 0.8,
+             .maxHeight = kLoginHintHeight});
   }
   return panel;
 }

@@ -4,6 +4,7 @@
 #include "screens/hub/lobby_class.h"
 #include "screens/popups/popupui_class.h"
 #include "tests/screens/hub/hub_journey.h"
+#include "tests/support/party.h"
 
 namespace quibbel::test {
 namespace {
@@ -123,6 +124,18 @@ TEST_F(Lobby, TheLeaderboardRanksFriendsAndScrollsToThePlayer) {
   EXPECT_TRUE(player.sees("1. Maximil") && player.sees("2. Max Miller"));
   EXPECT_FALSE(player.sees("8. Mia"));
   player.waitFor("8. Mia", 2500);
+}
+
+TEST_F(Lobby, InAPartyATapOnAPortraitMutesItsPlayer) {
+  const std::vector<Player*> circle = addCircle(world, {"Mia", "Leo"});
+  Player& mia = *circle.front();
+  formParty(circle);
+  mia.tap("Start Party Game");
+  mia.tap("YES");
+  mia.waitFor("notmutedmic");
+  for (const int seat : {0, 1, 0}) mia.tap("playerframelobby", seat);
+  EXPECT_THAT(mia.profile().getMutedUids(), ElementsAre(circle.back()->uid()));
+  EXPECT_TRUE(mia.sees("notmutedmic") && mia.sees("muted"));
 }
 
 TEST_F(Lobby, ARefusedJoinClosesItWithAMessage) {
