@@ -14,7 +14,7 @@ constexpr Point kCaptionOffset{0, 220};
 
 Group newBusyVeil(Config& config, const BusyVeilParams& params) {
   const Stage& stage = config.engine.stage();
-  const Group group = newGroup(stage.root());
+  Group group = newGroup(stage.root());
   newVeil(config, group, params.alpha);
   spinnerClass::new_(config, {.group = group, .nomask = true});
   newText(config, group,

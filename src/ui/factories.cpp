@@ -41,7 +41,7 @@ Text addLabel(Config& config, const Button& button, TextParams label) {
 
 Text newText(Config& config, const Group& parent, const TextParams& params) {
   const double fontSize = params.fontSize * sizeFactor(config.globals.newLang);
-  const Text text = newLabel(
+  Text text = newLabel(
       parent,
       {.text = params.dontTransalte ? params.text : config.class_.TRANSLATIONS->find(params.text),
        .at = params.at,
@@ -109,7 +109,7 @@ TextButton newButton(Config& config, const ButtonParams& params) {
 }
 
 Group newGreyCover(Config& config, ButtonParams params) {
-  const Group cover = newGroup(params.parent, std::exchange(params.at, {}));
+  Group cover = newGroup(params.parent, std::exchange(params.at, {}));
   cover.setName("grey " + params.defaultFrame);
   cover.setGreyscale();
   cover.swallowTouches();
@@ -124,7 +124,7 @@ Group newGreyCover(Config& config, ButtonParams params) {
 
 Shape newVeil(Config& config, const Group& parent, double alpha, double scale) {
   const Stage& stage = config.engine.stage();
-  const Shape veil =
+  Shape veil =
       newRect(parent, {.at = stage.centre(), .size = stage.size() * scale, .fill = kBlack});
   veil.setName("veil");
   veil.setAlpha(alpha);

@@ -16,7 +16,7 @@
 namespace quibbel::test {
 
 class CoreTest : public testing::Test {
- protected:
+ public:
   CoreTest() {
     engine.install(audio);
     engine.install(device);
@@ -25,6 +25,7 @@ class CoreTest : public testing::Test {
   }
   ~CoreTest() override { engine.shutDown(); }
 
+ protected:
   void advance(int milliseconds) {
     for (; milliseconds > 0; milliseconds -= kTick) {
       clock.advance(kTick);

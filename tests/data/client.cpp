@@ -31,7 +31,7 @@ Callback RecordingDataHost::showNotice(std::string_view text) {
 
 DisplayObject RecordingDataHost::newAtlasImage(const Group& parent, std::string_view /*atlas*/,
                                                std::string_view frame) {
-  const Image image = newImage(parent, Bitmap::blank(1, 1));
+  Image image = newImage(parent, Bitmap::blank(1, 1));
   image.setName(std::string(frame));
   return image;
 }

@@ -34,10 +34,11 @@ struct RecordingDataHost : DataHost {
 
 /// Starts connected, as the guest "G1" with the key "key".
 class DataTest : public testing::Test {
- protected:
+ public:
   DataTest();
   ~DataTest() override;
 
+ protected:
   void connect();
   void advance(double milliseconds = 20);
   /// The requests that have reached the server since this was last asked.
