@@ -1,9 +1,13 @@
 #include "tests/support/match.h"
 
 #include "core/translations.h"
+#include "engine/engine.h"
+#include "engine/scene/scene_manager.h"
 #include "screens/game/canvas/draw_class.h"
 #include "screens/game/game_class.h"
 #include "screens/game/swap_word_class.h"
+#include "screens/game_scene_params.h"
+#include "screens/scenes.h"
 #include "server/areas.h"
 #include "server/game/turn.h"
 #include "tests/support/quick_game.h"
@@ -38,6 +42,17 @@ std::string Match::word() const {
 
 std::string Match::wordFor(const Player& player) const {
   return player.config().class_.TRANSLATIONS->getWord(word());
+}
+
+std::shared_ptr<gameClass> Match::stage(Player& player, gameParams params) {
+  if (const auto earlier = gameOf(player)) {
+    earlier->GameOver();
+  } else {
+    gotoGameScene(player.config(), {});
+    player.waitUntil("the game scene", [&] { return player.scene() == GAME_SCENE; });
+  }
+  params.group = player.engine().scenes().scene(GAME_SCENE)->view();
+  return gameClass::new_(player.config(), params);
 }
 
 std::shared_ptr<gameClass> Match::gameOf(const Player& player) {

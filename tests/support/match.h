@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/game/game_params.h"
 #include "tests/support/world.h"
 
 namespace quibbel {
@@ -24,6 +25,8 @@ class Match {
   std::string word() const;
   std::string wordFor(const Player& player) const;
 
+  /// Opens a game screen that no game on the server stands behind.
+  static std::shared_ptr<gameClass> stage(Player& player, gameParams params = {});
   static std::shared_ptr<gameClass> gameOf(const Player& player);
   static void guess(Player& player, const std::string& text);
   /// Drags through points that are given from the centre of the player's canvas.

@@ -1,9 +1,6 @@
-#include "engine/engine.h"
-#include "engine/scene/scene_manager.h"
 #include "screens/game/game_class.h"
+#include "screens/game/swap_word_class.h"
 #include "screens/game/wording.h"
-#include "screens/game_scene_params.h"
-#include "screens/scenes.h"
 #include "server/core/account.h"
 #include "tests/support/match.h"
 #include "tools/gallery/tours.h"
@@ -61,28 +58,55 @@ void shootRealTime(Tour& tour) {
   Match::guess(mia, match.wordFor(mia));
   noor.waitFor("frewordup");
   tour.shoot(noor, "word-choice-too-dear");
+  swapWordClass::getInstance(noor.config())->yourTurnToDrawAnim({300, 250});
+  tour.shoot(noor, "your-turn", 2500);
 }
 
-/// A party's screen differs only by its list of voices, so no party is gathered for it.
-void shootVoiceList(Tour& tour) {
+/// These differ from the others only in their layout, so no game is gathered for them.
+void shootVariants(Tour& tour) {
   Player& player = tour.world.addPlayer({.name = "Ida"});
-  gotoGameScene(player.config(), {});
-  tour.world.advance(500);
   Json users = Json::array();
   for (const char* name : {"Ida", "Mia", "Leo", "Noor", "Maximiliane", "Max"}) {
     users.push(Json::object({{"uid", name}, {"nametoview", name}}));
   }
-  const Group view = player.engine().scenes().scene(GAME_SCENE)->view();
-  gameClass::new_(player.config(), {.group = view, .isInParty = true, .users = users})
+  Match::stage(player, {.isInParty = true, .users = users})
       ->playerWhoGoingtoGuess({.Uid = "Mia", .gw = "ice cream"});
   tour.shoot(player, "party");
+
+  Match::stage(player, {.turnBased = true})
+      ->playerWhoGoingtoGuess({.gw = "vacuum cleaner", .guesserName = "Maximiliane"});
+  player.tap("Tap to Guess!");
+  player.type("vacu");
+  tour.shoot(player, "two-rows-of-tiles");
+
+  player.config().globals.lang = "zh";
+  const auto game = Match::stage(player, {.users = users});
+  game->playerWhoGoingtoGuess({.Uid = "Mia", .gw = "house"});
+  game->timer(Json::object({{"gt", 60}, {"noDrawerTime", 5}}));
+  tour.shoot(player, "chinese-flow");
+}
+
+void shootNotch(Tour& tour) {
+  for (const int games : {0, 40}) {
+    Player& player = tour.world.addPlayer(
+        {.name = "Kim" + std::to_string(games),
+         .display = Size{1125, 2436},
+         .platform = Platform::ios,
+         .account = [games](server::Account& account) { account.statistics.games = games; }});
+    const auto game = Match::stage(player);
+    game->playerWhoGoingtoGuess({.gw = "house"});
+    tour.shoot(player, "notch-guessing");
+    game->playerWhoGoingtoDraw({.gw = "house"});
+    tour.shoot(player, "notch-drawing", 2500);
+  }
 }
 
 }  // namespace
 
 void tourGame(Tour& tour) {
   shootRealTime(tour);
-  shootVoiceList(tour);
+  shootVariants(tour);
+  shootNotch(tour);
 }
 
 }  // namespace quibbel::gallery

@@ -54,6 +54,9 @@ struct TextFieldParams {
   std::string font;
   /// Shown faintly while the field is empty.
   std::string placeholder;
+  /// The screen's own placeholder and cursor. The field shows it, and no caret, while it holds at
+  /// most a blank and nothing is being composed.
+  DisplayObject prompt;
   /// For a single line; several lines always start at the left.
   Align align = Align::left;
   /// Shows dots, and refuses to copy.

@@ -27,7 +27,8 @@ TextFieldView::TextFieldView(const Group& frame, const TextFieldParams& params)
     : room_{std::max(1.0, params.size.width - 2 * kSideMargin), params.size.height},
       align_(params.multiLine ? Align::left : params.align),
       multiLine_(params.multiLine),
-      color_(params.color) {
+      color_(params.color),
+      prompt_(params.prompt) {
   newHitArea(frame, {}, params.size);
   LabelParams style{.fontSize = params.fontSize,
                     .color = color_,
@@ -52,6 +53,7 @@ TextFieldView::TextFieldView(const Group& frame, const TextFieldParams& params)
 void TextFieldView::show(const Content& content) {
   label_.setText(content.text);
   placeholder_.setVisible(content.text.empty());
+  prompt_.setVisible(content.text.empty() || content.text == " ");
   const Rect caret = label_.caretAt(content.caret);
   caret_.setPosition({caret.x, caret.y});
   caret_.setSize({kCaretWidth, caret.height});

@@ -24,7 +24,7 @@ class TextFieldView {
   TextFieldView(const Group& frame, const TextFieldParams& params);
 
   void show(const Content& content);
-  void showCaret(bool visible) const { caret_.setVisible(visible); }
+  void showCaret(bool visible) const { caret_.setVisible(visible && !prompt_.isVisible()); }
 
   /// Both in content coordinates.
   Rect caretArea() const { return caret_.contentBounds(); }
@@ -40,6 +40,7 @@ class TextFieldView {
   Align align_;
   bool multiLine_;
   Color color_;
+  DisplayObject prompt_;
   Text placeholder_;
   /// Holds all that scrolls; its origin is the text's top left corner.
   Group sheet_;

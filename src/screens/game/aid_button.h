@@ -1,7 +1,6 @@
 // The place of the hint button or of the extend-time button, which shows one of their forms.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "core/config.h"
@@ -9,10 +8,14 @@
 
 namespace quibbel::game {
 
-struct AidButtonParams {
+struct AidPlace {
   Group parent;
-  Texture atlas;
   Point at;
+  double scale = 1;
+};
+
+struct AidButtonParams {
+  Texture atlas;
   /// The name of the priced form's frames, without "up" and "down".
   std::string art;
   /// In English.
@@ -23,7 +26,8 @@ struct AidButtonParams {
 
 class AidButton {
  public:
-  AidButton(Config& config, AidButtonParams params);
+  /// It stands in `layer`, as `place` says.
+  AidButton(Config& config, const Group& layer, const AidPlace& place, AidButtonParams params);
 
   /// The free form with its count while there are free uses, and otherwise the priced form.
   void showForSale(int freeUses, Callback onRelease);
@@ -41,7 +45,9 @@ class AidButton {
 
  private:
   ButtonParams replaceWith(const std::string& art, Callback onRelease) const;
-  ButtonParams priced(ButtonParams button) const;
+  void addLabel(const Group& face, std::string text, Point at) const;
+  void addPrice(const Group& face) const;
+  void addFreeCount(int count) const;
 
   Config& config_;
   AidButtonParams params_;

@@ -110,8 +110,9 @@ void gameClass::addAdSpace() {
 
 void gameClass::changeForSubscription() {
   adBarGroup_.removeChildren();
-  canvasLayer_.moveBy({0, -std::exchange(adSpaceHeight_, 0)});
-  if (round_) round_->setup().upper.setY(0);
+  const Point up{0, -std::exchange(adSpaceHeight_, 0)};
+  canvasLayer_.moveBy(up);
+  if (round_) round_->setup().upper.moveBy(up);
 }
 
 void gameClass::chooseWord(const Json& push) { boards_->chooseWord(push); }
@@ -149,8 +150,7 @@ void gameClass::startRound(const roleParams& role, bool isDrawer) {
                                .role = role,
                                .isDrawer = isDrawer,
                                .drawerName = drawer ? drawer->nametoview : boards_->drawerName(),
-                               .top = adSpaceHeight_,
-                               .canvasBottom = canvas_->area().bottom()});
+                               .canvas = canvas_->area()});
   round_->start();
 }
 

@@ -3,6 +3,7 @@
 #include "core/audio_manager.h"
 #include "core/translations.h"
 #include "data/profile_manager.h"
+#include "engine/scene/shape.h"
 #include "screens/game/wording.h"
 #include "ui/factories.h"
 #include "ui/palette.h"
@@ -13,14 +14,17 @@ namespace {
 struct Style {
   Color color;
   double fontSize;
-  /// Sets the line off from the paper, and from a drawing behind it.
-  Color rim;
-  double rimWidth;
+  /// Each line has a bubble on which its colour can be read, whatever is drawn behind it.
+  Color bubble;
 };
 
-constexpr Style kCorrect{{0.364, 0.956, 0.047}, 50, kInk, 3};
-constexpr Style kNotice{{0.686, 0.69, 0.572}, 35, {0.4, 0.4, 0.32}, 0.8};
-constexpr Style kGuess{{0.3, 0, 0.5}, 40, kWhite, 3};
+constexpr Color kDarkBubble = Color::hex(0x1B1438);
+constexpr Style kCorrect{{0.364, 0.956, 0.047}, 50, kDarkBubble};
+constexpr Style kNotice{{0.686, 0.69, 0.572}, 35, kDarkBubble};
+constexpr Style kGuess{{0.3, 0, 0.5}, 40, kLilac};
+
+constexpr double kBubblePadding = 20;
+constexpr double kBubbleHeight = GuessFeed::kLineHeight - 4;
 
 }  // namespace
 
@@ -52,25 +56,33 @@ GuessFeed::Entry GuessFeed::entryFor(const guessLine& line) const {
   return {name + " : " + config_.class_.TRANSLATIONS->getWord(line.pt), kGuess};
 }
 
+Group GuessFeed::newLine(const Entry& entry) const {
+  const Group line = newGroup(group_, {0, kLineHeight / 2});
+  const Text text = newText(config_, line,
+                            {.text = entry.text,
+                             .at = {kBubblePadding, -1},
+                             .fontSize = entry.style.fontSize,
+                             .color = entry.style.color,
+                             .align = Align::left,
+                             .anchor = kAnchorLeft,
+                             .maxWidth = width_ - 2 * kBubblePadding,
+                             .maxHeight = 1.5 * kLineHeight,
+                             .dontTransalte = true});
+  newRect(line, {.size = {text.width() + 2 * kBubblePadding, kBubbleHeight},
+                 .fill = entry.style.bubble,
+                 .cornerRadius = kBubbleHeight / 2,
+                 .anchor = kAnchorLeft})
+      .toBack();
+  return line;
+}
+
 void GuessFeed::guessed(const guessLine& line) {
   if (lines_.size() == kLines) {
     lines_.back().remove();
     lines_.pop_back();
   }
-  for (const Text& older : lines_) older.moveBy({0, kLineHeight});
-
-  const Entry entry = entryFor(line);
-  lines_.push_front(newText(config_, group_,
-                            {.text = entry.text,
-                             .at = {0, kLineHeight / 2},
-                             .fontSize = entry.style.fontSize,
-                             .color = entry.style.color,
-                             .align = Align::left,
-                             .anchor = kAnchorLeft,
-                             .maxWidth = width_,
-                             .maxHeight = 1.5 * kLineHeight,
-                             .dontTransalte = true}));
-  lines_.front().setOutline(entry.style.rim, entry.style.rimWidth);
+  for (const Group& older : lines_) older.moveBy({0, kLineHeight});
+  lines_.push_front(newLine(entryFor(line)));
   playSound(line.bool_ ? AudioManager::INGAME_GUESSED : AudioManager::CHAT_RECEIVE);
 }
 

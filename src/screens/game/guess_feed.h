@@ -4,7 +4,6 @@
 #include <deque>
 
 #include "core/screen.h"
-#include "engine/text/text.h"
 #include "screens/game/game_params.h"
 
 namespace quibbel::game {
@@ -22,9 +21,10 @@ class GuessFeed : public Screen {
  private:
   struct Entry;
   Entry entryFor(const guessLine& line) const;
+  Group newLine(const Entry& entry) const;
 
   double width_;
-  std::deque<Text> lines_;
+  std::deque<Group> lines_;
 };
 
 }  // namespace quibbel::game

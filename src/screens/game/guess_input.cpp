@@ -12,9 +12,8 @@
 namespace quibbel::game {
 namespace {
 
-constexpr double kBarHeight = 100;
-constexpr double kFontSize = 52;
-constexpr double kKeyboardButtonRise = 100;
+constexpr double kFontSize = 48;
+constexpr double kWellMargin = 8;
 
 }  // namespace
 
@@ -24,7 +23,7 @@ GuessInput::GuessInput(Config& config, const RoundSetup& setup,
   addTouchArea(setup.upper.parent());
   if (setup.turnBased) {
     textField_ = newTextField(config.engine, group_,
-                              {.at = {setup.topbar.width / 2, setup.topbar.height},
+                              {.at = {setup.topbar.width / 2, kHeaderHeight},
                                .size = {1, 1},
                                .color = kTransparent,
                                .onEdit = std::move(onTileEdit)});
@@ -43,26 +42,33 @@ void GuessInput::addTouchArea(const Group& layer) {
 
 void GuessInput::addGuessBar(const RoundSetup& setup) {
   const double top = setup.topbar.height + setup.atlas.getWidthHeight("loadingbar").height;
-  const Point centre{screenWidth() / 2, top + kBarHeight / 2};
-  const Size field{screenWidth() / 2, kBarHeight};
-  newRect(group_,
-          {.at = centre, .size = {screenWidth(), kBarHeight}, .fill = kDeep.withAlpha(0.82)})
+  const Rect bar{0, top, screenWidth(), kHeaderHeight - top};
+  const Size field{bar.width / 2, bar.height};
+  newRect(group_, {.at = bar.centre(), .size = bar.size(), .fill = kDeep.withAlpha(0.9)})
       .swallowTouches();
-
-  prompt_ = newGroup(group_, centre);
-  newText(config_, prompt_,
-          {.text = "TYPE HERE", .fontSize = 44, .color = kLilac, .maxWidth = field.width - 120});
-  const Text cursor = createText(config_, prompt_, "-", {-field.width / 2 + 24, 16}, kFontSize);
-  cursor.setScale(2, 1);
-  blinkCursor(cursor);
-
+  newRect(group_, {.at = bar.centre(),
+                   .size = {field.width + 4 * kWellMargin, field.height - 2 * kWellMargin},
+                   .fill = kInk,
+                   .cornerRadius = field.height / 2 - kWellMargin});
   textField_ = newTextField(config_.engine, group_,
-                            {.at = centre,
+                            {.at = bar.centre(),
                              .size = field,
                              .fontSize = kFontSize,
                              .color = kWhite,
                              .font = textures().getFontFileName(),
+                             .prompt = addPrompt(bar.centre(), field.width),
+                             .align = Align::centre,
                              .onEdit = bound(&GuessInput::onEdit)});
+}
+
+Group GuessInput::addPrompt(Point centre, double width) {
+  const Group prompt = newGroup(group_, centre);
+  newText(config_, prompt,
+          {.text = "TYPE HERE", .fontSize = 40, .color = kLilac, .maxWidth = width - 140});
+  const Text cursor = createText(config_, prompt, "-", {-width / 2 + 36, 8}, kFontSize);
+  cursor.setScale(2, 1);
+  blinkCursor(cursor);
+  return prompt;
 }
 
 void GuessInput::addKeyboardButton(const RoundSetup& setup) {
@@ -71,9 +77,10 @@ void GuessInput::addKeyboardButton(const RoundSetup& setup) {
              .sheet = setup.atlas,
              .defaultFrame = "keyboardup",
              .overFrame = "keyboarddown",
-             .at = {screenWidth() / 2, screenHeight() - setup.lower.y() - kKeyboardButtonRise},
+             .at = {screenWidth() / 2, setup.bottomRowY},
              .txt = "Keyboard",
-             .txtX = 36,
+             .txtFontSize = 52,
+ .txtX = 36,
              .onPress = clickSound(),
              .onRelease = bound([this] {
                analytics().buttonPress("gameScene_keyBoard", Json::object({{"turboMode", false}}));
@@ -94,20 +101,9 @@ void GuessInput::focusKeyboard() const {
   config_.hideSoftKeysGlobalFunc();
 }
 
-void GuessInput::clear() const {
-  textField_.setText("");
-  prompt_.setVisible(true);
-}
-
 void GuessInput::onEdit(const EditEvent& event) {
-  if (event.phase == EditPhase::editing) {
-    prompt_.setVisible(event.text.empty() || event.text == " ");
-  } else if (event.phase == EditPhase::submitted) {
-    submit(all_trim(event.text));
-  }
-}
-
-void GuessInput::submit(const std::string& text) {
+  if (event.phase != EditPhase::submitted) return;
+  const std::string text = all_trim(event.text);
   focusKeyboard();
   clear();
   if (text.empty()) return;

@@ -19,19 +19,18 @@ class GuessInput : public Screen {
 
   void focusKeyboard() const;
   void setKeyBoardVisibility(bool visible) const { textField_.setVisible(visible); }
-  void clear() const;
+  void clear() const { textField_.setText(""); }
 
  private:
   void addTouchArea(const Group& layer);
   void addGuessBar(const RoundSetup& setup);
+  /// The placeholder and its cursor.
+  Group addPrompt(Point centre, double width);
   void addKeyboardButton(const RoundSetup& setup);
   void blinkCursor(const DisplayObject& cursor);
   void onEdit(const EditEvent& event);
-  void submit(const std::string& text);
 
   TextField textField_;
-  /// The placeholder and its cursor.
-  Group prompt_;
 };
 
 }  // namespace quibbel::game

@@ -25,12 +25,10 @@ int rewardHints(const ProfileManager& profile) { return profile.getRewards()["hi
 }  // namespace
 
 Hints::Hints(Config& config, const RoundSetup& setup, HintsParams params)
-    : Screen(config, params.parent),
+    : Screen(config, params.place.parent),
       setup_(setup),
       params_(std::move(params)),
-      button_(config, {.parent = group_,
-                       .atlas = setup.atlas,
-                       .at = params_.at,
+      button_(config, group_, params_.place, {.atlas = setup.atlas,
                        .art = "hint",
                        .caption = "Hint",
                        .price = Catalogue::getPriceToHint()}),
@@ -62,7 +60,8 @@ void Hints::refresh() {
 
 void Hints::countAtLeast(int taken) {
   count_ = std::max(count_, taken);
-  if (soldOut_ || count_ < limit_) return;
+  // The ad button may stand there once more after the limit, and must go with its hint.
+  if (count_ < limit_ || (soldOut_ && !offersAd_)) return;
   soldOut_ = true;
   offersAd_ = false;
   refresh();
@@ -76,7 +75,7 @@ void Hints::stopSelling() {
 void Hints::checkForFreeHintsAd() {
   const bool canPay =
       rewardHints(profile()) > 0 || profile().getPowerUps() >= Catalogue::getPriceToHint();
-  if (!setup_.turnBased || setup_.isDrawer || canPay || count_ > limit_) return;
+  if (!setup_.turnBased || setup_.isDrawer || setup_.isWatching() || canPay || count_ > limit_) return;
   buttonPress("turnbased_hint_show");
   offersAd_ = true;
   refresh();

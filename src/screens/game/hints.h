@@ -13,8 +13,7 @@
 namespace quibbel::game {
 
 struct HintsParams {
-  Group parent;
-  Point at;
+  AidPlace place;
   /// Gets a bought letter and its position in the displayed word, counted from 0.
   std::function<void(int position, const std::string& letter)> onLetter;
   /// Runs when the clue's card has closed.

@@ -12,12 +12,13 @@ namespace {
 
 constexpr double kMenuX = 120;
 constexpr double kCountDownInset = 85;
-constexpr double kAdviceY = 210;
-/// Keeps the advice clear of the buttons at the right.
-constexpr double kAdviceMargin = 232;
+constexpr double kStatusY = 52;
+constexpr double kAdviceY = kHeaderHeight + 38;
+/// Keeps a line clear of the hint and extend-time buttons.
+constexpr double kButtonsMargin = 250;
 constexpr Color kAdviceColor{0.45, 0.45, 0.5};
-constexpr double kDrawerInfoY = 56;
-constexpr double kNoticeY = 660;
+constexpr double kDrawerInfoY = 50;
+constexpr double kNoticeY = 600;
 
 constexpr const char* kAdvice[] = {
     "Please don't simply write the word.",
@@ -57,7 +58,7 @@ void Hud::addClock(const RoundSetup& setup) {
   const Image dial = setup.atlas.newImageRect(group_, "countdownbase", {.at = at});
   countDown_ = newLabel(group_, {.text = std::to_string(gameTime_),
                                  .at = at,
-                                 .fontSize = 56,
+                                 .fontSize = 52,
                                  .maxWidth = dial.width() * 0.75,
                                  .font = textures().getFontFileName()});
 }
@@ -65,11 +66,11 @@ void Hud::addClock(const RoundSetup& setup) {
 void Hud::addDrawerLines(const RoundSetup& setup) {
   const double centre = setup.topbar.width / 2;
   newText(config_, group_,
-          {.text = "Your word to draw", .at = {centre, 32}, .fontSize = 32, .color = kGrape});
+          {.text = "Your word to draw", .at = {centre, kStatusY}, .fontSize = 40, .color = kGrape});
   tryToDraw_ = newText(config_, group_,
                        {.at = {centre, kAdviceY},
                         .color = kAdviceColor,
-                        .maxWidth = screenWidth() - 2 * kAdviceMargin});
+                        .maxWidth = screenWidth() - 2 * kButtonsMargin});
   tryToDraw_.setAlpha(0);
 }
 
@@ -79,7 +80,7 @@ void Hud::addGuesserLines(const RoundSetup& setup, const std::string& drawerName
           {.text = drawerName + translate(" is drawing"),
            .at = {centre, kDrawerInfoY},
            .fontSize = 46,
-           .maxWidth = screenWidth() - 120,
+           .maxWidth = screenWidth() - 2 * kButtonsMargin,
            .dontTransalte = true});
 
   noDrawerNotice_ = newGroup(group_, {centre, kNoticeY});

@@ -27,7 +27,7 @@ LetterTiles::LetterTiles(Config& config, const RoundSetup& setup)
                                                   {.at = place.centre() - Point{0, 5},
                                                    .fontSize = fontSize,
                                                    .maxWidth = place.width - 8,
-                                                   .maxHeight = place.height}),
+                                                   .maxHeight = 1.1 * place.height}),
                                 .yellow = layer("blinkingletterbase")});
     wordBackGrounds_.back().letter.toFront();
   }
@@ -37,6 +37,10 @@ LetterTiles::LetterTiles(Config& config, const RoundSetup& setup)
 Verdict LetterTiles::fill(std::string_view typed) {
   const std::string entered = row_.fill(typed);
   redraw();
+  return checkGuessedOrNot(entered);
+}
+
+Verdict LetterTiles::checkGuessedOrNot(const std::string& entered) const {
   if (textLength(entered) < textLength(row_.target())) return Verdict::none;
   return entered == row_.target() ? Verdict::right : Verdict::wrong;
 }
@@ -68,19 +72,24 @@ const char* LetterTiles::faceFor(const TileLetter& letter) const {
 }
 
 void LetterTiles::redraw() {
-  blink_.cancel();
   for (std::size_t i = 0; i < wordBackGrounds_.size(); ++i) {
     const letterTile& tile = wordBackGrounds_[i];
     const TileLetter& letter = row_.letters()[i];
     tile.face.setFrame(atlas_.frame(faceFor(letter)));
     tile.face.setVisible(verdict_ != Verdict::none || !letter.char_.empty());
     tile.letter.setText(letter.char_);
-    tile.yellow.setVisible(row_.next() == i);
-    if (row_.next() != i) continue;
-    tile.yellow.setAlpha(1);
-    blink_ = animate(tile.yellow,
-                     {.time = 400, .alpha = 0, .easing = Easing::continuousLoop, .iterations = 0});
   }
+  blinkBackground(row_.next());
+}
+
+void LetterTiles::blinkBackground(std::optional<std::size_t> index) {
+  blink_.cancel();
+  for (const letterTile& tile : wordBackGrounds_) tile.yellow.setVisible(false);
+  if (!index) return;
+  const Image& marker = wordBackGrounds_[*index].yellow;
+  marker.setVisible(true);
+  marker.setAlpha(1);
+  blink_ = animate(marker, {.time = 400, .alpha = 0, .easing = Easing::continuousLoop, .iterations = 0});
 }
 
 }  // namespace quibbel::game

@@ -37,8 +37,11 @@ class LetterTiles : public Screen {
     Image yellow;
   };
 
+  Verdict checkGuessedOrNot(const std::string& entered) const;
   const char* faceFor(const TileLetter& letter) const;
   void redraw();
+  /// Marks the tile that the next letter fills, if there is one.
+  void blinkBackground(std::optional<std::size_t> index);
 
   Texture atlas_;
   TileRow row_;

@@ -22,17 +22,21 @@
 namespace quibbel::game {
 namespace {
 
-constexpr double kAidInset = 112;
-// Over the drawer's canvas.
-constexpr double kDrawerHintY = 270;
-constexpr double kDrawerExtendY = 445;
-constexpr Point kDrawerFeedAt{30, 245};
+// Over the drawer's canvas, of which the buttons should hide little.
+constexpr double kDrawerAidScale = 0.84;
+constexpr double kDrawerAidInset = 108;
+constexpr double kDrawerHintY = 338;
+constexpr double kDrawerExtendY = 548;
+constexpr Point kDrawerFeedAt{16, 296};
 constexpr double kDrawerFeedWidth = 620;
 // On the panel below a guesser's canvas.
-constexpr double kGuesserAidY = 200;
-constexpr double kFeedTop = 108;
-constexpr double kFeedInset = 222;
-constexpr Point kFeedPadding{24, 12};
+constexpr Point kGuesserHintAt{130, 146};
+constexpr double kFeedTop = 96;
+constexpr double kFeedInset = 258;
+constexpr Point kFeedPadding{12, 10};
+
+constexpr double kBottomRowRise = 74;
+constexpr double kVoiceListGap = 6;
 
 // From a button's lower left corner, so that the bubble's tail points at it.
 constexpr Point kHintTipAt{50, 100};
@@ -51,38 +55,56 @@ Round::Round(Config& config, gameClass& game, const RoundParams& params)
              .word = displayWord(config, params.role.gw),
              .nonLatin = hasAsianFlow(config) || !config.class_.TRANSLATIONS->isNormal(),
              .atlas = textures().getTexture("gameScreen")} {
-  addLayers(params);
-  if (setup_.turnBased) {
-    turnPlay_ = config.ui.open<TurnPlay>(game, *this);
-  } else {
-    addRealTimeHud(params.drawerName);
-  }
-  addAids();
-  if (setup_.isDrawer) {
-    palette_ = ToolPalette::new_(config, group_, game.drawing());
-  } else if (!setup_.isWatching()) {
-    input_ = config.ui.open<GuessInput>(
-        setup_, bound([this](const EditEvent& event) { turnPlay_->onEdit(event); }));
-  }
-  createCurrentVoiceUsers();
+  addLayers(params.canvas);
+  createButtons(params.drawerName);
+  if (!setup_.isDrawer && !setup_.isWatching()) createKeyBoard();
 }
 
 void Round::start() {
   if (turnPlay_) turnPlay_->start();
 }
 
-void Round::addLayers(const RoundParams& params) {
-  setup_.lower = newGroup(group_, {0, params.canvasBottom});
-  setup_.upper = newGroup(group_, {0, params.top});
-  const Image topbar =
-      setup_.atlas.newImageRect(setup_.upper, setup_.turnBased ? "textbar" : "topbar",
-                                {.w = screenWidth(), .anchor = kAnchorTopLeft});
-  topbar.swallowTouches();
-  setup_.topbar = topbar.size();
+void Round::addLayers(const Rect& canvas) {
+  setup_.lower = newGroup(group_, {0, canvas.bottom()});
+  setup_.bottomRowY = screenHeight() - canvas.bottom() - kBottomRowRise;
+  setup_.upper = newGroup(group_, {0, canvas.top() - kHeaderHeight});
+  // It reaches the top edge, for tall screens on which the canvas starts further down.
+  newRect(setup_.upper, {.at = {0, kHeaderHeight},
+                         .size = {screenWidth(), canvas.top()},
+                         .fill = kLilac,
+                         .anchor = {0, 1}})
+      .swallowTouches();
   if (setup_.isDrawer) return;
   setup_.atlas.newImageRect(
       setup_.lower, "toolsbase",
-      {.w = screenWidth(), .h = screenHeight() - params.canvasBottom, .anchor = kAnchorTopLeft});
+      {.w = screenWidth(), .h = screenHeight() - canvas.bottom(), .anchor = kAnchorTopLeft});
+}
+
+void Round::createButtons(const std::string& drawerName) {
+  addTopBar();
+  if (setup_.turnBased) {
+    turnPlay_ = config_.ui.open<TurnPlay>(game_, *this);
+  } else {
+    addRealTimeHud(drawerName);
+  }
+  addAids();
+  if (setup_.isDrawer) palette_ = ToolPalette::new_(config_, group_, game_.drawing());
+  createCurrentVoiceUsers();
+}
+
+void Round::createKeyBoard() {
+  input_ = config_.ui.open<GuessInput>(
+      setup_, bound([this](const EditEvent& event) { turnPlay_->onEdit(event); }));
+}
+
+void Round::addTopBar() {
+  FrameParams bar{.w = screenWidth(), .anchor = kAnchorTopLeft};
+  // A real-time drawer's bar also takes the room of the guess field.
+  if (setup_.isDrawer && !setup_.turnBased) {
+    bar.h = kHeaderHeight - setup_.atlas.getWidthHeight("loadingbar").height;
+  }
+  setup_.topbar =
+      setup_.atlas.newImageRect(setup_.upper, setup_.turnBased ? "textbar" : "topbar", bar).size();
 }
 
 void Round::addRealTimeHud(const std::string& drawerName) {
@@ -101,30 +123,31 @@ void Round::addFeed() {
   }
   // A party's voice list takes the right quarter of the screen.
   const double right = screenWidth() - (game_.isInParty() ? screenWidth() / 4 + 12 : kFeedInset);
-  const Point corner{kFeedInset, kFeedTop};
-  const Size card{right - corner.x,
+  const Rect well{kFeedInset, kFeedTop, right - kFeedInset,
                   GuessFeed::kLines * GuessFeed::kLineHeight + 2 * kFeedPadding.y};
   newRect(
       setup_.lower,
-      {.at = corner, .size = card, .fill = kPaper, .cornerRadius = 36, .anchor = kAnchorTopLeft});
-  feed_ = config_.ui.open<GuessFeed>(setup_.lower, corner + kFeedPadding,
-                                     card.width - 2 * kFeedPadding.x);
+      {.at = well.centre(), .size = well.size(), .fill = kInk.withAlpha(0.7), .cornerRadius = 36});
+  feedIcon_ = setup_.atlas.newImageRect(setup_.lower, "feedicon", {.at = well.centre()});
+  feed_ = config_.ui.open<GuessFeed>(setup_.lower, Point{well.x, well.y} + kFeedPadding,
+                                     well.width - 2 * kFeedPadding.x);
 }
 
 void Round::addAids() {
-  const double right = screenWidth() - kAidInset;
+  const auto place = [this](double drawerY, double guesserX) {
+    return setup_.isDrawer
+               ? AidPlace{aidLayer(), {screenWidth() - kDrawerAidInset, drawerY}, kDrawerAidScale}
+               : AidPlace{aidLayer(), {guesserX, kGuesserHintAt.y}};
+  };
   hints_ = config_.ui.open<Hints>(
-      setup_, HintsParams{.parent = aidLayer(),
-                          .at = setup_.isDrawer ? Point{right, kDrawerHintY}
-                                                : Point{kAidInset, kGuesserAidY},
+      setup_, HintsParams{.place = place(kDrawerHintY, kGuesserHintAt.x),
                           .onLetter = bound(&Round::showLetter),
                           .onClueRead = bound(&Round::focusKeyboard),
                           .onAdWanted = bound([this] { turnPlay_->watchAdForHint(); })});
   if (setup_.turnBased) return;
   extension_ = config_.ui.open<TimeExtension>(TimeExtensionParams{
-      .parent = aidLayer(),
+      .place = place(kDrawerExtendY, screenWidth() - kGuesserHintAt.x),
       .atlas = setup_.atlas,
-      .at = {right, setup_.isDrawer ? kDrawerExtendY : kGuesserAidY},
       .send = bound([this](bool free) { game_.drawing().sendExtendTime(free); })});
 }
 
@@ -133,6 +156,7 @@ void Round::blinkTryToDraw() {
 }
 
 void Round::guessed(const guessLine& line) {
+  feedIcon_.remove();
   if (feed_) feed_->guessed(line);
 }
 
@@ -166,7 +190,7 @@ void Round::autoRevealHint(const Json& letters) {
 void Round::reconnectionHintPos(const Json& hintPos) {
   if (!wordLine_ || hintPos.empty()) return;
   for (const auto& [number, hint] : hintPos.members()) {
-    wordLine_->reveal(hint["positionOfGw"].asInt(-1), capitals(hint["character"].asString()) + ' ');
+    wordLine_->reveal(hint["positionOfGw"].asInt(-1), capitals(hint["character"].asString()));
   }
   hints_->countAtLeast(static_cast<int>(hintPos.size()));
 }
@@ -187,8 +211,9 @@ void Round::hintAndExtendTips(int secondsLeft) {
     config_.ui.open<tipsAnim>(effectParams{.group = group_, .at = corner, .hint = hint});
   };
   if (++hintTimer_ == kHintTipTick) showOnce(game_.tipsShown.hint, hints_->button(), true);
-  if (secondsLeft == kExtendTipSecond)
+  if (secondsLeft == kExtendTipSecond) {
     showOnce(game_.tipsShown.extend, extension_->button(), false);
+  }
 }
 
 void Round::setKeyBoardVisibility(bool visible) {
@@ -206,7 +231,7 @@ void Round::clearGuess() {
 void Round::createCurrentVoiceUsers() {
   if (!extension_ || !game_.isInParty()) return;
   voiceGroup_.remove();
-  const double top = extension_->button().bounds().bottom() - aidLayer().y() + 12;
+  const double top = extension_->button().bounds().bottom() - aidLayer().y() + kVoiceListGap;
   voiceGroup_ = newVoiceList(config_, aidLayer(), game_.userDetails(), top);
 }
 

@@ -29,9 +29,7 @@ struct RoundParams {
   bool isDrawer = false;
   /// Empty when it is not known.
   std::string drawerName;
-  /// The lower edges of the ad space and of the canvas.
-  double top = 0;
-  double canvasBottom = 0;
+  Rect canvas;
 };
 
 class Round : public Screen {
@@ -63,7 +61,10 @@ class Round : public Screen {
   TimeExtension* extension() const { return extension_.get(); }
 
  private:
-  void addLayers(const RoundParams& params);
+  void addLayers(const Rect& canvas);
+  void addTopBar();
+  void createButtons(const std::string& drawerName);
+  void createKeyBoard();
   void addRealTimeHud(const std::string& drawerName);
   void addFeed();
   void addAids();
@@ -83,6 +84,8 @@ class Round : public Screen {
   std::shared_ptr<TimeExtension> extension_;
   std::shared_ptr<TurnPlay> turnPlay_;
   std::shared_ptr<ToolPalette> palette_;
+  /// Marks the feed of a guesser until its first line comes.
+  Image feedIcon_;
   Group voiceGroup_;
   /// The timer pushes of this turn so far.
   int hintTimer_ = 0;

@@ -9,6 +9,10 @@
 
 namespace quibbel::game {
 
+/// The room above the canvas that the bars and the guess field share, so that none of them hides
+/// any of the drawing.
+inline constexpr double kHeaderHeight = 224;
+
 struct RoundSetup {
   roleParams role;
   bool isDrawer = false;
@@ -19,11 +23,13 @@ struct RoundSetup {
   bool nonLatin = false;
 
   Texture atlas;
-  /// The layer whose origin is the top bar's upper left corner, and that bar's size.
+  /// The layer whose origin is the header's upper left corner, and the size of the top bar there.
   Group upper;
   Size topbar;
   /// The layer whose origin is the canvas's lower left corner.
   Group lower;
+  /// Where in that layer the buttons along the screen's lower edge stand.
+  double bottomRowY = 0;
 
   bool isWatching() const { return role.action == roleParams::Action::watch; }
 };

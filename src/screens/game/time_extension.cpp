@@ -12,11 +12,9 @@
 namespace quibbel::game {
 
 TimeExtension::TimeExtension(Config& config, const TimeExtensionParams& params)
-    : Screen(config, params.parent),
+    : Screen(config, params.place.parent),
       send_(params.send),
-      button_(config, {.parent = group_,
-                       .atlas = params.atlas,
-                       .at = params.at,
+      button_(config, group_, params.place, {.atlas = params.atlas,
                        .art = "extendtime",
                        .caption = "Extend time",
                        .price = Catalogue::getPriceToExtendTime()}) {

@@ -9,9 +9,8 @@
 namespace quibbel::game {
 
 struct TimeExtensionParams {
-  Group parent;
+  AidPlace place;
   Texture atlas;
-  Point at;
   /// Sends the draw event that asks for more time.
   std::function<void(bool useFreeExtend)> send;
 };

@@ -8,23 +8,24 @@ namespace quibbel::game {
 namespace {
 
 /// The middle of the strip under the tiles.
-constexpr double kLineY = 252;
+constexpr double kLineY = 188;
 /// On the panel below the canvas.
-constexpr double kPanelRowY = 200;
-constexpr double kControlInset = 90;
+constexpr double kPanelRowY = 180;
+constexpr double kPanelInset = 130;
+constexpr double kControlInset = 100;
 constexpr double kLineMargin = 180;
 constexpr Color kLineColor{0.38, 0.36, 0.46};
 
 }  // namespace
 
 TurnHeader::TurnHeader(Config& config, const RoundSetup& setup, const TurnHeaderParams& params)
-    : Screen(config, setup.upper), atlas_(setup.atlas), topbar_(setup.topbar) {
-  const double right = topbar_.width - kControlInset;
+    : Screen(config, setup.upper), atlas_(setup.atlas), width_(setup.topbar.width) {
+  const double right = width_ - kControlInset;
   if (setup.isDrawer) {
-    const double middle = topbar_.height / 2;
+    const double middle = kHeaderHeight / 2;
     addDrawerLines(setup, params.opponent);
     addRoundBadge(group_, {kControlInset, middle}, params.round);
-    addButton("sendup", "senddown", {right - 10, middle}, params.onSend);
+    addButton(group_, "sendup", "senddown", {right, middle}, params.onSend);
     return;
   }
 
@@ -33,40 +34,41 @@ TurnHeader::TurnHeader(Config& config, const RoundSetup& setup, const TurnHeader
           ? translate("You're watching") + ' ' + sub(params.opponent, 1, 16) + ' ' +
                 translate("guess")
           : translate("You are guessing") + sub(params.opponent, 1, 13) + translate("'s drawing");
-  opponentLine_ = addLine(line, kLineY, 44, kLineColor);
+  opponentLine_ = addLine(line, kLineY, 40, kLineColor);
   verdict_ = newGroup(group_);
   newPortrait(config, setup.lower, params.opponentLook,
-              {.at = {topbar_.width / 2, kPanelRowY}, .size = 220});
-  addRoundBadge(setup.lower, {topbar_.width - 112, kPanelRowY}, params.round);
+              {.at = {width_ / 2, kPanelRowY}, .size = 220});
+  addRoundBadge(setup.lower, {width_ - kPanelInset, kPanelRowY}, params.round);
+  const double y = setup.bottomRowY;
   if (setup.isWatching()) {
-    forwardBtn_ = addButton("skipup", "skipdown", {right, kLineY}, params.onSkip);
+    forwardBtn_ = addButton(setup.lower, "skipup", "skipdown", {width_ / 2, y}, params.onSkip);
     forwardBtn_.setVisible(false);
   } else {
-    addButton("backicon", "backicondown", {kControlInset, kLineY}, params.onBack);
-    addButton("closeicon", "closeicondown", {right, kLineY}, params.onGiveUp);
+    addButton(setup.lower, "backicon", "backicondown", {kPanelInset, y}, params.onBack);
+    addButton(setup.lower, "closeicon", "closeicondown", {width_ - kPanelInset, y}, params.onGiveUp);
   }
 }
 
 void TurnHeader::addDrawerLines(const RoundSetup& setup, const std::string& opponent) {
   const bool isName = opponent != translate("Random player");
-  addLine(translate("You are drawing for") + ' ' + (isName ? sub(opponent, 1, 12) : opponent), 95,
+  addLine(translate("You are drawing for") + ' ' + (isName ? sub(opponent, 1, 12) : opponent), 56,
           44, kLineColor);
-  addLine(setup.word, 195, 96, kInk);
+  addLine(setup.word, 140, 92, kInk);
 }
 
 Text TurnHeader::addLine(std::string text, double y, double fontSize, Color color) {
   return newText(config_, group_,
                  {.text = std::move(text),
-                  .at = {topbar_.width / 2, y},
+                  .at = {width_ / 2, y},
                   .fontSize = fontSize,
                   .color = color,
-                  .maxWidth = topbar_.width - 2 * kLineMargin,
+                  .maxWidth = width_ - 2 * kLineMargin,
                   .dontTransalte = true});
 }
 
-DisplayObject TurnHeader::addButton(const std::string& up, const std::string& down, Point at,
+DisplayObject TurnHeader::addButton(const Group& parent, const std::string& up, const std::string& down, Point at,
                                     Callback onRelease) {
-  return newButton(config_, {.parent = group_,
+  return newButton(config_, {.parent = parent,
                              .sheet = atlas_,
                              .defaultFrame = up,
                              .overFrame = down,
@@ -87,11 +89,11 @@ void TurnHeader::showVerdict(Verdict verdict, const char* wrongText) {
   opponentLine_.setVisible(verdict == Verdict::none);
   if (verdict == Verdict::none) return;
   const bool right = verdict == Verdict::right;
-  const double centre = topbar_.width / 2;
+  const double centre = width_ / 2;
   atlas_.newImageRect(
       verdict_, right ? "greenwoodbase" : "redwoodbase",
-      {.at = {centre, topbar_.height}, .w = topbar_.width, .anchor = kAnchorBottom});
-  createText(config_, verdict_, right ? "Correct!" : wrongText, {centre, kLineY}, 64);
+      {.at = {centre, kHeaderHeight}, .w = width_, .anchor = kAnchorBottom});
+  createText(config_, verdict_, right ? "Correct!" : wrongText, {centre, kLineY}, 50);
 }
 
 }  // namespace quibbel::game

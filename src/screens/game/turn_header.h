@@ -1,4 +1,5 @@
-// The top bar of a turn-based turn: who the opponent is, the round, the verdict and the controls.
+// What a turn-based turn shows around its word: the opponent, the round, the verdict and the
+// controls.
 #pragma once
 
 #include <string>
@@ -32,12 +33,12 @@ class TurnHeader : public Screen {
  private:
   void addDrawerLines(const RoundSetup& setup, const std::string& opponent);
   Text addLine(std::string text, double y, double fontSize, Color color);
-  DisplayObject addButton(const std::string& up, const std::string& down, Point at,
+  DisplayObject addButton(const Group& parent, const std::string& up, const std::string& down, Point at,
                           Callback onRelease);
   void addRoundBadge(const Group& parent, Point at, int round);
 
   Texture atlas_;
-  Size topbar_;
+  double width_;
   Text opponentLine_;
   Group verdict_;
   DisplayObject forwardBtn_;

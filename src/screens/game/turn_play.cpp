@@ -43,8 +43,10 @@ TurnPlay::TurnPlay(Config& config, gameClass& game, Round& round)
                                .onGiveUp = bound(&TurnPlay::giveUp),
                                .onBack = bound(&TurnPlay::guessLater),
                                .onSkip = bound([this] { game_.drawing().fastForward(); })});
-  if (!setup_.isDrawer) tiles_ = config.ui.open<LetterTiles>(setup_);
+  if (!setup_.isDrawer) wordToGuessForTurnBased();
 }
+
+void TurnPlay::wordToGuessForTurnBased() { tiles_ = config_.ui.open<LetterTiles>(setup_); }
 
 const PlayerDetails& TurnPlay::opponent() const {
   const auto& [first, second] = game_.turnBasedUsers();

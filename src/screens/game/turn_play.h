@@ -37,6 +37,7 @@ class TurnPlay : public Component {
   const PlayerDetails& opponent() const;
   std::string opponentName() const;
   int roundNumber() const;
+  void wordToGuessForTurnBased();
   void beforeDrawOrGuess(Callback then);
   void beginGuessing();
   void beginWatching();

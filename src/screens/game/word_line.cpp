@@ -12,9 +12,10 @@ constexpr double kFontSize = 68;
 /// What the Menu button and the countdown leave free at each end of the bar.
 constexpr double kMargin = 230;
 /// The drawer's word stands under the status line.
-constexpr double kDrawerY = 96;
+constexpr double kDrawerY = 132;
+constexpr double kDrawerFontSize = 88;
 constexpr double kFlyFontSize = 130;
-constexpr double kFlyStartY = 480;
+constexpr double kFlyStartY = 600;
 
 }  // namespace
 
@@ -30,7 +31,7 @@ WordLine::WordLine(Config& config, const RoundSetup& setup)
   const Text line = newText(config, group_,
                             {.text = setup.isDrawer ? word_ : slots_.joined(),
                              .at = place_,
-                             .fontSize = kFontSize,
+                             .fontSize = setup.isDrawer ? kDrawerFontSize : kFontSize,
                              .color = kBlack,
                              .maxWidth = setup.topbar.width - 2 * kMargin,
                              .dontTransalte = true});

@@ -1,12 +1,10 @@
 #include "data/profile_manager.h"
-#include "engine/engine.h"
-#include "engine/scene/scene_manager.h"
 #include "net/routes.h"
 #include "screens/game/game_class.h"
-#include "screens/game_scene_params.h"
-#include "screens/scenes.h"
 #include "screens/turns/turn_based_class.h"
+#include "server/core/account.h"
 #include "tests/support/journey.h"
+#include "tests/support/match.h"
 
 namespace quibbel::test {
 namespace {
@@ -15,10 +13,7 @@ using LetterTilesJourney = Journey;
 
 TEST_F(LetterTilesJourney, AWrongWordIsWipedAroundTheHintAndTheRightOneIsSent) {
   Player& player = world.addPlayer({.name = "Ann", .language = "en"});
-  gotoGameScene(player.config(), {});
-  world.advance(500);
-  const Group view = player.engine().scenes().scene(GAME_SCENE)->view();
-  gameClass::new_(player.config(), {.group = view, .turnBased = true, .game_id = 1})
+  Match::stage(player, {.turnBased = true, .game_id = 1})
       ->playerWhoGoingtoGuess({.gw = "ice cream", .guesserName = "Bob"});
   player.tapAt({540, 900});
   player.tap("Keyboard");
@@ -41,6 +36,25 @@ TEST_F(LetterTilesJourney, AWrongWordIsWipedAroundTheHintAndTheRightOneIsSent) {
   player.waitUntil("the result",
                    [&] { return turnBasedClass::getinstance(player.config()) != nullptr; });
   EXPECT_EQ(player.profile().getTurnBasedFlowCount(), 1);
+}
+
+TEST_F(LetterTilesJourney, AdsBringOneHintBeyondTheLimitAndNoMore) {
+  Player& player = world.addPlayer({.name = "Ann",
+                                    .language = "en",
+                                    .account = [](server::Account& account) { account.powerUps = 2; }});
+  Match::stage(player, {.turnBased = true, .game_id = 1})
+      ->playerWhoGoingtoGuess({.gw = "cat", .guesserName = "Bob"});
+  player.tap("Tap to Guess!");
+  for (const int left : {1, 0}) {
+    world.server().script(std::string(routes::hint),
+                          Json::object({{"i", 1}, {"ch", "c"}, {"totalPowerups", left}}));
+    player.tap("hintup");
+    world.advance(1200);
+  }
+  player.tap("adhintup");
+  player.tap("Congratulations!");
+  player.waitFor("grey hintup");
+  EXPECT_FALSE(player.sees("adhintup"));
 }
 
 }  // namespace

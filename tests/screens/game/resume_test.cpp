@@ -3,6 +3,7 @@
 #include "engine/scene/bitmap.h"
 #include "net/networker.h"
 #include "screens/game/canvas/draw_class.h"
+#include "screens/game/spelling.h"
 #include "screens/results/inter_score_board.h"
 #include "tests/screens/game/table.h"
 
@@ -96,7 +97,7 @@ TEST_F(ResumeJourney, HintsAndTheUsedExtensionSurviveAReconnection) {
     const std::vector<std::string> labels = bob->labels();
     const auto line = std::ranges::find_if(
         labels, [](const auto& text) { return text.find("_ ") != std::string::npos; });
-    return line == labels.end() ? "" : *line;
+    return line == labels.end() ? "" : game::withoutBlanks(*line);
   };
   const std::string before = wordLine();
   ASSERT_THAT(before, testing::ContainsRegex("[A-Z]"));

@@ -34,6 +34,8 @@ TEST_F(RoundJourney, AChineseGuessWinsTheRoundAndAWholeGameEnds) {
   EXPECT_EQ(std::ssize(bob->findAll("emptyletters")), textLength(match->wordFor(*bob)));
   EXPECT_FALSE(bob->sees("undoup"));
   Match::draw(*ann, {{0, 0}, {100, 100}, {200, 100}});
+  bob->engine().keyboard().compose("budui");
+  EXPECT_FALSE(bob->sees("TYPE HERE"));
   Match::guess(*bob, "  不对  ");
   cat->waitFor("Bob : 不对");
   EXPECT_TRUE(bob->sees("TYPE HERE"));
@@ -82,7 +84,7 @@ TEST_F(RoundJourney, TheFeedKeepsFiveLinesAndHidesWhatGuestsType) {
   for (int i = 1; i <= 5; ++i) Match::guess(member, fmt::format("try{}", i));
   Match::guess(member, "   ");
   world.advance(200);
-  EXPECT_LT(drawer.waitFor("Cat : try5").y(), drawer.waitFor("Cat : try1").y());
+  EXPECT_LT(drawer.waitFor("Cat : try5").contentBounds().y, drawer.waitFor("Cat : try1").contentBounds().y);
   EXPECT_FALSE(drawer.seesPart(" made an incorrect guess"));
 }
 
