@@ -44,12 +44,12 @@ std::string Match::wordFor(const Player& player) const {
   return player.config().class_.TRANSLATIONS->getWord(word());
 }
 
-std::shared_ptr<gameClass> Match::stage(Player& player, gameParams params) {
+std::shared_ptr<gameClass> Match::stage(World& world, Player& player, gameParams params) {
   if (const auto earlier = gameOf(player)) {
     earlier->GameOver();
   } else {
     gotoGameScene(player.config(), {});
-    player.waitUntil("the game scene", [&] { return player.scene() == GAME_SCENE; });
+    world.advance(500);
   }
   params.group = player.engine().scenes().scene(GAME_SCENE)->view();
   return gameClass::new_(player.config(), params);

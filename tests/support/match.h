@@ -26,7 +26,7 @@ class Match {
   std::string wordFor(const Player& player) const;
 
   /// Opens a game screen that no game on the server stands behind.
-  static std::shared_ptr<gameClass> stage(Player& player, gameParams params = {});
+  static std::shared_ptr<gameClass> stage(World& world, Player& player, gameParams params = {});
   static std::shared_ptr<gameClass> gameOf(const Player& player);
   static void guess(Player& player, const std::string& text);
   /// Drags through points that are given from the centre of the player's canvas.

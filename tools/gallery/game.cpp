@@ -69,18 +69,18 @@ void shootVariants(Tour& tour) {
   for (const char* name : {"Ida", "Mia", "Leo", "Noor", "Maximiliane", "Max"}) {
     users.push(Json::object({{"uid", name}, {"nametoview", name}}));
   }
-  Match::stage(player, {.isInParty = true, .users = users})
+  Match::stage(tour.world, player, {.isInParty = true, .users = users})
       ->playerWhoGoingtoGuess({.Uid = "Mia", .gw = "ice cream"});
   tour.shoot(player, "party");
 
-  Match::stage(player, {.turnBased = true})
+  Match::stage(tour.world, player, {.turnBased = true})
       ->playerWhoGoingtoGuess({.gw = "vacuum cleaner", .guesserName = "Maximiliane"});
   player.tap("Tap to Guess!");
   player.type("vacu");
   tour.shoot(player, "two-rows-of-tiles");
 
   player.config().globals.lang = "zh";
-  const auto game = Match::stage(player, {.users = users});
+  const auto game = Match::stage(tour.world, player, {.users = users});
   game->playerWhoGoingtoGuess({.Uid = "Mia", .gw = "house"});
   game->timer(Json::object({{"gt", 60}, {"noDrawerTime", 5}}));
   tour.shoot(player, "chinese-flow");
@@ -93,7 +93,7 @@ void shootNotch(Tour& tour) {
          .display = Size{1125, 2436},
          .platform = Platform::ios,
          .account = [games](server::Account& account) { account.statistics.games = games; }});
-    const auto game = Match::stage(player);
+    const auto game = Match::stage(tour.world, player);
     game->playerWhoGoingtoGuess({.gw = "house"});
     tour.shoot(player, "notch-guessing");
     game->playerWhoGoingtoDraw({.gw = "house"});

@@ -51,7 +51,7 @@ TEST_F(GameLayout, NothingHidesTheCanvasFromAGuesser) {
     for (const bool turnBased : {false, true}) {
       SCOPED_TRACE(testing::Message() << phone.display.height << ", " << phone.games << " games, "
                                       << (turnBased ? "turn-based" : "real time"));
-      const auto game = Match::stage(player, {.turnBased = turnBased});
+      const auto game = Match::stage(world, player, {.turnBased = turnBased});
       game->playerWhoGoingtoGuess({.gw = "house"});
       if (turnBased) player.tap("Tap to Guess!");
       const auto [first, last] = redRows(player, game->canvas());
@@ -64,7 +64,7 @@ TEST_F(GameLayout, NothingHidesTheCanvasFromAGuesser) {
 
 TEST_F(GameLayout, ASubscriptionMovesTheGameUpIntoTheAdSpace) {
   Player& player = addPlayer({{1080, 1920}, Platform::android, 40});
-  const auto game = Match::stage(player);
+  const auto game = Match::stage(world, player);
   game->playerWhoGoingtoGuess({.gw = "house"});
   const int top = redRows(player, game->canvas()).first;
   const double adSpace = game->adBarGroup().contentBounds().height;

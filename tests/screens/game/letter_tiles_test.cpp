@@ -13,7 +13,7 @@ using LetterTilesJourney = Journey;
 
 TEST_F(LetterTilesJourney, AWrongWordIsWipedAroundTheHintAndTheRightOneIsSent) {
   Player& player = world.addPlayer({.name = "Ann", .language = "en"});
-  Match::stage(player, {.turnBased = true, .game_id = 1})
+  Match::stage(world, player, {.turnBased = true, .game_id = 1})
       ->playerWhoGoingtoGuess({.gw = "ice cream", .guesserName = "Bob"});
   player.tapAt({540, 900});
   player.tap("Keyboard");
@@ -42,7 +42,7 @@ TEST_F(LetterTilesJourney, AdsBringOneHintBeyondTheLimitAndNoMore) {
   Player& player = world.addPlayer({.name = "Ann",
                                     .language = "en",
                                     .account = [](server::Account& account) { account.powerUps = 2; }});
-  Match::stage(player, {.turnBased = true, .game_id = 1})
+  Match::stage(world, player, {.turnBased = true, .game_id = 1})
       ->playerWhoGoingtoGuess({.gw = "cat", .guesserName = "Bob"});
   player.tap("Tap to Guess!");
   for (const int left : {1, 0}) {
