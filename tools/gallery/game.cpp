@@ -77,7 +77,7 @@ void shootVariants(Tour& tour) {
       ->playerWhoGoingtoGuess({.gw = "vacuum cleaner", .guesserName = "Maximiliane"});
   player.tap("Tap to Guess!");
   player.type("vacu");
-  tour.shoot(player, "two-rows-of-tiles");
+  tour.shoot(player, "letter-tiles");
 
   player.config().globals.lang = "zh";
   const auto game = Match::stage(tour.world, player, {.users = users});

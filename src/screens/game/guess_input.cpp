@@ -80,7 +80,7 @@ void GuessInput::addKeyboardButton(const RoundSetup& setup) {
              .at = {screenWidth() / 2, setup.bottomRowY},
              .txt = "Keyboard",
              .txtFontSize = 52,
- .txtX = 36,
+             .txtX = 36,
              .onPress = clickSound(),
              .onRelease = bound([this] {
                analytics().buttonPress("gameScene_keyBoard", Json::object({{"turboMode", false}}));

@@ -28,10 +28,11 @@ Hints::Hints(Config& config, const RoundSetup& setup, HintsParams params)
     : Screen(config, params.place.parent),
       setup_(setup),
       params_(std::move(params)),
-      button_(config, group_, params_.place, {.atlas = setup.atlas,
-                       .art = "hint",
-                       .caption = "Hint",
-                       .price = Catalogue::getPriceToHint()}),
+      button_(config, group_, params_.place,
+              {.atlas = setup.atlas,
+               .art = "hint",
+               .caption = "Hint",
+               .price = Catalogue::getPriceToHint()}),
       limit_(setup.nonLatin ? 1 : hintLimit(setup.role.gw)) {
   refresh();
   checkForFreeHintsAd();
@@ -75,7 +76,8 @@ void Hints::stopSelling() {
 void Hints::checkForFreeHintsAd() {
   const bool canPay =
       rewardHints(profile()) > 0 || profile().getPowerUps() >= Catalogue::getPriceToHint();
-  if (!setup_.turnBased || setup_.isDrawer || setup_.isWatching() || canPay || count_ > limit_) return;
+  if (!setup_.turnBased || setup_.isDrawer || setup_.isWatching() || canPay || count_ > limit_)
+    return;
   buttonPress("turnbased_hint_show");
   offersAd_ = true;
   refresh();

@@ -89,7 +89,8 @@ void LetterTiles::blinkBackground(std::optional<std::size_t> index) {
   const Image& marker = wordBackGrounds_[*index].yellow;
   marker.setVisible(true);
   marker.setAlpha(1);
-  blink_ = animate(marker, {.time = 400, .alpha = 0, .easing = Easing::continuousLoop, .iterations = 0});
+  blink_ =
+      animate(marker, {.time = 400, .alpha = 0, .easing = Easing::continuousLoop, .iterations = 0});
 }
 
 }  // namespace quibbel::game

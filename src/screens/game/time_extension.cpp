@@ -14,10 +14,11 @@ namespace quibbel::game {
 TimeExtension::TimeExtension(Config& config, const TimeExtensionParams& params)
     : Screen(config, params.place.parent),
       send_(params.send),
-      button_(config, group_, params.place, {.atlas = params.atlas,
-                       .art = "extendtime",
-                       .caption = "Extend time",
-                       .price = Catalogue::getPriceToExtendTime()}) {
+      button_(config, group_, params.place,
+              {.atlas = params.atlas,
+               .art = "extendtime",
+               .caption = "Extend time",
+               .price = Catalogue::getPriceToExtendTime()}) {
   button_.showForSale(freeExtensions(), bound(&TimeExtension::press));
 }
 

@@ -45,7 +45,8 @@ TurnHeader::TurnHeader(Config& config, const RoundSetup& setup, const TurnHeader
     forwardBtn_.setVisible(false);
   } else {
     addButton(setup.lower, "backicon", "backicondown", {kPanelInset, y}, params.onBack);
-    addButton(setup.lower, "closeicon", "closeicondown", {width_ - kPanelInset, y}, params.onGiveUp);
+    addButton(setup.lower, "closeicon", "closeicondown", {width_ - kPanelInset, y},
+              params.onGiveUp);
   }
 }
 
@@ -66,8 +67,8 @@ Text TurnHeader::addLine(std::string text, double y, double fontSize, Color colo
                   .dontTransalte = true});
 }
 
-DisplayObject TurnHeader::addButton(const Group& parent, const std::string& up, const std::string& down, Point at,
-                                    Callback onRelease) {
+DisplayObject TurnHeader::addButton(const Group& parent, const std::string& up,
+                                    const std::string& down, Point at, Callback onRelease) {
   return newButton(config_, {.parent = parent,
                              .sheet = atlas_,
                              .defaultFrame = up,
@@ -90,9 +91,8 @@ void TurnHeader::showVerdict(Verdict verdict, const char* wrongText) {
   if (verdict == Verdict::none) return;
   const bool right = verdict == Verdict::right;
   const double centre = width_ / 2;
-  atlas_.newImageRect(
-      verdict_, right ? "greenwoodbase" : "redwoodbase",
-      {.at = {centre, kHeaderHeight}, .w = width_, .anchor = kAnchorBottom});
+  atlas_.newImageRect(verdict_, right ? "greenwoodbase" : "redwoodbase",
+                      {.at = {centre, kHeaderHeight}, .w = width_, .anchor = kAnchorBottom});
   createText(config_, verdict_, right ? "Correct!" : wrongText, {centre, kLineY}, 50);
 }
 

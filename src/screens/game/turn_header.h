@@ -33,8 +33,8 @@ class TurnHeader : public Screen {
  private:
   void addDrawerLines(const RoundSetup& setup, const std::string& opponent);
   Text addLine(std::string text, double y, double fontSize, Color color);
-  DisplayObject addButton(const Group& parent, const std::string& up, const std::string& down, Point at,
-                          Callback onRelease);
+  DisplayObject addButton(const Group& parent, const std::string& up, const std::string& down,
+                          Point at, Callback onRelease);
   void addRoundBadge(const Group& parent, Point at, int round);
 
   Texture atlas_;

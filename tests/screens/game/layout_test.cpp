@@ -43,10 +43,9 @@ class GameLayout : public Journey {
 };
 
 TEST_F(GameLayout, NothingHidesTheCanvasFromAGuesser) {
-  for (const Phone& phone : {Phone{{1080, 1920}, Platform::android, 0},
-                             Phone{{1080, 1920}, Platform::android, 40},
-                             Phone{{1080, 2340}, Platform::android, 0},
-                             Phone{{1080, 2340}, Platform::ios, 40}}) {
+  for (const Phone& phone :
+       {Phone{{1080, 1920}, Platform::android, 0}, Phone{{1080, 1920}, Platform::android, 40},
+        Phone{{1080, 2340}, Platform::android, 0}, Phone{{1080, 2340}, Platform::ios, 40}}) {
     Player& player = addPlayer(phone);
     for (const bool turnBased : {false, true}) {
       SCOPED_TRACE(testing::Message() << phone.display.height << ", " << phone.games << " games, "

@@ -39,9 +39,10 @@ TEST_F(LetterTilesJourney, AWrongWordIsWipedAroundTheHintAndTheRightOneIsSent) {
 }
 
 TEST_F(LetterTilesJourney, AdsBringOneHintBeyondTheLimitAndNoMore) {
-  Player& player = world.addPlayer({.name = "Ann",
-                                    .language = "en",
-                                    .account = [](server::Account& account) { account.powerUps = 2; }});
+  Player& player =
+      world.addPlayer({.name = "Ann", .language = "en", .account = [](server::Account& account) {
+                         account.powerUps = 2;
+                       }});
   Match::stage(world, player, {.turnBased = true, .game_id = 1})
       ->playerWhoGoingtoGuess({.gw = "cat", .guesserName = "Bob"});
   player.tap("Tap to Guess!");

@@ -84,7 +84,8 @@ TEST_F(RoundJourney, TheFeedKeepsFiveLinesAndHidesWhatGuestsType) {
   for (int i = 1; i <= 5; ++i) Match::guess(member, fmt::format("try{}", i));
   Match::guess(member, "   ");
   world.advance(200);
-  EXPECT_LT(drawer.waitFor("Cat : try5").contentBounds().y, drawer.waitFor("Cat : try1").contentBounds().y);
+  EXPECT_LT(drawer.waitFor("Cat : try5").contentBounds().y,
+            drawer.waitFor("Cat : try1").contentBounds().y);
   EXPECT_FALSE(drawer.seesPart(" made an incorrect guess"));
 }
 
