@@ -51,7 +51,7 @@ TEST_F(AppFrame, OnlyANewPushTokenIsStoredAndSent) {
   const auto pendingAfter = [&](const NotificationEvent& event) {
     player.device().deliver(event);
     world.advance(2200);
-    const std::string pending = player.config().tokenToAdd;
+    std::string pending = player.config().tokenToAdd;
     world.advance(2000);
     EXPECT_EQ(player.config().tokenToAdd, "") << "the server's reply clears it";
     return pending;
