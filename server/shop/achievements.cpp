@@ -60,7 +60,9 @@ Json Achievements::claim(const Request& request) {
   account.claimedAchievements.push_back(id);
   account.coins += category.coins[level];
   account.powerUps += kPowerUps[level];
-  return Json::object({{"reward", category.coins[level]}, {"powerUps", kPowerUps[level]}});
+  return Json::object({{"reward", category.coins[level]},
+                       {"powerUps", kPowerUps[level]},
+                       {"hearts", kPowerUps[level]}});
 }
 
 }  // namespace quibbel::server

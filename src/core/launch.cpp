@@ -108,6 +108,8 @@ void addPublisherOptions(CLI::App& app, Settings& settings) {
   addUrl(app, "--store-page", settings.storePage, "The game's store page");
   addUrl(app, "--ios-store-page", settings.iosStorePage, "Its store page on iOS");
   addUrl(app, "--amazon-store-page", settings.amazonStorePage, "Its page in the Amazon store");
+  addUrl(app, "--promoted-page", settings.promotedPage, "The promoted game's store page");
+  addUrl(app, "--ios-promoted-page", settings.iosPromotedPage, "Its store page on iOS");
   app.add_option("--support-mail", settings.supportMail, "Where players write for help");
   app.add_option("--google-server-client-id", settings.googleServerClientId,
                  "The server's client id for Google sign-in");

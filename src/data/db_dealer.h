@@ -74,6 +74,9 @@ class dbDealer : public Component {
   /// Brings the turn-based drawings that are missing; see data/turn_archives.h for reading them.
   void downloadAndUnzip(const std::vector<std::string>& links, bool deleteStale = false);
 
+  /// The store that the app was made for, as the server names it.
+  std::string appStore() const;
+
   // The account.
 
   void createNewGuestUser(ReplyCallback callback);
@@ -144,7 +147,6 @@ class dbDealer : public Component {
   Json withKey(Json body, Members members = {}) const;
   Json uid() const;
   std::string platform() const;
-  std::string appStore() const;
 
   void request(std::string_view route, Json body, ReplyCallback callback);
   void requestChecked(std::string_view route, Json body, ReplyCallback callback);

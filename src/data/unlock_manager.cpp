@@ -175,7 +175,10 @@ void unlockManager::buy(const Purchase& purchase, PurchaseCallback callback) {
   networker().request(purchase.route, purchase.body,
                       bound([this, purchase, callback, refuse](const Json& reply) {
                         if (isNotEnoughReply(reply)) return refuse();
-                        if (isErrorReply(reply)) return callIfSet(callback, false);
+                        if (isErrorReply(reply) || !reply[purchase.listKey].unwrapped().isArray()) {
+                          host_->showMessage("Something went wrong. Please try again.");
+                          return callIfSet(callback, false);
+                        }
                         (profile().*purchase.store)(reply[purchase.listKey]);
                         profile().setCoinsCount(reply["coins"]);
                         callIfSet(callback, true);

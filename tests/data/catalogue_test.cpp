@@ -78,7 +78,8 @@ TEST_F(CatalogueTest, APurchaseSucceedsOnlyWhenTheServerAgrees) {
     EXPECT_EQ(answer(reply).body["did"], "D5");
   }
   EXPECT_THAT(replies, ElementsAre(false, false, false, true));
-  EXPECT_THAT(host->events, ElementsAre(HasSubstr("enough coins"), HasSubstr("enough coins")));
+  EXPECT_THAT(host->events, ElementsAre(HasSubstr("enough coins"), HasSubstr("enough coins"),
+                                        HasSubstr("went wrong")));
   EXPECT_TRUE(catalogue().checkDrawingToolsisUnlocked("D5"));
   EXPECT_EQ(profile().getCoinsCount(), 0);
 }

@@ -62,7 +62,7 @@ TEST_F(ShopTest, AnAchievementIsPaidOnceAndOnlyWhenReached) {
     return player.request("gameHandler.claimReward",
                           Json::object({{"rewardId", category}, {"key", key}, {"curntVal", 999}}));
   };
-  EXPECT_EQ(claim("SHARE", 28), Json::object({{"reward", 200}, {"powerUps", 1}}));
+  EXPECT_EQ(claim("SHARE", 28), Json::object({{"reward", 200}, {"powerUps", 1}, {"hearts", 1}}));
   for (const int key : {28, 29, 1, 0, 34}) EXPECT_TRUE(claim("SHARE", key)["error"]) << key;
   EXPECT_EQ(accountOf(player).coins, 3200);
 }

@@ -10,6 +10,7 @@ namespace quibbel::gallery {
 void tourAccounts(Tour& tour);
 void tourAnimations(Tour& tour);
 void tourCanvas(Tour& tour);
+void tourDormant(Tour& tour);
 void tourFriends(Tour& tour);
 void tourGame(Tour& tour);
 void tourHub(Tour& tour);
@@ -32,6 +33,7 @@ inline constexpr NamedTour kTours[] = {
     {"accounts", tourAccounts},
     {"animations", tourAnimations},
     {"canvas", tourCanvas},
+    {"dormant", tourDormant},
     {"friends", tourFriends},
     {"game", tourGame},
     {"hub", tourHub},

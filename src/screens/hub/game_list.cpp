@@ -11,6 +11,7 @@
 #include "screens/hub/counter_credit.h"
 #include "screens/hub/daily_reward.h"
 #include "screens/hub/game_starter.h"
+#include "screens/hub/legacy_screen.h"
 #include "screens/hub/mode_tiles.h"
 #include "screens/hub/real_time_panel.h"
 #include "screens/hub/reward_countdown.h"
@@ -20,6 +21,7 @@
 #include "screens/rewards/achievement_class.h"
 #include "screens/rewards/achievements.h"
 #include "screens/rewards/daily_claim.h"
+#include "screens/shop/shop_class.h"
 #include "screens/turns/turn_panel.h"
 #include "ui/guarded_wait.h"
 #include "ui/sliding_panel.h"
@@ -82,7 +84,9 @@ void gameList::create(const hubParams& params) {
   if (globals().lang == "en") {
     createNewGameList();
   } else {
-    // TODO(dormant): build the legacy screen; see quick_game_button.h and live_games.h.
+    legacyScreen_ = std::make_unique<hub::LegacyScreen>(config_, *this);
+    fetchAndCreateAch();
+    legacyScreen_->startDailyReward(params.fromEntry);
   }
 }
 
@@ -256,7 +260,7 @@ void gameList::showAchNotification() {
 }
 
 void gameList::fetchAndCreateAch(std::function<void(const achievementLevel&)> callback) {
-  // TODO(dormant): without a callback, hand the level to the legacy screen's currentAchievement.
+  if (!callback) callback = bound(&gameList::currentAchievement);
   auto achievements = achievementClass::getInstance(config_);
   if (!achievements) achievements = achievementClass::new_(config_);
   const auto endWait = waitFor(*this, {.showsMessage = false, .indicator = {.group = group_}});
@@ -266,6 +270,26 @@ void gameList::fetchAndCreateAch(std::function<void(const achievementLevel&)> ca
         callIfSet(callback, level);
       }),
       [endWait] { endWait(Json::object()); });
+}
+
+void gameList::currentAchievement(const achievementLevel& level) {
+  if (legacyScreen_) legacyScreen_->currentAchievement(level);
+}
+
+void gameList::updateCoins() {
+  if (const auto panel = entry::getInstance(config_)) panel->updateCoinCount(true);
+  if (const auto shop = shopClass::getInstance(config_)) shop->updateCoinsCount();
+}
+
+void gameList::achivementsAnimation(const DisplayObject& object) {
+  if (!object) return;
+  const auto rest = [this, object] {
+    after(2000, [this, object] { achivementsAnimation(object); });
+  };
+  const auto shrink = [this, object, rest] {
+    animate(object, {.time = 500, .scale = 1, .easing = Easing::outExpo, .onComplete = rest});
+  };
+  animate(object, {.time = 200, .xScale = 1.05, .yScale = 1.01, .onComplete = shrink});
 }
 
 void gameList::createDailyReward() {

@@ -18,6 +18,7 @@ struct achievementLevel;
 
 namespace hub {
 class GameStarter;
+class LegacyScreen;
 class ModeTiles;
 class RealTimePanel;
 class RewardCountdown;
@@ -138,8 +139,17 @@ class gameList : public Screen {
   void showRecentMessagePopup(const Json& message = {});
   /// Fetches the achievements, and lights their badge when one can be claimed.
   void showAchNotification();
-  /// Fetches the level that is nearest completion, under the busy indicator.
+  /// Fetches the level that is nearest completion, under the busy indicator. Without a callback
+  /// it goes to `currentAchievement`.
   void fetchAndCreateAch(std::function<void(const achievementLevel&)> callback = {});
+
+  // The screen of the other flow languages.
+  /// Draws its achievement card.
+  void currentAchievement(const achievementLevel& level);
+  /// Shows the stored coins and power-ups, with their fill animations.
+  void updateCoins();
+  /// Makes an object swell every few seconds, for as long as it and the hub last.
+  void achivementsAnimation(const DisplayObject& object);
 
   // The daily reward and the free spin.
   /// Places the waiting badge in the top row or, when the reward is due, shows its card.
@@ -180,6 +190,7 @@ class gameList : public Screen {
   std::unique_ptr<hub::Tabs> tabs_;
   std::unique_ptr<hub::GameStarter> starter_;
   std::unique_ptr<hub::RewardCountdown> countdown_;
+  std::unique_ptr<hub::LegacyScreen> legacyScreen_;
   // These exist only in the English flow.
   std::unique_ptr<hub::TopRow> topRow_;
   std::unique_ptr<hub::ModeTiles> tiles_;

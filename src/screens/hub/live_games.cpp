@@ -4,6 +4,7 @@
 
 #include "net/networker.h"
 #include "net/routes.h"
+#include "screens/game/game_class.h"
 #include "ui/factories.h"
 #include "ui/palette.h"
 #include "ui/texture_manager.h"
@@ -46,7 +47,7 @@ void LiveGames::setVisible(bool visible) {
 }
 
 void LiveGames::draw(const Json& reply) {
-  if (!reply["gameList"]) return;
+  if (!reply["gameList"] || (params_.restsDuringGame && gameClass::getInstance(config_))) return;
   std::vector<std::string> names = reply["gameList"].asStrings();
   if (params_.upwards) std::ranges::reverse(names);
   gameListScrollView_.content().removeChildren();

@@ -14,6 +14,8 @@ struct LiveGamesParams {
   Rect area;
   /// Stacks the rows upwards, so that the server's last game is the top row.
   bool upwards = true;
+  /// Ignores a list that comes while a game screen exists.
+  bool restsDuringGame = false;
 };
 
 class LiveGames : public Component {

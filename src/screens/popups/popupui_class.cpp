@@ -32,6 +32,7 @@ void popupuiClass::destroyCurrent(Config& config) {
 
 void popupuiClass::destroy(bool keepFreeHints) {
   if (!keepFreeHints) freeHintsGroup_.remove();
+  successorGroup_.remove();
   if (!isOpen()) return;
   config_.ui.forget<popupuiClass>();
   close();

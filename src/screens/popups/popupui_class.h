@@ -86,6 +86,8 @@ class popupuiClass : public Screen {
   bool showsBan() const { return showsBan_; }
   /// Ties the free-hints offer, which lies outside the group, to `destroy`.
   void setFreeHintsGroup(Group offer) { freeHintsGroup_ = std::move(offer); }
+  /// The same for a fresh pop-up that a builder has drawn into in place of this one.
+  void setSuccessorGroup(Group successor) { successorGroup_ = std::move(successor); }
 
   /// Opens a `Card(config, popup, arguments...)`, which derives from `PopupCard`.
   template <class Card, class... Arguments>
@@ -96,6 +98,7 @@ class popupuiClass : public Screen {
  private:
   Text textobj_;
   Group freeHintsGroup_;
+  Group successorGroup_;
   bool showsBan_ = false;
 };
 

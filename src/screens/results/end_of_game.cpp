@@ -14,6 +14,7 @@
 #include "screens/results/inter_score_board.h"
 #include "screens/results/reward_anim2.h"
 #include "screens/rewards/ad_manager.h"
+#include "screens/rewards/seasonal_tracks.h"
 #include "screens/scenes.h"
 #include "screens/social/voice/webrtc.h"
 
@@ -131,7 +132,8 @@ void EndOfGame::finish() {
   if (const auto game = gameClass::getInstance(config_)) game->GameOver();
   board_.removeSelf();
   if (const auto gameOver = gameOverClass::getinstance(config_)) gameOver->destroy();
-  // TODO(dormant): close the Halloween track and the Christmas track.
+  if (const auto track = halloweenClass::getInstance(config_)) track->destroy();
+  if (const auto track = christmasClass::getInstance(config_)) track->destroy();
   ads().resumeAd();
   config_.engine.scenes().removeScene(GAME_SCENE);
   gotoMainMenu(config_, {.toRealTimeGameList = !isInParty_, .gotoLobby = isInParty_});

@@ -18,6 +18,7 @@
 #include "screens/results/inter_score_board.h"
 #include "screens/results/rules.h"
 #include "screens/results/score_line.h"
+#include "screens/rewards/seasonal_tracks.h"
 #include "screens/scenes.h"
 #include "screens/social/voice/webrtc.h"
 #include "ui/factories.h"
@@ -161,8 +162,9 @@ void gameOverClass::addReturnButton(Point at) {
 
 void gameOverClass::addChristmasTrack() {
   returnButton_.setEnabled(false);
-  // TODO(dormant): destroy the live christmasClass, make one in group_ over leaderBoardArea_, and
-  // call createChristmas(bound([this] { goBack(true); }), bound(&gameOverClass::grantFreeVip)).
+  if (const auto earlier = christmasClass::getInstance(config_)) earlier->destroy();
+  christmasClass::new_(config_, {.group = group_, .leaderBoardArea = leaderBoardArea_})
+      ->createChristmas(bound([this] { goBack(true); }), bound(&gameOverClass::grantFreeVip));
   after(kTrackHoldTime, [this] { returnButton_.setEnabled(true); });
 }
 

@@ -58,7 +58,9 @@ Group homeGroup(Config& config) {
   return panel ? panel->group() : config.engine.stage().root();
 }
 
-void storeClaim(ProfileManager& profile, int key, const Json& reply) {
+}  // namespace
+
+void storeAchievementClaim(ProfileManager& profile, int key, const Json& reply) {
   if (!reply["reward"]) return;
   profile.setPowerUps(profile.getPowerUps() + reply["powerUps"].asDouble());
   profile.setCoinsCount(profile.getCoinsCount() + reply["reward"].asDouble());
@@ -67,8 +69,6 @@ void storeClaim(ProfileManager& profile, int key, const Json& reply) {
   stats.set("completedAchievements", stats["completedAchievements"].unwrapped().push(key));
   profile.setstats(stats);
 }
-
-}  // namespace
 
 std::shared_ptr<achievementClass> achievementClass::new_(Config& config) {
   return config.ui.open<achievementClass>();
@@ -155,7 +155,7 @@ void achievementClass::createAllAchievements() {
 void achievementClass::claim(const achievementLevel& level) {
   analytics().buttonPress("claim_reward", Json::object({{"title", level.title}}));
   const auto store = [&config = config_, key = level.key](const Json& reply) {
-    storeClaim(*config.class_.PROFILE_MANAGER, key, reply);
+    storeAchievementClaim(*config.class_.PROFILE_MANAGER, key, reply);
     showStoredBalances(config);
   };
   networker().request(

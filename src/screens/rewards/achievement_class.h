@@ -11,6 +11,9 @@
 
 namespace quibbel {
 
+/// Adds what the reply to the claim of the level `key` grants to the profile.
+void storeAchievementClaim(ProfileManager& profile, int key, const Json& reply);
+
 class achievementClass : public Screen {
  public:
   /// An empty group in the main-menu panel, which shows nothing before `updateStats()`.

@@ -9,17 +9,6 @@
 namespace quibbel::rewards {
 namespace {
 
-// From the row's centre. The task and its state stand on the left, the stars and rewards on the
-// right.
-constexpr Point kTitleAt{-175, -100};
-constexpr Point kTaskAt{-175, -18};
-constexpr Point kStateAt{-175, 86};
-constexpr Point kStarsAt{300, -76};
-constexpr Point kRewardsAt{300, 28};
-constexpr Point kHeartAt{150, 98};
-constexpr Point kCoinAt{304, 98};
-constexpr Point kTickAt{300, 70};
-constexpr double kTitleWidth = 590;
 constexpr double kTaskWidth = 500;
 constexpr double kTaskHeight = 92;
 
@@ -35,12 +24,16 @@ constexpr Star kStars[] = {
 }  // namespace
 
 AchievementRow::AchievementRow(Config& config, const Group& parent, Point at,
-                               achievementLevel level, Callback onClaim)
+                               achievementLevel level, Callback onClaim,
+                               const AchievementLayout& layout)
     : Screen(config, parent),
       level_(std::move(level)),
+      layout_(layout),
       atlas_(textures().getTexture("gameSelection")) {
   group_.setPosition(at);
-  atlas_.newImageRect(group_, level_.completed ? "achievementdonebase" : "achievementbase");
+  const Image base =
+      atlas_.newImageRect(group_, level_.completed ? "achievementdonebase" : "achievementbase");
+  if (layout_.fullWidth) base.setWidth(screenWidth());
   addTexts();
   addStars(level_.completed ? level_.stars : level_.stars - 1);
   if (level_.completed) {
@@ -58,13 +51,13 @@ AchievementRow::AchievementRow(Config& config, const Group& parent, Point at,
 void AchievementRow::addTexts() {
   newText(config_, group_,
           {.text = level_.title,
-           .at = kTitleAt,
-           .fontSize = 70,
-           .maxWidth = kTitleWidth,
+           .at = layout_.titleAt,
+           .fontSize = layout_.titleSize,
+           .maxWidth = layout_.titleWidth,
            .maxHeight = 88});
   newText(config_, group_,
           {.text = level_.text,
-           .at = kTaskAt,
+           .at = layout_.taskAt,
            .fontSize = 50,
            .color = kLilac,
            .width = kTaskWidth,
@@ -72,16 +65,16 @@ void AchievementRow::addTexts() {
 }
 
 void AchievementRow::addStars(int lit) {
-  atlas_.newImageRect(group_, "starimprint", {.at = kStarsAt});
+  atlas_.newImageRect(group_, "starimprint", {.at = layout_.starsAt});
   for (int i = 0; i < lit; ++i) {
-    atlas_.newImageRect(group_, kStars[i].frame, {.at = kStarsAt + kStars[i].offset});
+    atlas_.newImageRect(group_, kStars[i].frame, {.at = layout_.starsAt + kStars[i].offset});
   }
 }
 
 void AchievementRow::addProgress() {
   ProgressBarClass(config_).addMaskToProgress(
       {.group = group_,
-       .at = kStateAt,
+       .at = layout_.stateAt,
        .playerProgress = static_cast<double>(level_.curntVal),
        .maximumProgress = static_cast<double>(level_.goal),
        .texture = atlas_,
@@ -97,35 +90,46 @@ void AchievementRow::addClaimButton(Callback onClaim) {
                       .sheet = atlas_,
                       .defaultFrame = "claimup",
                       .overFrame = "claimdown",
-                      .at = kStateAt,
+                      .at = layout_.stateAt,
                       .txt = "Claim",
-                      .txtFontSize = 57,
-                      .onPress = clickSound(AudioManager::CLAIM),
+                      .txtFontSize = layout_.claimSize,
+                      .onPress = bound([this] {
+                        callIfSet(onClaimPressed);
+                        playSound(AudioManager::CLAIM);
+                      }),
                       .onRelease = std::move(onClaim)});
 }
 
 void AchievementRow::addRewards() {
   newText(config_, group_,
-          {.text = "Rewards:", .at = kRewardsAt, .fontSize = 50, .color = kSun, .maxWidth = 320});
-  const auto addAmount = [this](const char* icon, Point at, int amount, double width) {
+          {.text = "Rewards:",
+           .at = layout_.rewardsAt,
+           .fontSize = 50,
+           .color = kSun,
+           .maxWidth = 320});
+  const auto addAmount = [this](const char* icon, Point at, std::string amount, double width) {
     const Image picture = atlas_.newImageRect(group_, icon, {.at = at});
     newText(config_, group_,
-            {.text = fmt::format("x{}", amount),
+            {.text = std::move(amount),
              .at = {picture.bounds().right() + 6, at.y},
              .fontSize = 50,
              .anchor = kAnchorLeft,
              .maxWidth = width,
              .dontTransalte = true});
   };
-  addAmount("hearticon", kHeartAt, level_.powerUps, 78);
-  addAmount("coinicon", kCoinAt, level_.reward, 128);
+  addAmount("hearticon", layout_.heartAt,
+            fmt::format("{}{}", layout_.heartsPrefix, level_.powerUps), 78);
+  addAmount("coinicon", layout_.coinAt, fmt::format("x{}", level_.reward), layout_.coinsWidth);
 }
 
 void AchievementRow::addCompletedMark() {
-  newText(
-      config_, group_,
-      {.text = "COMPLETED", .at = kStateAt, .fontSize = 60, .color = kSun, .maxWidth = kTaskWidth});
-  atlas_.newImageRect(group_, "completedtick", {.at = kTickAt});
+  newText(config_, group_,
+          {.text = "COMPLETED",
+           .at = layout_.stateAt,
+           .fontSize = 60,
+           .color = kSun,
+           .maxWidth = kTaskWidth});
+  atlas_.newImageRect(group_, "completedtick", {.at = layout_.tickAt});
 }
 
 }  // namespace quibbel::rewards

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "data/profile_manager.h"
+#include "engine/engine.h"
+#include "engine/scene/stage.h"
 
 namespace quibbel::shop {
 namespace {
@@ -22,9 +24,23 @@ constexpr ByTier<Color> kTabColours = {Color::hex(0x137A4B), Color::hex(0x1769B0
 
 }  // namespace
 
+Rect addSheetBackground(Config& config, const Group& parent, std::string_view frame) {
+  const Size screen = config.engine.stage().size();
+  const bool adFree = config.class_.PROFILE_MANAGER->getRemoveAdd();
+  const double top = (adFree ? 0 : kAdSpace) + (config.isTallIOS() ? kNotch : 0);
+  const Texture atlas = config.libs.TEXTURE_MANAGER->getTexture("shop");
+  const Image background = atlas.newImageRect(parent, frame,
+                                              {.at = {0, top},
+                                               .w = screen.width,
+                                               .h = screen.height - kHubTabsHeight - top,
+                                               .anchor = kAnchorTopLeft});
+  background.swallowTouches();
+  return background.bounds();
+}
+
 TierSheet::TierSheet(Config& config, Screen& shop)
     : Storefront(config, shop, "shop"), separatorY_(kTabRowHeight) {
-  const Rect sheet = addBackground();
+  const Rect sheet = addSheetBackground(config, group_, "shopframe");
   const Rect list{0, sheet.y + kHeaderHeight, sheet.width, sheet.height - kHeaderHeight};
   scrollView_ = newScrollView(
       config.engine, group_,
@@ -38,17 +54,6 @@ TierSheet::TierSheet(Config& config, Screen& shop)
 
 std::optional<Item> TierSheet::pickReplacement(ShopTier tier, const Item& bought) {
   return book_.pickSheetReplacement(tier, bought);
-}
-
-Rect TierSheet::addBackground() {
-  const double top = (profile().getRemoveAdd() ? 0 : kAdSpace) + (config_.isTallIOS() ? kNotch : 0);
-  const Image background = atlas_.newImageRect(group_, "shopframe",
-                                               {.at = {0, top},
-                                                .w = screenWidth(),
-                                                .h = screenHeight() - kHubTabsHeight - top,
-                                                .anchor = kAnchorTopLeft});
-  background.swallowTouches();
-  return background.bounds();
 }
 
 void TierSheet::changeToVIPUser() {

@@ -8,6 +8,9 @@
 
 namespace quibbel::shop {
 
+/// Fills the screen between the banner's strip and the hub's tabs, and answers that area.
+Rect addSheetBackground(Config& config, const Group& parent, std::string_view frame);
+
 class TierSheet : public Storefront {
  public:
   TierSheet(Config& config, Screen& shop);
@@ -20,7 +23,6 @@ class TierSheet : public Storefront {
   };
 
   std::optional<Item> pickReplacement(ShopTier tier, const Item& bought) override;
-  Rect addBackground();
   void changeToVIPUser();
   void addTabs();
   Group addTabFace(ShopTier tier, bool selected);
