@@ -240,6 +240,8 @@ void gameList::showTab(hub::Tab tab, bool pressed) { tabs_->showTab(tab, pressed
 
 double gameList::tabsTop() const { return tabs_->top(); }
 
+void gameList::showShopBadge(bool shown) { tabs_->showShopBadge(shown); }
+
 void gameList::friendsCount() { tabs_->friendsCount(); }
 
 Button gameList::globalChatBtn() const { return topRow_ ? topRow_->globalChatBtn() : Button(); }

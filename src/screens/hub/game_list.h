@@ -124,6 +124,8 @@ class gameList : public Screen {
   void destroyFriends();
   void destroyParty();
   void destroyShop();
+  /// Shows the SHOP tab's badge and makes it wobble, or hides it.
+  void showShopBadge(bool shown);
   /// Draws a tab as pressed, or as at rest.
   void showTab(hub::Tab tab, bool pressed);
   /// The top edge of the tabs.

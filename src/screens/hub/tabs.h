@@ -29,6 +29,7 @@ class Tabs : public Component {
   void closeParty(bool directly = false);
 
   void friendsCount();
+  void showShopBadge(bool shown) { shown ? shopNotIcon_->showNotAnim() : shopNotIcon_->hide(); }
   /// Shows the shop's badge when a reward for watching an ad is due.
   void announceFreeAd();
 

@@ -79,7 +79,7 @@ void FreeCards::showOrHideWatchBtn(FreeKind kind, bool show) {
   Card& card = cards_[kind];
   card.adsBtn.setVisible(show);
   card.nextIn.setVisible(!show);
-  if (card.notIcon) card.notIcon->setShown(show);
+  if (card.notIcon) show ? card.notIcon->showNotAnim() : card.notIcon->hide();
   card.buttonPulse.cancel();
   card.iconPulse.cancel();
   if (show) card.buttonPulse = scalingAnimation(card.adsBtn);
@@ -105,7 +105,7 @@ bool FreeCards::checkForNotifications(bool keepBadges) {
     if (!ads_.isAvailable(kind)) continue;
     waiting = true;
     auto& badge = cards_[kind].notIcon;
-    if (badge && !keepBadges) badge->setShown(true);
+    if (badge && !keepBadges) badge->showNotAnim();
   }
   return waiting;
 }
