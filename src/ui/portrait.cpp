@@ -41,7 +41,7 @@ Group newPortrait(Config& config, const Group& parent, const PlayerLook& look,
   const Texture atlas = config.libs.TEXTURE_MANAGER->getTexture("avathar");
   const unlockManager& catalogue = *config.class_.UNLOCK_MANAGER;
   const double side = params.size;
-  const Group portrait = newGroup(parent, params.at);
+  Group portrait = newGroup(parent, params.at);
 
   const Group face = newGroup(portrait);
   face.setMask(fittedMask(config, params.mask, {side, side}));

@@ -94,8 +94,7 @@ Image Texture::newImageRect(const Group& parent, std::string_view name,
   }
   const SheetFrame shown = frame(name);
   const Size size{params.w.value_or(shown.size().width), params.h.value_or(shown.size().height)};
-  const Image image =
-      newImage(parent, shown, {.at = params.at, .size = size, .anchor = params.anchor});
+  Image image = newImage(parent, shown, {.at = params.at, .size = size, .anchor = params.anchor});
   image.setScale(params.scale);
   image.setName(std::string(name));
   return image;

@@ -1,4 +1,4 @@
-// Plays two hostile players against a whole server. Random bytes are hardly ever JSON, so the input
+// Plays hostile players against a whole server. Random bytes are hardly ever JSON, so the input
 // only chooses: for each request a sender, a route, a wait, and which odd values its fields have.
 // A refusal is a sound answer; a fault of the server is a finding.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -45,8 +45,11 @@ class Attack {
  public:
   explicit Attack(std::string_view input)
       : choices_(reinterpret_cast<const std::uint8_t*>(input.data()), input.size()) {
+    // Parties and messages are only for registered players who are friends; the third is a guest.
+    players_ = {{{server_.addAccount("Ann")}, {server_.addAccount("Ben")}, {server_.addAccount()}}};
+    befriend(players_[0], players_[1]);
+    befriend(players_[1], players_[0]);
     for (Player& player : players_) {
-      player.account = server_.addAccount();
       values_.emplace_back(player.account.uid);
       values_.push_back(Json::array({player.account.uid}));
       connect(player);
@@ -90,6 +93,11 @@ class Attack {
     return fields;
   }
 
+  void befriend(const Player& player, const Player& other) {
+    server_.editAccount(player.account.uid,
+                        [&](server::Account& own) { own.friends.push_back(other.account.uid); });
+  }
+
   void connect(Player& player) {
     server_.closed(player.connection);
     player.connection = server_.open({.send = [this](const std::string& frame) { learn(frame); }});
@@ -128,7 +136,7 @@ class Attack {
   const std::vector<std::string> routes_ = server_.context().routes.names();
   const std::vector<std::string> names_ = splitString(kFieldNames, ' ');
   Json::Array values_ = Json::parse(kOddValues).value().items();
-  std::array<Player, 2> players_;
+  std::array<Player, 3> players_;
 };
 
 }  // namespace
