@@ -50,7 +50,7 @@ ModeTiles::ModeTiles(Config& config, gameList& hub, double top, Callback onHome)
 }
 
 DisplayObject ModeTiles::addTouchArea(double share, const std::string& event, Callback action) {
-  const Shape area = newHitArea(hub_.gameListGroup(), spot(share + kTouchShift), kTouchSize);
+  Shape area = newHitArea(hub_.gameListGroup(), spot(share + kTouchShift), kTouchSize);
   area.onTouch(bound([this, event, action = std::move(action)](const TouchEvent& touch) {
     if (touch.began()) {
       buttonPress(event);

@@ -65,11 +65,10 @@ void Tabs::addTab(Tab tab) {
   const Texture atlas = textures().getTexture("gameSelection");
   const double width = screenWidth() * (look.right - look.left);
   const auto addFace = [&](const char* state) {
-    const Image image =
-        atlas.newImageRect(btnGroup_, std::string(look.art) + state,
-                           {.at = {screenWidth() * look.left + width / 2, screenHeight()},
-                            .w = width,
-                            .anchor = kAnchorBottom});
+    Image image = atlas.newImageRect(btnGroup_, std::string(look.art) + state,
+                                     {.at = {screenWidth() * look.left + width / 2, screenHeight()},
+                                      .w = width,
+                                      .anchor = kAnchorBottom});
     image.onTouchEnded(hub_.gated(bound([this, tab] { touch(tab); })));
     return image;
   };
