@@ -24,7 +24,7 @@ Json Invitations::relay(const Request& request) {
   if (push["msg"].asString().ends_with(kBusy)) {
     push.set("msg", sender.name + kBusy);
   } else {
-    const std::string party = parties_.partyOf(sender.uid);
+    const std::string party = parties_.currentPartyOf(sender.uid);
     if (party.empty() || request.body["rid"] != party) throw Refusal("not in that party");
     push.set("rid", party);
   }

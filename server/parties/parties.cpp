@@ -65,11 +65,14 @@ std::vector<std::string> Parties::membersOf(const std::string& rid) const {
 
 bool Parties::isFull(const std::string& rid) const { return membersOf(rid).size() >= kSeats; }
 
-bool Parties::hasCompany(const std::string& uid) const {
+std::string Parties::currentPartyOf(const std::string& uid) const {
   const auto found = parties_.find(partyOf(uid));
-  if (found == parties_.end()) return false;
-  const std::vector<std::string> present = found->second.present();
-  return present.size() > 1 && isListed(present, uid);
+  return found != parties_.end() && isListed(found->second.present(), uid) ? found->first : "";
+}
+
+bool Parties::hasCompany(const std::string& uid) const {
+  const auto found = parties_.find(currentPartyOf(uid));
+  return found != parties_.end() && found->second.present().size() > 1;
 }
 
 Json Parties::create(const Request& request) {

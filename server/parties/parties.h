@@ -20,6 +20,8 @@ class Parties : public Actor {
   /// The same players, for the party with this id.
   std::vector<std::string> membersOf(const std::string& rid) const;
   bool isFull(const std::string& rid) const;
+  /// The id of the party that the player's client shows now; otherwise empty.
+  std::string currentPartyOf(const std::string& uid) const;
   /// Whether the player is together with others in a party, and not just expected back.
   bool hasCompany(const std::string& uid) const;
 

@@ -64,7 +64,7 @@ Json PublicChat::outcomeFor(const std::string& poster, const std::string& answer
                             bool inviteMe) const {
   if (!context_.clients.isOnline(poster)) return Json::object({{"joinParty", "noOn"}});
   if (!rooms_.roomOf(poster).empty()) return Json::object({{"joinParty", "inGa"}});
-  const std::string party = parties_.partyOf(inviteMe ? answerer : poster);
+  const std::string party = parties_.currentPartyOf(inviteMe ? answerer : poster);
   const std::string& newcomer = inviteMe ? poster : answerer;
   Json outcome = Json::object({{"joinParty", "join"}});
   if (parties_.hasCompany(newcomer)) {

@@ -82,6 +82,11 @@ TEST_F(PartiesTest, KeepsThePlacesForAWhileAfterAGame) {
   EXPECT_TRUE(mia.request("roomHandler.startPartyGame")["error"]);
   const Parties& parties = server().areas().parties;
   EXPECT_EQ(parties.membersOf(rid.asString()).size(), 2);
+  // Leo has not come back, so whoever answers his post must not be sent into this party.
+  leo.request("friendsHandler.pushGlobalMessage", Json::object({{"msgId", 2}}));
+  const Json outcome = answer(addPlayer("Eve"), leo);
+  EXPECT_EQ(outcome["joinParty"], "join");
+  EXPECT_FALSE(outcome["rid"]);
   wait(301);
   EXPECT_EQ(parties.membersOf(rid.asString()), std::vector{mia.uid});
 }

@@ -29,7 +29,6 @@ void countdown(const PushContext& context, const Json& push) {
 
 void notEnoughPartyPlayers(const PushContext& context, const Json& /*push*/) {
   lobbyClass::destroyLive(context.config);
-  if (const auto party = partyClass::getInstance(context.config)) party->joinAudioConv();
   endParty(context);
 }
 

@@ -7,6 +7,7 @@
 #include "screens/game/game_class.h"
 #include "screens/hub/game_list.h"
 #include "screens/hub/lobby_class.h"
+#include "screens/results/game_over_class.h"
 #include "screens/results/inter_score_board.h"
 #include "screens/social/party/invitation.h"
 #include "screens/social/party/party_class.h"
@@ -20,7 +21,7 @@ namespace {
 
 bool isPlaying(Config& config) {
   return lobbyClass::getinstance(config) || gameClass::getInstance(config) ||
-         inter_scoreBoard::getInstance(config);
+         inter_scoreBoard::getInstance(config) || gameOverClass::getinstance(config);
 }
 
 /// Clears the way for a party that has come of the public chat.

@@ -226,11 +226,7 @@ void lobbyClass::leave() {
   profile().setPreviousPartyRoomId();
   profile().setShowFreeHints(false);
   profile().setTempHints(0);
-  if (const auto party = partyClass::getInstance(config_)) {
-    if (party->isInParty()) return party->leaveParty();
-    // A party that has opened its room to strangers still talks in it.
-    party->joinAudioConv();
-  }
+  if (partyClass::isInParty(config_)) return partyClass::getInstance(config_)->leaveParty();
   networker().request(routes::leaveRoom, Json::object({{"uid", profile().getUserID()}}));
 }
 

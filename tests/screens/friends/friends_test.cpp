@@ -7,7 +7,9 @@
 #include "screens/social/friends/add_friend_to_party_popup.h"
 #include "server/core/context.h"
 #include "tests/support/journey.h"
+#include "tests/support/party.h"
 #include "tests/support/quick_game.h"
+#include "tests/support/sign_in.h"
 
 namespace quibbel::test {
 namespace {
@@ -186,6 +188,30 @@ TEST_F(FriendsPanel, AGuestSeesThePerksAndSearchesNothing) {
   world.advance(500);
   EXPECT_TRUE(guest.sees("Challenge your friends"));
   EXPECT_EQ(sent(routes::searchFriends), 0);
+}
+
+TEST_F(FriendsPanel, EveryLoginButtonOfAGuestLeadsToAnAccount) {
+  std::string name = "Lin";
+  for (const auto open : {openFriends, openPartyScreen, +[](Player& guest) {
+                            openHub(guest);
+                            openPublicChat(guest);
+                          }}) {
+    Player& guest = world.addPlayer({.language = "zh"});
+    open(guest);
+    guest.tap("Login/Sign-up");
+    name += "a";
+    submitSignUp(guest, {.name = name, .email = name + "@example.org"});
+    guest.waitUntil("the account", [&] { return guest.profile().isLoggedinUser(); });
+    world.advance(3000);
+    openFriends(guest);
+    EXPECT_FALSE(guest.sees("Login/Sign-up"));
+  }
+}
+
+TEST_F(FriendsPanel, ThePickerGoesWithTheHub) {
+  openPicker();
+  mia.pressBack();
+  mia.waitUntilGone("Invite Friends");
 }
 
 TEST_F(FriendsPanel, ThePickerRefusesASecondGameWithOneFriend) {

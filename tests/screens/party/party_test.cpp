@@ -5,16 +5,20 @@
 #include "data/profile_manager.h"
 #include "engine/audio/recording_audio.h"
 #include "engine/base/strings.h"
+#include "engine/device/recording_device.h"
 #include "engine/engine.h"
 #include "engine/io/memory_network.h"
 #include "engine/scene/stage.h"
 #include "engine/text/text.h"
 #include "screens/hub/game_list.h"
 #include "screens/hub/lobby_class.h"
+#include "screens/social/chat/private_chat.h"
 #include "screens/social/party/invitation.h"
 #include "screens/social/party/party_class.h"
 #include "screens/social/party/party_ui_class.h"
+#include "screens/social/voice/webrtc.h"
 #include "server/areas.h"
+#include "tests/support/friends.h"
 #include "tests/support/journey.h"
 #include "tests/support/quick_game.h"
 #include "tests/support/whole_game.h"
@@ -31,6 +35,11 @@ class Party : public Journey {
 
   static partyClass& partyOf(const Player& player) {
     return *partyClass::getInstance(player.config());
+  }
+
+  static void expectNoParty(const Player& player) {
+    EXPECT_FALSE(partyOf(player).isInParty());
+    EXPECT_EQ(player.config().class_.WEBRTC->roomName(), "");
   }
 
   void gather(const std::vector<std::string>& names = {"Mia", "Leo"}) {
@@ -198,7 +207,7 @@ TEST_F(Party, EndsWhenTooFewRemainInItsLobbyOrStrangersAreLetIn) {
   leo->tap("YES");
   mia->waitFor("startypartygray");
   EXPECT_FALSE(lobbyClass::getinstance(mia->config()));
-  for (Player* player : circle) EXPECT_FALSE(partyOf(*player).isInParty());
+  for (Player* player : circle) expectNoParty(*player);
 
   invite(*mia, *leo);
   leo->tap("Accept");
@@ -206,7 +215,30 @@ TEST_F(Party, EndsWhenTooFewRemainInItsLobbyOrStrangersAreLetIn) {
   mia->tap("allowrandoms");
   mia->tap("YES");
   for (Player* player : circle) waitForGameScene(*player);
-  for (Player* player : circle) EXPECT_FALSE(partyOf(*player).isInParty());
+  for (Player* player : circle) expectNoParty(*player);
+}
+
+TEST_F(Party, ItsScreenTakesThePlaceOfAnOpenChatOrShop) {
+  gather({"Mia", "Leo", "Noor"});
+  Player& noor = *circle[2];
+  openFriends(*leo);
+  openChatWith(*leo, "Mia");
+  noor.tap("shopup");
+  formParty(circle);
+  EXPECT_FALSE(privateChat::getInstance(leo->config()));
+  EXPECT_FALSE(noor.sees("shopdown"));
+  leaveParty(noor);
+  noor.waitFor("globalchat_up");
+}
+
+TEST_F(Party, WithoutTheMicrophoneATapOnAMemberExplainsThePermission) {
+  gather();
+  leo->device().microphoneAllowed = false;
+  leo->profile().setPermissionVar(true);
+  formParty(circle);
+  leo->tap("mutedparty");
+  leo->waitFor("Party voice chat");
+  EXPECT_THAT(leo->profile().getMutedUids(), IsEmpty());
 }
 
 TEST_F(Party, ALostConnectionLeavesTheParty) {

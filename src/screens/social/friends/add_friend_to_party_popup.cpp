@@ -2,6 +2,7 @@
 
 #include "data/profile_manager.h"
 #include "engine/engine.h"
+#include "screens/hub/game_list.h"
 #include "screens/social/friends/friend_browser.h"
 #include "screens/social/friends/invite_tutorial.h"
 #include "screens/social/friends/sheet.h"
@@ -41,6 +42,10 @@ addFriendToPartypopup::addFriendToPartypopup(Config& config, addFriendToPartyPar
   addFrame(frame);
   addBrowser(frame);
   addInfoControls();
+  // The back key can close the hub, and then there is nobody to start the game.
+  if (const auto hub = gameList::getInstance(config_)) {
+    hub->group().onRemoved(bound(&addFriendToPartypopup::destroy));
+  }
 }
 
 addFriendToPartypopup::~addFriendToPartypopup() = default;
@@ -93,7 +98,7 @@ void addFriendToPartypopup::addInfoControls() {
   const double y = searchArea_.centre().y;
   mainInfoIcon_ =
       atlas_.newImageRect(group_, "Infoiconup", {.at = {searchArea_.right() + kInfoRoom - 50, y}});
-  mainInfoIcon_.setVisible(false);
+  showInfoIcon(false);
   mainInfoIcon_.onTap(bound([this] {
     buttonPress(shouldHide_ ? "infoBtn_open" : "infoBtn_close");
     shouldHide_ ? makeInfoTransitionAndHide() : makeTutorialReAppear();
@@ -112,12 +117,17 @@ void addFriendToPartypopup::addInfoControls() {
   backBtn_.setVisible(false);
 }
 
+void addFriendToPartypopup::showInfoIcon(bool visible) {
+  mainInfoIcon_.setVisible(visible);
+  browser_->search().extendBy(visible ? 0 : kInfoRoom);
+}
+
 void addFriendToPartypopup::friends_list(const friendsListParams& params, Callback callback) {
   browser_->friends_list(params, std::move(callback));
 }
 
 void addFriendToPartypopup::onBuilt(std::size_t rows) {
-  mainInfoIcon_.setVisible(rows > 0);
+  showInfoIcon(rows > 0);
   const FriendLists lists = profile().getfriends();
   if (rows > 0 && alreadyCreated_) {
     alreadyCreated_ = false;

@@ -43,6 +43,7 @@ class addFriendToPartypopup : public Screen {
   void addFrame(const Rect& frame);
   void addBrowser(const Rect& frame);
   void addInfoControls();
+  void showInfoIcon(bool visible);
   void onBuilt(std::size_t rows);
   void invite(social::FriendRow& row);
   void pickOpponent(social::FriendRow& row);

@@ -1,7 +1,6 @@
 #include "screens/social/friends/friend_questions.h"
 
-#include "screens/popups/popup_card.h"
-#include "screens/popups/popupui_class.h"
+#include "screens/popups/questions.h"
 #include "screens/social/chat/private_chat.h"
 #include "screens/social/friends/friends_class.h"
 #include "screens/social/friends/friendship.h"
@@ -11,38 +10,36 @@ namespace quibbel {
 namespace {
 
 constexpr int kLongestName = 9;
-constexpr double kAnswerY = 0.83;
 
 struct Parting {
   const char* question;
   /// What the names of the analytics events begin with.
   std::string eventPrefix;
-  bool yesClicks = false;
+  std::string_view yesSound;
   void (*request)(Component&, const std::string& uid, const FriendshipWait&);
 };
 
 /// After a failure the card stays, and can be answered again.
-class PartingQuestion : public PopupCard {
+class PartingQuestion : public popups::Question {
  public:
-  PartingQuestion(Config& config, popupuiClass& popup, const FriendEntry& entry, Parting parting)
-      : PopupCard(config, popup), uid_(entry.uid), parting_(std::move(parting)) {
-    addDimmer();
-    addCard();
-    addText(parting_.question, onCard(0.5, 0.26), 70, card_.width() * 0.8, card_.height() * 0.3);
+  PartingQuestion(Config& config, popupuiClass& popup, const FriendEntry& entry,
+                  const Parting& parting)
+      : Question(config, popup) {
+    addText(parting.question, onCard(0.5, 0.26), 70, card_.width() * 0.8, card_.height() * 0.3);
     addName(entry.nametoview);
-    newButton(config_, {.parent = group_,
-                        .sheet = atlas_,
-                        .defaultFrame = "yesredup",
-                        .overFrame = "yesreddown",
-                        .at = onCard(0.28, kAnswerY),
-                        .txt = "YES",
-                        .onPress = parting_.yesClicks ? clickSound() : Callback(),
-                        .onRelease = bound(&PartingQuestion::confirm)});
-    addButton({.art = "nogreen",
-               .label = "NO",
-               .at = onCard(0.72, kAnswerY),
-               .onRelease = bound(&PartingQuestion::refuse),
-               .sound = AudioManager::CLOSE_BTN});
+    const auto confirm = [this, request = parting.request, uid = entry.uid] {
+      request(*this, uid, {.onDone = bound(&PartingQuestion::backToFriends)});
+    };
+    addAnswers({.art = "yesred",
+                .label = "YES",
+                .sound = parting.yesSound,
+                .event = parting.eventPrefix + "yesbtn",
+                .action = confirm,
+                .closes = false},
+               {.art = "nogreen",
+                .label = "NO",
+                .sound = AudioManager::CLOSE_BTN,
+                .event = parting.eventPrefix + "nobtn"});
     // The card can also be taken away from outside, and the chat needs its field back then too.
     group_.onRemoved([&config] {
       if (const auto chat = privateChat::getInstance(config)) chat->showTextFeild();
@@ -68,16 +65,6 @@ class PartingQuestion : public PopupCard {
     newText(config_, group_, text);
   }
 
-  void confirm() {
-    buttonPress(parting_.eventPrefix + "yesbtn");
-    parting_.request(*this, uid_, {.onDone = bound(&PartingQuestion::backToFriends)});
-  }
-
-  void refuse() {
-    buttonPress(parting_.eventPrefix + "nobtn");
-    dismiss();
-  }
-
   void backToFriends() {
     dismiss();
     if (const auto chat = privateChat::getInstance(config_)) chat->remove();
@@ -86,9 +73,6 @@ class PartingQuestion : public PopupCard {
       panel->friends_list();
     }
   }
-
-  std::string uid_;
-  Parting parting_;
 };
 
 }  // namespace
@@ -102,7 +86,7 @@ void blockFriendPopUp(popupuiClass& popup, const FriendEntry& entry) {
 void unFriendPopUp(popupuiClass& popup, const FriendEntry& entry) {
   popup.add<PartingQuestion>(entry, Parting{.question = "Are you sure you want to unfriend",
                                             .eventPrefix = "unFriend_",
-                                            .yesClicks = true,
+                                            .yesSound = AudioManager::ALL_BUTTON,
                                             .request = unfriendPlayer});
 }
 

@@ -89,7 +89,7 @@ void FriendRow::addTrophies() {
   newText(config_, group_,
           {.text = std::to_string(entry().trophies),
            .at = {icon.bounds().right() + 14, y},
-           .fontSize = 46,
+           .fontSize = 60,
            .color = kAmber,
            .anchor = kAnchorLeft,
            .dontTransalte = true});

@@ -2,6 +2,7 @@
 
 #include "core/audio_manager.h"
 #include "data/profile_manager.h"
+#include "screens/menu/account/login_class.h"
 #include "screens/social/chat/private_chat.h"
 #include "screens/social/friends/friend_browser.h"
 #include "screens/social/friends/sheet.h"
@@ -81,7 +82,7 @@ void friendsClass::loginPerks(const Rect& area) {
                       .txt = "Login/Sign-up",
                       .txtFontSize = 65,
                       .onPress = clickSound(),
-                      .onRelease = bound([this] { social::openAccountPopUp(config_); })});
+                      .onRelease = bound([this] { loginClass::create(config_)->loginPoPUp(); })});
   Point at{-kColumnWidth / 2 + 110, kPerkStep * 0.35};
   for (const auto& [icon, text] : kPerks) {
     at.y += kPerkStep;

@@ -15,31 +15,33 @@ constexpr int kLongestName = 16;
 constexpr double kEmptyTextDelay = 500;
 /// The room of the magnifier at one end, and of the clear button at the other.
 constexpr double kEndWidth = 104;
+constexpr double kIconInset = 57;
 constexpr double kFontSize = 50;
+constexpr double kHintSize = 60;
 
 }  // namespace
 
-Text addSearchTab(Config& config, const Group& parent, const Rect& area) {
+SearchTab addSearchTab(Config& config, const Group& parent, const Rect& area) {
   const Texture atlas = config.libs.TEXTURE_MANAGER->getTexture("friends");
-  const double y = area.centre().y;
-  atlas.newImageRect(parent, "searchtab", {.at = area.centre(), .w = area.width});
-  atlas.newImageRect(parent, "searchicon", {.at = {area.left() + kEndWidth * 0.55, y}});
-  return newText(config, parent,
-                 {.text = "Find friends ( Username )",
-                  .at = {area.left() + kEndWidth, y},
-                  .fontSize = kFontSize,
-                  .color = kInk.withAlpha(0.45),
-                  .anchor = kAnchorLeft,
-                  .maxWidth = area.width - 2 * kEndWidth});
+  const Point left{area.left(), area.centre().y};
+  const Image ground =
+      atlas.newImageRect(parent, "searchtab", {.at = left, .w = area.width, .anchor = kAnchorLeft});
+  atlas.newImageRect(parent, "searchicon", {.at = left + Point{kIconInset, 0}});
+  return {ground, newText(config, parent,
+                          {.text = "Find friends ( Username )",
+                           .at = left + Point{kEndWidth, 0},
+                           .fontSize = kHintSize,
+                           .color = kInk.withAlpha(0.45),
+                           .anchor = kAnchorLeft,
+                           .maxWidth = area.width - 2 * kEndWidth})};
 }
 
-void openAccountPopUp(Config& config) { loginClass::create(config)->loginPoPUp(); }
-
 SearchBar::SearchBar(Config& config, Owner& list, SearchBarParams params)
-    : Component(config, list), params_(std::move(params)) {
+    : Component(config, list),
+      params_(std::move(params)),
+      tab_(addSearchTab(config, params_.parent, params_.area)) {
   const Rect& area = params_.area;
-  hint_ = addSearchTab(config, params_.parent, area);
-  newHitArea(params_.parent, area.centre(), area.size()).onTouch(bound(&SearchBar::onBarTouch));
+  tab_.ground.onTouch(bound(&SearchBar::onBarTouch));
   textbox_ = newTextField(config.engine, params_.parent,
                           {.at = area.centre(),
                            .size = {area.width - 2 * kEndWidth, area.height},
@@ -52,14 +54,20 @@ SearchBar::SearchBar(Config& config, Owner& list, SearchBarParams params)
                                     .sheet = textures().getTexture("friends"),
                                     .defaultFrame = "closesearchup",
                                     .overFrame = "closesearchdown",
-                                    .at = {area.right() - kEndWidth * 0.55, area.centre().y},
+                                    .at = {area.right() - kIconInset, area.centre().y},
                                     .onPress = clickSound(AudioManager::CLOSE_BTN),
                                     .onRelease = bound(&SearchBar::clear)});
   closeSearch_.setVisible(false);
 }
 
+void SearchBar::extendBy(double length) const {
+  tab_.ground.setWidth(params_.area.width + length);
+  closeSearch_.setX(params_.area.right() + length - kIconInset);
+}
+
 bool SearchBar::onBarTouch(const TouchEvent& touch) {
-  if (touch.began()) profile().isLoggedinUser() ? setFieldVisible(true) : openAccountPopUp(config_);
+  if (!touch.began()) return true;
+  profile().isLoggedinUser() ? setFieldVisible(true) : loginClass::create(config_)->loginPoPUp();
   return true;
 }
 
@@ -67,7 +75,7 @@ void SearchBar::onEdit(const EditEvent& event) {
   const bool couldBeName = textLength(event.text) <= kLongestName;
   const bool registered = profile().isLoggedinUser();
   if (!event.text.empty()) closeSearch_.setVisible(true);
-  hint_.setVisible(event.text.empty() && event.phase != EditPhase::began);
+  tab_.hint.setVisible(event.text.empty() && event.phase != EditPhase::began);
 
   if (event.phase == EditPhase::editing && registered && couldBeName) search(event.text);
   if (event.phase == EditPhase::submitted) {
@@ -106,7 +114,7 @@ void SearchBar::clear() {
   buttonPress(params_.clearEvent);
   abandonSearch();
   textbox_.setText({});
-  hint_.setVisible(true);
+  tab_.hint.setVisible(true);
   config_.dismissKeyboard();
   params_.show({});
   closeSearch_.setVisible(false);

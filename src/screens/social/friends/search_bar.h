@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/screen.h"
+#include "engine/scene/image.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text_field.h"
 #include "screens/social/friends/listing.h"
@@ -21,6 +22,14 @@ struct SearchBarParams {
   std::function<void(const friendsListParams&)> show;
 };
 
+/// The bar's ground and its hint, which the tutorial shows too.
+struct SearchTab {
+  Image ground;
+  Text hint;
+};
+
+SearchTab addSearchTab(Config& config, const Group& parent, const Rect& area);
+
 class SearchBar : public Component {
  public:
   static constexpr double kHeight = 110;
@@ -30,6 +39,8 @@ class SearchBar : public Component {
   /// Only the field hides, and a touch on the bar shows it again.
   void setFieldVisible(bool visible) const { textbox_.setVisible(visible); }
   void setClearEnabled(bool enabled) const { closeSearch_.setEnabled(enabled); }
+  /// Moves the right end, with the clear button, this far beyond the area.
+  void extendBy(double length) const;
 
  private:
   bool onBarTouch(const TouchEvent& touch);
@@ -40,17 +51,12 @@ class SearchBar : public Component {
   void clear();
 
   SearchBarParams params_;
-  Text hint_;
+  SearchTab tab_;
   TextField textbox_;
   Button closeSearch_;
   Timer emptyTextTimer_;
   /// Owns the wait for the latest search, so that closing it ends that wait.
   std::shared_ptr<Component> searching_;
 };
-
-/// The bar with its hint, which the tutorial shows too. Answers the hint.
-Text addSearchTab(Config& config, const Group& parent, const Rect& area);
-/// What a guest is offered in place of friends.
-void openAccountPopUp(Config& config);
 
 }  // namespace quibbel::social

@@ -1,7 +1,7 @@
 #include "screens/social/party/hint.h"
 
 #include "data/profile_manager.h"
-#include "screens/social/friends/search_bar.h"
+#include "screens/menu/account/login_class.h"
 #include "screens/social/party/member_slots.h"
 #include "ui/factories.h"
 
@@ -42,14 +42,15 @@ Hint::Hint(Config& config, const Group& parent, Rect area, Callback onAddMore)
 }
 
 DisplayObject Hint::addLoginButton(Point at) {
-  return newButton(config_, {.parent = group_,
-                             .sheet = textures().getTexture("friends"),
-                             .defaultFrame = "loginup",
-                             .overFrame = "logindown",
-                             .at = at,
-                             .txt = "Login/Sign-up",
-                             .txtFontSize = 60,
-                             .onRelease = bound([this] { social::openAccountPopUp(config_); })});
+  return newButton(config_,
+                   {.parent = group_,
+                    .sheet = textures().getTexture("friends"),
+                    .defaultFrame = "loginup",
+                    .overFrame = "logindown",
+                    .at = at,
+                    .txt = "Login/Sign-up",
+                    .txtFontSize = 60,
+                    .onRelease = bound([this] { loginClass::create(config_)->loginPoPUp(); })});
 }
 
 void Hint::rock(const DisplayObject& hand, double delay) {

@@ -1,7 +1,7 @@
 #include "screens/social/party/member_slots.h"
 
 #include "data/profile_manager.h"
-#include "screens/social/party/party_class.h"
+#include "screens/social/party/mute_switch.h"
 #include "screens/social/voice/webrtc.h"
 #include "ui/factories.h"
 #include "ui/portrait.h"
@@ -14,20 +14,18 @@ constexpr std::size_t kColumns = 3;
 constexpr std::size_t kSlots = 6;
 constexpr Size kCell{320, MemberSlots::kHeight / 2};
 constexpr double kFrameY = 90;
-constexpr Point kMuteOffset{68, 58};
 constexpr Point kNameOffset{0, 112};
 constexpr int kNameLimit = 9;
 constexpr double kHighlightFade = 700;
+constexpr MuteIcons kMuteIcons{.member = "notmutedparty",
+                               .mutedMember = "mutedparty",
+                               .microphone = "noimutedmicparty",
+                               .mutedMicrophone = "mutedmicparty"};
 
 Point placeOf(std::size_t slot) {
   const int column = static_cast<int>(slot % kColumns);
   const int row = static_cast<int>(slot / kColumns);
   return {(column - 1) * kCell.width, row * kCell.height + kFrameY};
-}
-
-const char* muteIcon(bool isMine, bool muted) {
-  if (isMine) return muted ? "mutedmicparty" : "noimutedmicparty";
-  return muted ? "mutedparty" : "notmutedparty";
 }
 
 }  // namespace
@@ -53,29 +51,19 @@ void MemberSlots::draw(const std::vector<partyMember>& members) {
 void MemberSlots::addMember(const partyMember& member, Point at) {
   const Image frame = atlas_.newImageRect(group_, "playerframeold", {.at = at});
   newPortrait(config_, group_, PlayerLook::of(member), {.at = at, .size = frame.width() * 0.9});
-  addMuteSwitch(frame, member.uid);
+  config_.ui.open<MuteSwitch>(
+      MuteSwitchParams{.parent = group_,
+                       .frame = frame,
+                       .sheet = atlas_,
+                       .icons = kMuteIcons,
+                       .uid = member.uid,
+                       .place = "party",
+                       .onNoPermission = bound([this] { config_.class_.WEBRTC->initLib(true); })});
   newText(config_, group_,
           {.text = cutName(member.name, kNameLimit),
            .at = at + kNameOffset,
            .maxWidth = kCell.width - 20,
            .dontTransalte = true});
-}
-
-void MemberSlots::addMuteSwitch(const Image& frame, const std::string& uid) {
-  const auto party = partyClass::getInstance(config_);
-  const bool isMine = uid == profile().getUserID();
-  const bool hasVoice = config_.class_.WEBRTC->checkPermission();
-  const Image icon = atlas_.newImageRect(group_, muteIcon(isMine, !hasVoice || party->isMuted(uid)),
-                                         {.at = frame.position() + kMuteOffset});
-  frame.swallowTouches();
-  frame.onTap(bound([this, party, icon, uid, isMine, hasVoice] {
-    if (hasVoice) {
-      icon.setFrame(atlas_.frame(muteIcon(isMine, party->toggleMute(uid))));
-    } else {
-      config_.class_.WEBRTC->initLib(true);
-    }
-    return true;
-  }));
 }
 
 void MemberSlots::addHighlight(Point at) {

@@ -21,7 +21,6 @@ class MemberSlots : public Component {
 
  private:
   void addMember(const partyMember& member, Point at);
-  void addMuteSwitch(const Image& frame, const std::string& uid);
   void addHighlight(Point at);
 
   Texture atlas_;

@@ -14,38 +14,39 @@ constexpr Point kIconInset{-12, -14};
 }  // namespace
 
 MuteSwitch::MuteSwitch(Config& config, MuteSwitchParams params)
-    : Screen(config, params.parent), params_(std::move(params)) {
+    : Screen(config, params.parent),
+      params_(std::move(params)),
+      hasPermission_(config.class_.WEBRTC->checkPermission()) {
   params_.frame.swallowTouches();
-  if (hasPermission()) {
-    muted_ = std::ranges::count(profile().getMutedUids(), params_.uid) > 0;
-    params_.frame.onTap(bound([this] {
-      toggle();
-      return true;
-    }));
-  }
+  params_.frame.onTap(bound([this] {
+    hasPermission_ ? toggle() : callIfSet(params_.onNoPermission);
+    return true;
+  }));
   showIcon();
 }
 
-bool MuteSwitch::hasPermission() const {
-  return config_.class_.WEBRTC && config_.class_.WEBRTC->checkPermission();
+bool MuteSwitch::isMuted() const {
+  return !hasPermission_ || std::ranges::count(profile().getMutedUids(), params_.uid) > 0;
 }
 
 void MuteSwitch::toggle() {
-  muted_ = !muted_;
-  if (const auto party = partyClass::getInstance(config_)) {
-    party->muteRemoteUsersAudio(params_.uid, muted_, params_.place);
-  }
   std::vector<std::string> muted = profile().getMutedUids();
-  std::erase(muted, params_.uid);
-  if (muted_) muted.push_back(params_.uid);
+  const bool mutes = std::erase(muted, params_.uid) == 0;
+  if (mutes) muted.push_back(params_.uid);
+  if (const auto party = partyClass::getInstance(config_)) {
+    party->muteRemoteUsersAudio(params_.uid, mutes, params_.place);
+  }
   profile().setMutedUids(std::move(muted));
   showIcon();
   callIfSet(params_.onChange);
 }
 
 void MuteSwitch::showIcon() {
-  std::string icon = muted_ ? "muted" : "notmuted";
-  if (params_.uid == profile().getUserID()) icon += "mic";
+  const MuteIcons& icons = params_.icons;
+  const char* icon = isMuted() ? icons.mutedMember : icons.member;
+  if (params_.uid == profile().getUserID()) {
+    icon = isMuted() ? icons.mutedMicrophone : icons.microphone;
+  }
   const Rect frame = params_.frame.bounds();
   group_.removeChildren();
   params_.sheet.newImageRect(group_, icon,

@@ -13,9 +13,12 @@ namespace {
 constexpr int kInviterNameLimit = 9;
 constexpr double kHubTouchDelay = 500;
 constexpr double kWordGap = 14;
-constexpr double kLineStep = 92;
+constexpr double kLineStep = 78;
 constexpr double kLeastScale = 0.75;
 
+// Shares of the rules card's height, between which the rules are spread.
+constexpr double kRulesTop = 0.31;
+constexpr double kRulesBottom = 0.765;
 constexpr Color kRuleColour = Color::hex(0x6B6488);
 
 class LeaveQuestion : public popups::Question {
@@ -83,6 +86,7 @@ class Invitation : public popups::Question {
     if (const auto hub = gameList::getInstance(config_)) hub->enableTouch = false;
     addSentence(config.isIOS() ? params.fromUserName
                                : cutName(params.fromUserName, kInviterNameLimit));
+    atlas_.newImageRect(group_, "partyinvitation", {.at = onCard(0.5, 0.51)});
     addAnswers({.art = "decline",
                 .label = "Decline",
                 .sound = AudioManager::CLOSE_BTN,
@@ -108,32 +112,39 @@ class Invitation : public popups::Question {
     if (const auto chat = privateChat::getInstance(config_)) chat->setTextFieldVisiblility(visible);
   }
 
-  /// The name stands between the halves of the sentence: on one line where that can be read, and
-  /// otherwise each on a line of its own.
+  /// The name stands between the halves of the sentence. Where one line would be too small to read,
+  /// the name begins a second.
   void addSentence(const std::string& name) {
-    const double room = card_.width() * 0.88;
-    const Group sentence = newGroup(group_, onCard(0.5, 0.38));
     const auto add = [&](const std::string& text, Color color) {
-      return newText(
-          config_, sentence,
-          {.text = text, .fontSize = 60, .color = color, .maxWidth = room, .dontTransalte = true});
+      return newText(config_, group_,
+                     {.text = text, .fontSize = 60, .color = color, .dontTransalte = true});
     };
-    const Text pieces[] = {add(translate("You have received a game invite"), kInk),
-                           add(name, kCoral), add(translate("gameInvite second half"), kInk)};
-    double length = 0;
-    for (const Text& piece : pieces) length += piece.width() + kWordGap;
-    if (length * kLeastScale > room) {
-      pieces[0].setY(-kLineStep);
-      pieces[2].setY(kLineStep);
-      return;
+    const Text first = add(translate("You have received a game invite"), kInk);
+    const Text inviter = add(name, kCoral);
+    const Text second = add(translate("gameInvite second half"), kInk);
+    const Point at = onCard(0.5, 0.19);
+    if ((first.width() + inviter.width() + second.width()) * kLeastScale <= room()) {
+      return addLine({first, inviter, second}, at);
     }
-    double x = -length / 2;
-    for (const Text& piece : pieces) {
-      piece.setX(x + (piece.width() + kWordGap) / 2);
-      x += piece.width() + kWordGap;
-    }
-    sentence.setScale(std::min(1.0, room / length));
+    addLine({first}, at - Point{0, kLineStep / 2});
+    addLine({inviter, second}, at + Point{0, kLineStep / 2});
   }
+
+  /// Sets the pieces side by side around `at`, and shrinks them alike to fit the card.
+  void addLine(std::initializer_list<Text> pieces, Point at) {
+    const Group line = newGroup(group_);
+    double length = -kWordGap;
+    for (const Text& piece : pieces) {
+      line.insert(piece);
+      piece.setX(length + kWordGap + piece.width() / 2);
+      length += kWordGap + piece.width();
+    }
+    const double scale = std::min(1.0, room() / length);
+    line.setScale(scale);
+    line.setPosition(at - Point{length * scale / 2, 0});
+  }
+
+  double room() const { return card_.width() * 0.86; }
 };
 
 class VoiceRules : public PopupCard {
@@ -141,16 +152,10 @@ class VoiceRules : public PopupCard {
   VoiceRules(Config& config, popupuiClass& popup) : PopupCard(config, popup) {
     addDimmer(0.75);
     addCard("chatwarning");
-    addLine("Introducing voice chat", 0.09, 75, kInk);
-    addLine("(Party mode)", 0.165, 55, kGrape);
-    addLine("Please be nice", 0.26, 55);
-    addLine("Don’t insult/harass/laugh/mock others", 0.33, 40);
-    addLine("Let’s keep this a happy comfortable place to be in", 0.4, 37);
-    addLine("Keep Everything kid friendly.", 0.465, 37);
-    addLine("Inappropriate,sexual or explicit language will get you banned.", 0.54, 37);
-    addLine("Don’t ask for or share any of your personal information", 0.625, 37);
-    addLine("You can mute/unmute other players anytime", 0.72, 37);
-    addMuteIcon(addLine("with button", 0.775, 37));
+    addLine("Introducing voice chat", 75, kInk).setPosition(onCard(0.5, 0.085));
+    addLine("(Party mode)", 55, kGrape).setPosition(onCard(0.5, 0.158));
+    addLine("Please be nice", 55).setPosition(onCard(0.5, 0.25));
+    addRules();
     holdBack(addButton({.art = "agree",
                         .label = "I Agree",
                         .at = onCard(0.5, 0.895),
@@ -163,20 +168,41 @@ class VoiceRules : public PopupCard {
     dismiss();
   }
 
-  Text addLine(const std::string& text, double y, double fontSize, Color color = kRuleColour) {
+  Text addLine(const std::string& text, double fontSize, Color color = kRuleColour) {
     return newText(config_, group_,
                    {.text = text,
-                    .at = onCard(0.5, y),
+                    .at = card_.position(),
                     .fontSize = fontSize,
                     .color = color,
                     .width = card_.width() * 0.88,
                     .maxHeight = 100});
   }
 
-  void addMuteIcon(const Text& line) {
+  /// A rule takes one line or two, depending on the language; the gaps between them are equal.
+  void addRules() {
+    const Text rules[] = {
+        addLine("Don’t insult/harass/laugh/mock others", 40),
+        addLine("Let’s keep this a happy comfortable place to be in", 37),
+        addLine("Keep Everything kid friendly.", 37),
+        addLine("Inappropriate,sexual or explicit language will get you banned.", 37),
+        addLine("Don’t ask for or share any of your personal information", 37),
+        addLine("You can mute/unmute other players anytime", 37)};
+    double y = onCard(0.5, kRulesTop).y;
+    double spare = onCard(0.5, kRulesBottom).y - y;
+    for (const Text& rule : rules) spare -= rule.textSize().height;
+    const double gap = spare / static_cast<double>(std::size(rules) - 1);
+    for (const Text& rule : rules) {
+      rule.setY(y + rule.textSize().height / 2);
+      y += rule.textSize().height + gap;
+    }
+    addMuteIconLine(y - gap);
+  }
+
+  void addMuteIconLine(double top) {
     const Image icon =
         atlas_.newImageRect(group_, "voiceiconsmall", {.scale = 0.9, .anchor = kAnchorLeft});
-    line.moveBy({-icon.width() / 2, 0});
+    const Text line = addLine("with button", 37);
+    line.setPosition({line.x() - icon.width() / 2, top + icon.height() / 2});
     icon.setPosition({line.x() + line.textSize().width / 2 + 12, line.y()});
   }
 };

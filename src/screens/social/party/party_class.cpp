@@ -14,9 +14,9 @@
 #include "net/routes.h"
 #include "screens/hub/game_list.h"
 #include "screens/hub/lobby_class.h"
+#include "screens/hub/neighbours.h"
 #include "screens/menu/entry.h"
 #include "screens/social/friends/add_friend_to_party_popup.h"
-#include "screens/social/friends/friends_class.h"
 #include "screens/social/party/invitation.h"
 #include "screens/social/party/party_cards.h"
 #include "screens/social/party/party_ui_class.h"
@@ -79,26 +79,30 @@ bool partyClass::isInParty(Config& config) {
 }
 
 int partyClass::getNumberOfUsers() const {
-  return std::max(static_cast<int>(members_.size()) - 1, 0);
+  return std::max(static_cast<int>(partyDetails_.size()) - 1, 0);
 }
 
 std::vector<std::string> partyClass::getCurrentPartyUserIDs() const {
   std::vector<std::string> uids;
-  for (const partyMember& member : members_) uids.push_back(member.uid);
+  for (const partyMember& member : partyDetails_) uids.push_back(member.uid);
   return uids;
 }
 
 void partyClass::SetCurrentPartyDetails(const Json& roster, bool joinVoice) {
   if (!isInParty_) return;
-  members_ = membersOf(roster);
-  isInParty_ = !members_.empty();
-  if (!isInParty_) chat_.clear();
-  for (const partyMember& member : members_) {
+  partyDetails_ = membersOf(roster);
+  isInParty_ = !partyDetails_.empty();
+  if (!isInParty_) {
+    chat_.clear();
+    // Outside a party no screen has a mute switch, so the microphone must not stay open.
+    joinAudioConv();
+  }
+  for (const partyMember& member : partyDetails_) {
     rememberVoiceId(member);
     const bool isMine = member.uid == profile().getUserID();
     if (joinVoice && isMine && member.rid) joinAudioConv(member.rid, true);
   }
-  if (const auto friends = friendsClass::getInstance(config_)) friends->remove();
+  if (isInParty_) closeOtherPanels();
   showScreen();
 }
 
@@ -106,9 +110,9 @@ void partyClass::onActorJoin(const Json& entry) {
   if (!isInParty_) return;
   partyMember member = partyMember::fromJson(entry);
   member.name = entry["name"].asString(member.uid);
-  const bool isNew = std::ranges::count(members_, member.uid, &partyMember::uid) == 0;
-  if (isNew && members_.size() < kSlots) {
-    members_.push_back(member);
+  const bool isNew = std::ranges::count(partyDetails_, member.uid, &partyMember::uid) == 0;
+  if (isNew && partyDetails_.size() < kSlots) {
+    partyDetails_.push_back(member);
     profile().setPreviousPartyRoomId(member.rid);
     rememberVoiceId(member);
     // Whoever makes a party has nobody to talk to before this.
@@ -120,7 +124,7 @@ void partyClass::onActorJoin(const Json& entry) {
 
 void partyClass::onActorLeave(const std::string& uid) {
   if (!isInParty_) return;
-  std::erase_if(members_, [&](const partyMember& member) { return member.uid == uid; });
+  std::erase_if(partyDetails_, [&](const partyMember& member) { return member.uid == uid; });
   std::vector<std::string> muted = profile().getMutedUids();
   std::erase(muted, uid);
   profile().setMutedUids(std::move(muted));
@@ -134,7 +138,8 @@ void partyClass::sendPartyInvite(const std::string& f_uid) {
   };
   if (!isInParty_) return createParty(invite);
   for (const std::size_t slot : {1, 0}) {
-    if (slot < members_.size() && members_[slot].rid) return invite(members_[slot].rid);
+    if (slot < partyDetails_.size() && partyDetails_[slot].rid)
+      return invite(partyDetails_[slot].rid);
   }
 }
 
@@ -161,8 +166,9 @@ void partyClass::showPartyPopUp(const Json& push) {
 }
 
 void partyClass::offerInvitation(const Json& push) {
-  if (!entry::getInstance(config_) || lobbyClass::getinstance(config_) || getNumberOfUsers() > 0)
+  if (!entry::getInstance(config_) || lobbyClass::getinstance(config_) || getNumberOfUsers() > 0) {
     return;
+  }
   partyInvite(*popupuiClass::currentOrNew(config_),
               {.fromUserName = push["fromUserName"].asString(),
                .yesFun = bound([this, rid = push["rid"]] { returnToParty({.rid = rid}); })});
@@ -183,14 +189,14 @@ void partyClass::joinParty(const returnToPartyParams& params,
                       bound([this, callBack = std::move(callBack)](const Json& reply) {
                         if (membersOf(reply).empty()) return;
                         enter(reply, true);
-                        callBack(static_cast<int>(members_.size()));
+                        callBack(static_cast<int>(partyDetails_.size()));
                       }));
 }
 
 void partyClass::enter(const Json& roster, bool joinVoice) {
   const std::vector<partyMember> members = membersOf(roster);
   if (members.empty()) return;
-  if (members_.empty() || members_[0].rid != members[0].rid) {
+  if (partyDetails_.empty() || partyDetails_[0].rid != members[0].rid) {
     chat_.clear();
     if (const auto screen = partyUiClass::getInstance(config_)) screen->loadMesages();
   }
@@ -258,23 +264,18 @@ void partyClass::muteRemoteUsersAudio(const std::string& uid, bool mute, std::st
   isMine ? voice.muteMicroPhone(mute) : voice.muteUser(uid, mute);
 }
 
-bool partyClass::isMuted(const std::string& uid) const {
-  return std::ranges::count(profile().getMutedUids(), uid) > 0;
-}
-
-bool partyClass::toggleMute(const std::string& uid, std::string_view place) {
-  std::vector<std::string> muted = profile().getMutedUids();
-  const bool mute = std::erase(muted, uid) == 0;
-  if (mute) muted.push_back(uid);
-  profile().setMutedUids(std::move(muted));
-  muteRemoteUsersAudio(uid, mute, place);
-  return mute;
-}
-
 void partyClass::rememberVoiceId(const partyMember& member) {
   auto ids = profile().getPartyUserAgoraIds();
   ids[member.uid] = member.id;
   profile().setPartyUserAgoraIds(std::move(ids));
+}
+
+/// An invitation can be accepted over any of them, and the party screen takes their place.
+void partyClass::closeOtherPanels() {
+  hub::removePrivateChat(config_);
+  for (const hub::Tab tab : {hub::Tab::friends, hub::Tab::shop}) {
+    if (const auto panel = hub::panelOf(config_, tab)) panel->remove();
+  }
 }
 
 void partyClass::showScreen(bool showWarning) {

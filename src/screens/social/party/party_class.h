@@ -33,11 +33,11 @@ class partyClass : public Component {
   bool isInParty() const { return isInParty_; }
   /// The number of members other than the player.
   int getNumberOfUsers() const;
-  const std::vector<partyMember>& GetCurrentPartyDetails() const { return members_; }
+  const std::vector<partyMember>& GetCurrentPartyDetails() const { return partyDetails_; }
   /// The player's own id is among them.
   std::vector<std::string> getCurrentPartyUserIDs() const;
-  /// Takes the server's roster, or without one ends the party, and brings up the party screen. It
-  /// does nothing outside a party.
+  /// Takes the server's roster, or without one ends the party and its voice chat, and brings up the
+  /// party screen. It does nothing outside a party.
   void SetCurrentPartyDetails(const Json& roster = {}, bool joinVoice = false);
   void onActorJoin(const Json& entry);
   void onActorLeave(const std::string& uid);
@@ -68,10 +68,7 @@ class partyClass : public Component {
   void joinAudioConv(const Json& rid = {}, bool open = false);
   /// Silences another player, or with the player's own id the microphone. `place` names the screen
   /// for the analytics. The muted list is left to the caller.
-  void muteRemoteUsersAudio(const std::string& uid, bool mute, std::string_view place = "party");
-  bool isMuted(const std::string& uid) const;
-  /// Mutes or unmutes, keeps the muted list, and answers whether the player is muted now.
-  bool toggleMute(const std::string& uid, std::string_view place = "party");
+  void muteRemoteUsersAudio(const std::string& uid, bool mute, std::string_view place);
 
  private:
   void createParty(std::function<void(const Json& rid)> onCreated);
@@ -82,10 +79,11 @@ class partyClass : public Component {
   void rememberVoiceId(const partyMember& member);
   void sendMessage(const std::string& msg, bool leftOrJoined);
   void sendJoinNotice();
+  void closeOtherPanels();
   void showScreen(bool showWarning = false);
   void showScreenAndRules();
 
-  std::vector<partyMember> members_;
+  std::vector<partyMember> partyDetails_;
   bool isInParty_ = false;
   std::vector<partyChatMessage> chat_;
 };

@@ -55,12 +55,12 @@ partyUiClass::partyUiClass(Config& config, const Group& group)
   const Rect messages{x - kWidth / 2, messagesTop, kWidth, slotsTop - kGap - messagesTop};
   startAt_ = {x, panel.bottom() - kStartRise};
 
-  const Callback addMore = bound(&partyUiClass::openFriendPicker);
   atlas_.newImageRect(group_, "messagebox",
                       {.at = messages.centre(), .w = messages.width, .h = messages.height});
   chat_ = std::make_unique<party::Chat>(config_, *this, Point{x, panel.top() + kInputY}, messages);
-  hint_ = config_.ui.open<party::Hint>(group_, messages, addMore);
-  slots_ = std::make_unique<party::MemberSlots>(config_, *this, Point{x, slotsTop}, addMore);
+  handAnimation(messages);
+  slots_ = std::make_unique<party::MemberSlots>(config_, *this, Point{x, slotsTop},
+                                                bound(&partyUiClass::openFriendPicker));
   borrowPublicChatButton(panel.top() - kPublicChatRow / 2);
   if (profile().isLoggedinUser()) config_.class_.WEBRTC->initLib();
 }
@@ -74,7 +74,7 @@ void partyUiClass::addFriendsBtn(bool warningPending) {
   const bool hasCompany = party && party->getNumberOfUsers() > 0;
   slots_->draw(party ? party->GetCurrentPartyDetails() : std::vector<partyMember>());
   addStartButton(hasCompany);
-  if (hasCompany) hint_->close();
+  if (hasCompany) destroyHandAnim();
 }
 
 void partyUiClass::setTextboxVisible(bool visible) { chat_->setInputVisible(visible); }
@@ -103,6 +103,12 @@ Rect partyUiClass::addPanel() {
       {.at = {0, top}, .w = screenWidth(), .h = screenHeight() - top, .anchor = kAnchorTopLeft});
   return {0, top, screenWidth(), bottom - top};
 }
+
+void partyUiClass::handAnimation(const Rect& area) {
+  hint_ = config_.ui.open<party::Hint>(group_, area, bound(&partyUiClass::openFriendPicker));
+}
+
+void partyUiClass::destroyHandAnim() { hint_->close(); }
 
 void partyUiClass::borrowPublicChatButton(double y) {
   const auto hub = gameList::getInstance(config_);

@@ -43,6 +43,8 @@ class partyUiClass : public SlidingPanel {
  private:
   /// Answers the room between the panel's top edge and the hub's tabs.
   Rect addPanel();
+  void handAnimation(const Rect& area);
+  void destroyHandAnim();
   void borrowPublicChatButton(double y);
   void restoreHub();
   void addStartButton(bool hasCompany);

@@ -12,6 +12,7 @@ namespace {
 constexpr int kCooldownSeconds = 4;
 constexpr std::size_t kPhrases = 9;
 constexpr Point kEmojiOffset{400, 0};
+constexpr double kRestingAlpha = 0.5;
 constexpr double kPickerPadding = 28;
 
 }  // namespace
@@ -22,8 +23,9 @@ Composer::Composer(Config& config, Owner& leader, const Group& parent, Point at,
       atlas_(textures().getTexture("globalChat")),
       parent_(parent),
       pickerArea_(pickerArea),
-      onPost_(std::move(onPost)) {
-  newButton(config_, {.parent = parent,
+      onPost_(std::move(onPost)),
+      buttons_(newGroup(parent)) {
+  newButton(config_, {.parent = buttons_,
                       .sheet = atlas_,
                       .defaultFrame = "clicktochatup",
                       .overFrame = "clicktochatdown",
@@ -32,14 +34,22 @@ Composer::Composer(Config& config, Owner& leader, const Group& parent, Point at,
                       .txtFontSize = globals().newLang == "de" ? 50.0 : 60.0,
                       .onPress = clickSound(),
                       .onRelease = bound(&Composer::selectMessagesPopup)});
-  newButton(config_, {.parent = parent,
+  newButton(config_, {.parent = buttons_,
                       .sheet = atlas_,
                       .defaultFrame = "emojiup",
                       .overFrame = "emojidown",
                       .at = at + kEmojiOffset,
                       .onPress = clickSound(),
                       .onRelease = bound(&Composer::postEmoji)});
-  countdown_ = newText(config_, parent, {.at = at - kEmojiOffset, .fontSize = 70, .color = kSun});
+  addDial(at - kEmojiOffset);
+}
+
+void Composer::addDial(Point at) {
+  dial_ = newGroup(parent_, at);
+  atlas_.newImageRect(dial_, "cooldown");
+  hand_ = atlas_.newImageRect(dial_, "cooldownhand");
+  countdown_ = newText(config_, dial_, {.fontSize = 70, .color = kSun});
+  dial_.setVisible(false);
 }
 
 void Composer::selectMessagesPopup() {
@@ -99,14 +109,18 @@ void Composer::post(const std::string& key, const Json& value) {
 }
 
 void Composer::showTimerText() {
-  const auto show = [this](int seconds) {
-    secondsLeft_ = seconds;
-    countdown_.setText(std::to_string(seconds));
-    countdown_.setVisible(seconds > 0);
-  };
-  show(kCooldownSeconds);
+  showSecondsLeft(kCooldownSeconds);
   every(
-      1000, [this, show] { show(secondsLeft_ - 1); }, kCooldownSeconds);
+      1000, [this] { showSecondsLeft(secondsLeft_ - 1); }, kCooldownSeconds);
+  hand_.setRotation(0);
+  animate(hand_, {.time = 1000 * kCooldownSeconds, .rotation = 360 * kCooldownSeconds});
+}
+
+void Composer::showSecondsLeft(int seconds) {
+  secondsLeft_ = seconds;
+  countdown_.setText(std::to_string(seconds));
+  dial_.setVisible(seconds > 0);
+  buttons_.setAlpha(seconds > 0 ? kRestingAlpha : 1);
 }
 
 }  // namespace quibbel::public_chat

@@ -24,13 +24,19 @@ class Composer : public Component {
   void postPhrase(int msgId, const std::string& phrase);
   void postEmoji();
   void post(const std::string& key, const Json& value);
+  void addDial(Point at);
   void showTimerText();
+  void showSecondsLeft(int seconds);
 
   Texture atlas_;
   Group parent_;
   Rect pickerArea_;
   std::function<void(const Json&)> onPost_;
   Group picker_;
+  Group buttons_;
+  /// The dial of the cool-down, with its turning hand and the seconds that are left.
+  Group dial_;
+  Image hand_;
   Text countdown_;
   int secondsLeft_ = 0;
 };

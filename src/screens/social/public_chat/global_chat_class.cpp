@@ -65,12 +65,15 @@ void globalChatClass::globalMessagesPopup(std::optional<double> yPoss) {
   } else {
     addLoginPrompt(composerAt);
   }
-  newRect(group_, {.at = listArea.centre(),
-                   .size = listArea.size(),
-                   .fill = kInk.withAlpha(0.55),
-                   .cornerRadius = 40});
+  createScrollView(listArea);
+}
+
+void globalChatClass::createScrollView(const Rect& area) {
+  newRect(
+      group_,
+      {.at = area.centre(), .size = area.size(), .fill = kInk.withAlpha(0.55), .cornerRadius = 40});
   list_ = std::make_unique<public_chat::PostList>(
-      config_, *this, group_, listArea,
+      config_, *this, group_, area,
       bound([this](const globalChatMessage& post) { public_chat::answerPartyPost(*this, post); }));
   for (const Json& record : profile().getGlobalChatParams()) list_->add(record);
 }

@@ -37,6 +37,7 @@ class globalChatClass : public Screen {
 
  private:
   Rect addFrame(double y);
+  void createScrollView(const Rect& area);
   void addLoginPrompt(Point at);
   void openLogin();
   void showOwnPost(const Json& record);

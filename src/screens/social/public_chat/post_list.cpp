@@ -16,9 +16,11 @@ constexpr double kRowHeight = 176;
 constexpr Point kPortraitAt{88, kRowHeight / 2};
 constexpr Point kNameAt{172, 42};
 constexpr Point kPhraseAt{172, 114};
-constexpr double kTextWidth = 470;
+constexpr double kTextWidth = 450;
 constexpr Size kPhrasePadding{22, 12};
-constexpr double kButtonInset = 146;
+constexpr double kButtonInset = 156;
+/// The party buttons are enlarged as a whole, so that their small captions can be read.
+constexpr double kButtonScale = 1.3;
 constexpr Point kBadgeInset{-80, -80};
 
 constexpr Color kOwnName = Color::hex(0x9BF2A8);
@@ -86,14 +88,17 @@ void PostList::addPartyButton(const Group& row, const globalChatMessage& post) {
   const bool invites = post.msgId == globalChatMessage::kInviteMe;
   const bool mayAnswer = profile().isLoggedinUser() && post.uid != profile().getUserID();
   const std::string art = invites ? "inviteparty" : "joinparty";
-  newButton(config_, {.parent = row,
+  const Group holder = newGroup(row, {rows_.width() - kButtonInset, kRowHeight / 2});
+  holder.setScale(kButtonScale);
+  const Size size = atlas_.getWidthHeight(art + "up") * (1 / kButtonScale);
+  newButton(config_, {.parent = holder,
                       .sheet = atlas_,
                       .defaultFrame = art + "up",
                       .overFrame = art + "down",
-                      .at = {rows_.width() - kButtonInset, kRowHeight / 2},
+                      .size = size,
                       .txt = invites ? "Invite me to a party" : "Join Party",
                       .txtFontSize = invites ? 30.0 : 35.0,
-                      .txtWidth = 210,
+                      .txtWidth = size.width,
                       .onPress = clickSound(),
                       .onRelease = bound([this, post, mayAnswer] {
                         if (mayAnswer) onPartyButton_(post);
