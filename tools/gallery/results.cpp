@@ -47,6 +47,7 @@ void shootFullTable(Tour& tour) {
   game.GameStateData_setcurrentDrawer("P901");
   game.GameStateData_setcurrentGuesser("P903");
   game.inter_Score_count = 3;
+  mia.profile().setCanShowInterscoreAdds(true);
   game.createInterScoreBoard({.drawerUid = "G902"});
   const auto board = inter_scoreBoard::getInstance(mia.config());
   mia.allowText("Ad will start in");

@@ -12,6 +12,8 @@
 #include "screens/results/turbo/turbo_game_class.h"
 #include "screens/results/watch_and_claim.h"
 #include "server/core/account.h"
+#include "server/game/sketchbook.h"
+#include "tests/support/easel.h"
 #include "tests/support/whole_game.h"
 #include "tools/gallery/tours.h"
 
@@ -56,15 +58,25 @@ void shootPrizeOffers(Tour& tour, Player& player) {
   player.tap("Congratulations!");
 }
 
+/// Saves a practice player's picture of the word, and answers the document's name.
+std::string saveSketch(Player& player, const std::string& word) {
+  const auto easel = test::Easel::setUp(player, false);
+  for (const std::string& code : server::Sketchbook().codes(word)) easel->drawing.draw(code);
+  std::string document = word + ".png";
+  player.engine().documents().write(document, easel->canvas->picture()->encodePng());
+  easel->close();
+  return document;
+}
+
 void shootGameOver(Tour& tour, Player& player) {
+  constexpr const char* kWords[] = {"house", "cat", "rocket", "fish", "flower"};
   std::vector<PlayerRow> rows;
   for (const ScoreRow& row : test::sampleScores(player, {56, 48, 41, 30, 17})) {
     rows.push_back({.uid = row.uid,
                     .nametoview = row.nametoview,
-                    .drawImage = "sketch.png",
+                    .drawImage = saveSketch(player, kWords[rows.size()]),
                     .score = row.score});
   }
-  player.engine().documents().write("sketch.png", player.picture(0.25)->encodePng());
   for (const bool christmas : {false, true}) {
     player.profile().setChristmasEvent(christmas);
     const auto board = gameOverClass::new_(
@@ -86,7 +98,6 @@ void shootTurboAndBubbles(Tour& tour, Player& player) {
                                              .newScore = game.getScore(),
                                              .previousScore = game.getPreviousRoundScore()});
   turbo->create();
-  game.adBarGroup().toFront();
   turbo->banners().isGuessedTransition("Mia", game::displayWord(player.config(), "house"));
   turbo->automaticTransition();
   tour.shoot(player, "turbo-guessed", 1400);

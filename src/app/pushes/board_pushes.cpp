@@ -1,6 +1,7 @@
 #include "app/pushes/board_pushes.h"
 
 #include "net/push_codes.h"
+#include "screens/game/game_class.h"
 #include "screens/results/inter_score_board.h"
 #include "screens/results/turbo/turbo_game_class.h"
 
@@ -25,8 +26,12 @@ void onTurboWordSelect(const PushContext& context, const Json& /*push*/) {
   if (const auto turbo = turboGameClass::getInstance(context.config)) turbo->group().toFront();
 }
 
-void onTurboReveal(const PushContext& context, const Json& /*push*/) {
-  if (const auto turbo = turboGameClass::getInstance(context.config)) turbo->automaticTransition();
+void onTurboReveal(const PushContext& context, const Json& push) {
+  const auto turbo = turboGameClass::getInstance(context.config);
+  if (!turbo) return;
+  const auto game = gameClass::getInstance(context.config);
+  if (game && push["score"]) game->setScore(scoreEntry::listFromJson(push["score"]));
+  turbo->automaticTransition();
 }
 
 void onTurboTurnEnd(const PushContext& context, const Json& push) {

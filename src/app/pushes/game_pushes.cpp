@@ -44,6 +44,7 @@ void onGameStart(const PushContext& context, const Json& push) {
   if (const auto earlier = gameClass::getInstance(context.config)) earlier->GameOver();
   gameParams params{.group = scene->view(), .isInParty = context.isInParty, .users = push["users"]};
   params.gameTime = push["gameTime"].asInt(params.gameTime);
+  if (push["noOfRounds"].number()) params.noOfRounds = push["noOfRounds"].asInt();
   gameClass::new_(context.config, params);
 }
 

@@ -2,7 +2,9 @@
 
 #include "screens/game/game_class.h"
 #include "screens/game/swap_word_class.h"
+#include "screens/game/turbo_mode.h"
 #include "screens/results/inter_score_board.h"
+#include "screens/results/turbo/turbo_game_class.h"
 
 namespace quibbel::game {
 
@@ -16,6 +18,9 @@ const Group& Boards::swapGroup() {
 void Boards::chooseWord(const Json& push) {
   // After a reconnection the offer comes again, and the board that is up would never give way.
   removeWordButtons();
+  if (const auto turbo = turboGameClass::getInstance(config_)) {
+    return announceOwnTurn(*turbo, push, bound([this, push] { swapWordClass::new_(config_, swapGroup())->create(push); }));
+  }
   const auto choice = swapWordClass::new_(config_, swapGroup());
   choice->create(push);
   choice->HideSwapWordClass();
@@ -23,6 +28,9 @@ void Boards::chooseWord(const Json& push) {
 }
 
 void Boards::waitTillSelect(const Json& push) {
+  if (const auto turbo = turboGameClass::getInstance(config_)) {
+    return announceNextDrawer(*turbo, push);
+  }
   const std::string drawer = push["Uid"].asString();
   if (drawer != announced_) removeWordButtons();
   createInterScoreBoard({.drawerUid = drawer, .drawerName = push["DN"].asString()});

@@ -14,9 +14,11 @@
 #include "screens/game/reveal.h"
 #include "screens/game/round.h"
 #include "screens/game/time_extension.h"
+#include "screens/game/turbo_mode.h"
 #include "screens/popups/popupui_class.h"
 #include "screens/results/reportplayer_class.h"
 #include "screens/results/scoreboard_class.h"
+#include "screens/results/turbo/turbo_game_class.h"
 
 namespace quibbel {
 namespace {
@@ -50,6 +52,7 @@ gameClass::gameClass(Config& config, const gameParams& params)
   reportStart();
   addCanvas();
   addAdSpace();
+  if (turboMode) game::openTurboOverlay(*this, params.noOfRounds);
 }
 
 gameClass::~gameClass() = default;
@@ -183,6 +186,9 @@ void gameClass::guessed(const guessLine& line) {
 void gameClass::gussedAnimation(const Json& push) {
   setKeyBoardVisibility(false);
   config_.dismissKeyboard();
+  if (const auto turbo = turboGameClass::getInstance(config_)) {
+    return game::announceOutcome(*turbo, push);
+  }
   game::revealWord(config_, push, gameTimer_);
 }
 

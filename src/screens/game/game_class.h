@@ -24,6 +24,9 @@ class Round;
 
 class gameClass : public Screen {
  public:
+  /// This edition plays no turbo games, whatever the server asks for.
+  static constexpr bool turboMode = false;
+
   /// Makes the live game screen. An earlier one is its scene's to remove.
   static std::shared_ptr<gameClass> new_(Config& config, const gameParams& params);
   static std::shared_ptr<gameClass> getInstance(Config& config);

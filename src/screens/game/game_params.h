@@ -1,6 +1,7 @@
 // The records with which the push router and the game scene drive the game screen.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "data/records.h"
@@ -17,6 +18,8 @@ struct gameParams {
   Json users;
   /// The length of a turn in seconds.
   int gameTime = 90;
+  /// For the turbo overlay.
+  std::optional<int> noOfRounds;
   bool turnBased = false;
   TurnPlayers turnBasedUsers;
   Json game_id;

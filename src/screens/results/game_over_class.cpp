@@ -95,10 +95,21 @@ void gameOverClass::create(ReturnCallback onReturn) {
 
   if (christmas) {
     addChristmasTrack();
-  } else if (profile().isLoggedinUser()) {
-    hub::localLeaderBoard(config_, group_, panel);
+  } else {
+    localLeaderBoard();
   }
   showAccountBox(*popupuiClass::replace(config_));
+}
+
+void gameOverClass::localLeaderBoard() {
+  if (!profile().isLoggedinUser() || !leaderBoardArea_) return;
+  hub::localLeaderBoard(config_, checkAndCreateFriendsGroup(), leaderBoardArea_.bounds());
+}
+
+const Group& gameOverClass::checkAndCreateFriendsGroup() {
+  friendsGroup_.remove();
+  if (group_) friendsGroup_ = newGroup(group_);
+  return friendsGroup_;
 }
 
 void gameOverClass::addDrawings(Point at) {
@@ -202,7 +213,8 @@ void gameOverClass::restartAsVip() {
   if (isCurrentScene(config_, MAINMENU_SCENE)) {
     config_.engine.scenes().removeScene(MAINMENU_SCENE);
     gotoMainMenu(config_);
-  } else if (const auto game = gameClass::getInstance(config_)) {
+  } else if (const auto game = gameClass::getInstance(config_);
+             game && isCurrentScene(config_, GAME_SCENE)) {
     game->changeForSubscription();
   }
   callIfSet(onReturn_, false);

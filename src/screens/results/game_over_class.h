@@ -34,6 +34,10 @@ class gameOverClass : public Screen {
 
   /// Builds the board, once. It stays until one of its buttons closes it.
   void create(ReturnCallback onReturn = {});
+  /// Draws the ranking of the player's friends, in place of one that is there. A guest has none.
+  void localLeaderBoard();
+  /// Answers a fresh group for the leaderboard's rows.
+  const Group& checkAndCreateFriendsGroup();
   bool checkIsFriend(std::string_view uid) const;
   void destroy() { close(); }
 
@@ -52,6 +56,7 @@ class gameOverClass : public Screen {
   ReturnCallback onReturn_;
   Texture atlas_;
   Image leaderBoardArea_;
+  Group friendsGroup_;
   Button returnButton_;
 };
 

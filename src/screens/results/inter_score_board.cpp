@@ -128,6 +128,7 @@ void inter_scoreBoard::addCountdown(Point at) {
 }
 
 void inter_scoreBoard::doSwapTransitionOfPlayer(bool isInParty) {
+  if (!ranking_) return;
   ranking_->showScores(results::withOwnFirstOnTie(
       params_.newScore.empty() ? params_.previousScore : params_.newScore, profile().getUserID()));
   if (!isFinal()) return;

@@ -67,6 +67,8 @@ class inter_scoreBoard : public Screen {
   void removeSelf() { close(); }
   bool isFinal() const { return params_.showReward; }
 
+  /// Counts the scores up and moves the rows. The final board then goes on to the game's end.
+  void doSwapTransitionOfPlayer(bool isInParty);
   /// One step of the countdown. From `dispTime` down it ticks, and the picker gets the word choice.
   void setCountDownText(int timer, std::optional<int> dispTime = {});
 
@@ -83,7 +85,6 @@ class inter_scoreBoard : public Screen {
  private:
   void announce();
   void addCountdown(Point at);
-  void doSwapTransitionOfPlayer(bool isInParty);
   void showAdCount();
   void handOverToWordChoice();
   void onClose() override;

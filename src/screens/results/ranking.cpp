@@ -95,10 +95,10 @@ void Ranking::showScores(std::vector<ScoreRow> order) {
 }
 
 void Ranking::countUp(const Row& row, int score) {
-  const int gain = score - row.scoreVal;
+  const int gain = gainOf(row.scoreVal, score);
   row.gain.setText("+" + pointsText(config_, gain));
   // A large gain outlasts its ticks, and its label then stays.
-  const int ticks = std::clamp(gain + 1, 1, kMostTicks);
+  const int ticks = std::clamp(gain, 0, kMostTicks - 1) + 1;
   for (int tick = 0; tick < ticks; ++tick) {
     after((tick + 1) * kTickTime, [this, row, score, shown = row.scoreVal + tick] {
       row.line->setScore(shown);

@@ -27,6 +27,10 @@ constexpr Point kDetails{0, 345};
 constexpr Point kSubmit{-228, 590};
 constexpr Point kCancel{228, 590};
 
+/// From a slot's middle.
+constexpr Point kName{0, 76};
+constexpr Size kNamePlate{252, 58};
+
 constexpr double kVeilAlpha = 0.9;
 constexpr double kPortraitShare = 0.84;
 constexpr Color kDimmedName{0.309, 0.309, 0.309};
@@ -83,19 +87,21 @@ void reportplayerClass::addSlot(const PlayerRow& player, Point at) {
   newPortrait(
       config_, slot, PlayerLook::of(player),
       {.at = {0, -32}, .size = side * kPortraitShare, .mask = "images/mask/avatarmasklobby.jpg"});
-  const Text name = newText(config_, slot,
-                            {.text = player.nametoview.empty() ? player.uid : player.nametoview,
-                             .at = {0, 76},
-                             .maxWidth = frame.width() * 0.8,
-                             .dontTransalte = true});
-  const Image selected = atlas_.newImageRect(slot, "selectedframe");
-  selected.setVisible(false);
-  slots_.push_back({.uid = player.uid, .selectedFrame = selected, .name = name});
   if (std::ranges::count(*params_.reportedList, player.uid) > 0) {
     atlas_.newImageRect(slot, "reportedframe");
   } else {
     frame.onTouchEnded(bound([this, uid = player.uid] { select(uid); }));
   }
+  const Shape plate = newRect(slot, {.at = kName, .size = kNamePlate, .fill = kLilac, .cornerRadius = kNamePlate.height / 2});
+  plate.setVisible(false);
+  const Text name = newText(config_, slot,
+                            {.text = player.nametoview.empty() ? player.uid : player.nametoview,
+                             .at = kName,
+                             .maxWidth = frame.width() * 0.8,
+                             .dontTransalte = true});
+  const Image selected = atlas_.newImageRect(slot, "selectedframe");
+  selected.setVisible(false);
+  slots_.push_back({.uid = player.uid, .selectedFrame = selected, .name = name, .namePlate = plate});
 }
 
 void reportplayerClass::select(const std::string& uid) {
@@ -103,6 +109,7 @@ void reportplayerClass::select(const std::string& uid) {
   for (const Slot& slot : slots_) {
     slot.selectedFrame.setVisible(slot.uid == uid);
     slot.name.setColor(slot.uid == uid ? kWhite : kDimmedName);
+    slot.namePlate.setVisible(slot.uid != uid);
   }
   updateSubmit();
 }

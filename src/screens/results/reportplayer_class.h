@@ -40,6 +40,8 @@ class reportplayerClass : public Screen {
     std::string uid;
     DisplayObject selectedFrame;
     Text name;
+    /// Lies under the name while that is grey.
+    DisplayObject namePlate;
   };
 
   void addSlot(const PlayerRow& player, Point at);

@@ -119,7 +119,7 @@ void rewardAnim::countCoins() {
   coins_.show();
   coins_.pop(200);
   after(700, [this] {
-    coins_.countTo(params_.game.myCoinCount + params_.game.coin,
+    coins_.countOn(params_.game.coin,
                    [this] { after(300, &rewardAnim::countTrophies); });
   });
 }
@@ -130,7 +130,7 @@ void rewardAnim::countTrophies() {
   addAmount(" + ", params_.hearts, kHearts, "heart");
   trophies_.show();
   trophies_.pop(50);
-  trophies_.countTo(params_.game.myTrophyCount + params_.game.trophy, [this] {
+  trophies_.countOn(params_.game.trophy, [this] {
     trophies_.settle(kSettledScale);
     after(50, [this] {
       hearts_.show();
@@ -141,7 +141,7 @@ void rewardAnim::countTrophies() {
 }
 
 void rewardAnim::countHearts() {
-  hearts_.countTo(params_.myHeartsCount + params_.hearts, [this] {
+  hearts_.countOn(params_.hearts, [this] {
     hearts_.settle(kSettledScale);
     after(1000, &rewardAnim::showOkay);
   });
@@ -172,7 +172,7 @@ void rewardAnim::showLevelUp() {
   playSound(AudioManager::MAINMENU_LEVEL_UP);
   coins_.show();
   coins_.pop();
-  hearts_.setValue(params_.myHeartsCount + params_.hearts);
+  hearts_.add(params_.hearts);
   hearts_.show();
   after(500, [this] {
     newText(config_, content_,
@@ -188,10 +188,10 @@ void rewardAnim::showLevelUp() {
 
 void rewardAnim::countLevelReward() {
   addAmount("", params_.heartLvl, kLevelHearts);
-  coins_.countTo(params_.game.myCoinCount + params_.game.coin, [this] {
+  coins_.countOn(params_.game.coin, [this] {
     hearts_.pop();
     coins_.settle(kSettledScale);
-    hearts_.countTo(params_.myHeartsCount + params_.hearts + params_.heartLvl, [this] {
+    hearts_.countOn(params_.heartLvl, [this] {
       hearts_.settle(kSettledScale);
       after(1500, &rewardAnim::finish);
     });

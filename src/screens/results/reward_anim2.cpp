@@ -105,7 +105,6 @@ void rewardAnim2::reveal(const Prize& prize) {
 }
 
 void rewardAnim2::countCoins(int amount, Callback onDone) {
-  coinsCounted_ += amount;
   reveal(coinPrize_);
   coins_.show();
   coins_.pop(200);
@@ -113,8 +112,8 @@ void rewardAnim2::countCoins(int amount, Callback onDone) {
     coins_.settle();
     onDone();
   };
-  after(300, [this, settle] {
-    coins_.countTo(params_.myCoinCount + coinsCounted_, [this, settle] { after(300, settle); });
+  after(300, [this, amount, settle] {
+    coins_.countOn(amount, [this, settle] { after(300, settle); });
   });
 }
 
@@ -122,7 +121,7 @@ void rewardAnim2::countTrophies() {
   reveal(trophyPrize_);
   trophies_.show();
   trophies_.pop(50);
-  trophies_.countTo(params_.myTrophyCount + params_.trophy, [this] {
+  trophies_.countOn(params_.trophy, [this] {
     trophies_.settle();
     after(kStepPause, &rewardAnim2::fillExperience);
   });
@@ -172,7 +171,7 @@ void rewardAnim2::countHearts() {
   reveal(heartPrize_);
   hearts_.show();
   hearts_.pop(50);
-  hearts_.countTo(params_.powerUpsCount + params_.powerUpsLvl, [this] {
+  hearts_.countOn(params_.powerUpsLvl, [this] {
     hearts_.settle();
     showContinue();
   });

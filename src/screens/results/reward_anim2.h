@@ -3,7 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string_view>
 
 #include "core/screen.h"
@@ -57,7 +56,6 @@ class rewardAnim2 : public Screen {
   results::RewardCounter coins_;
   results::RewardCounter trophies_;
   results::RewardCounter hearts_;
-  int coinsCounted_ = 0;
   bool leaving_ = false;
 };
 

@@ -25,7 +25,7 @@ constexpr double kFillTime = 1000;
 }  // namespace
 
 RewardCounter::RewardCounter(Screen& screen, Currency currency, int value)
-    : Component(screen.config(), screen), currency_(currency), group_(newGroup(screen.group())) {
+    : Component(screen.config(), screen), currency_(currency), total_(value), group_(newGroup(screen.group())) {
   const int column = static_cast<int>(currency);
   const Image base = textures().getTexture("gameScreen").newImageRect(group_, kBases[column]);
   group_.setPosition({screenCentre().x + (column - 1) * kCounterPitch,
@@ -44,12 +44,18 @@ void RewardCounter::scaleTo(double scale, double delay) {
   scaling_ = animate(group_, {.time = kPopTime, .delay = delay, .scale = scale});
 }
 
-void RewardCounter::countTo(int target, Callback onDone) {
+void RewardCounter::add(int amount) {
+  total_ = boundedSum(total_, amount);
+  number_.setText(std::to_string(total_));
+}
+
+void RewardCounter::countOn(int amount, Callback onDone) {
+  total_ = boundedSum(total_, amount);
   config_.ui.open<rewardCollectAnim>(effectParams{.at = number_.localToContent({}),
                                                   .collectCoin = currency_ == Currency::coins,
                                                   .collectTrophy = currency_ == Currency::trophies,
                                                   .collectHearts = currency_ == Currency::hearts});
-  countUp(*this, number_, target, [endSound = startSound(), onDone = std::move(onDone)] {
+  countUp(*this, number_, total_, [endSound = startSound(), onDone = std::move(onDone)] {
     endSound();
     callIfSet(onDone);
   });

@@ -16,13 +16,14 @@ class RewardCounter : public Component {
  public:
   RewardCounter(Screen& screen, Currency currency, int value);
 
-  void setValue(int value) const { number_.setText(std::to_string(value)); }
+  /// Shows the new total at once.
+  void add(int amount);
   void show() const { group_.setVisible(true); }
   void pop(double delay = 0) { scaleTo(1.2, delay); }
   /// Also calls off a pop that has not finished.
   void settle(double scale = 1) { scaleTo(scale, 0); }
-  /// Counts with the currency's own burst and sound.
-  void countTo(int target, Callback onDone);
+  /// Counts up to the new total, with the currency's own burst and sound.
+  void countOn(int amount, Callback onDone);
 
  private:
   void scaleTo(double scale, double delay);
@@ -30,6 +31,7 @@ class RewardCounter : public Component {
   Callback startSound();
 
   Currency currency_;
+  int total_;
   Group group_;
   Text number_;
   Transition scaling_;

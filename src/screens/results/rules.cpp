@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "data/catalogue.h"
 
@@ -27,6 +28,11 @@ std::string roundLabel(int board, int players) {
 
 bool isAdRound(int board, int players) { return players > 2 && board > players / 2; }
 
-int nextLevel(int level) { return level == Catalogue::kTopLevel ? level : level + 1; }
+int boundedSum(std::int64_t a, std::int64_t b) {
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(std::clamp<std::int64_t>(a + b, Limits::min(), Limits::max()));
+}
+
+int nextLevel(int level) { return level >= Catalogue::kTopLevel ? level : level + 1; }
 
 }  // namespace quibbel::results

@@ -1,6 +1,7 @@
 // The rules of the score boards and of a game's end that need no display.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,11 @@ std::string roundLabel(int board, int players);
 /// Whether a game has gone on long enough for an ad between its rounds.
 bool isAdRound(int board, int players);
 
+/// A sum of the server's figures, which stops at the ends of the range.
+int boundedSum(std::int64_t a, std::int64_t b);
+
+inline int gainOf(std::int64_t before, std::int64_t now) { return boundedSum(now, -before); }
+
 /// The level on the right of the experience bar.
 int nextLevel(int level);
 
@@ -34,7 +40,7 @@ struct ReturnAdRule {
   int frequency = 1;
 
   bool isNewUser() const { return gamesCount < afterGames; }
-  bool isDue() const { return on && !isNewUser() && frequency != 0 && gamesCount % frequency == 0; }
+  bool isDue() const { return on && !isNewUser() && frequency > 0 && gamesCount % frequency == 0; }
 };
 
 }  // namespace quibbel::results

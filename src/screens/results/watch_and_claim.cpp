@@ -144,7 +144,11 @@ void WatchAndClaim::addButtons(Rect art) {
                                      .at = {art.centre().x, art.bottom() + 150},
                                      .onPress = clickSound(),
                                      .onRelease = bound(&WatchAndClaim::showAdsToClaimAvatar)});
-  animate(claimButton_,
+  scalingAnimation(claimButton_);
+}
+
+void WatchAndClaim::scalingAnimation(const DisplayObject& object) {
+  animate(object,
           {.time = kPulseTime, .scale = 1.05, .easing = Easing::continuousLoop, .iterations = 0});
 }
 

@@ -46,6 +46,7 @@ class WatchAndClaim : public Screen {
  private:
   void addPrize();
   void addButtons(Rect art);
+  void scalingAnimation(const DisplayObject& object);
   void showAdsToClaimAvatar();
   void claim();
   void apologise();

@@ -1,5 +1,6 @@
 // The Game Over board and the turbo overlay, which no screen opens.
 #include "app/pushes/board_pushes.h"
+#include "app/pushes/game_pushes.h"
 #include "core/scene_names.h"
 #include "data/profile_manager.h"
 #include "engine/device/recording_device.h"
@@ -9,6 +10,8 @@
 #include "screens/game/game_class.h"
 #include "screens/game/hints.h"
 #include "screens/game/round.h"
+#include "screens/game/swap_word_class.h"
+#include "screens/game/turbo_mode.h"
 #include "screens/results/game_over_class.h"
 #include "screens/results/turbo/turbo_game_class.h"
 #include "tests/support/journey.h"
@@ -65,15 +68,17 @@ class TurboOverlay : public Journey {
  protected:
   TurboOverlay() {
     game.playerWhoGoingtoGuess({.Uid = "P901", .gw = "house"});
-    turbo->create();
-    game.adBarGroup().toFront();
+  }
+
+  std::shared_ptr<turboGameClass> openOverlay() {
+    EXPECT_FALSE(turboGameClass::getInstance(player.config())) << "no game makes one by itself";
+    game::openTurboOverlay(game, {});
+    return turboGameClass::getInstance(player.config());
   }
 
   Player& player = world.addPlayer({.name = "Mia", .language = "en"});
   gameClass& game = stageGame(player, sampleScores(player, {0, 0}));
-  std::shared_ptr<turboGameClass> turbo = turboGameClass::new_(
-      player.config(),
-      {.group = game.mainGroup(), .newScore = game.getScore(), .previousScore = game.getScore()});
+  std::shared_ptr<turboGameClass> turbo = openOverlay();
   results::TurboBanners& banners = turbo->banners();
 };
 
@@ -99,6 +104,29 @@ TEST_F(TurboOverlay, CountsDownToTheWordChoiceAndThenToTheTurn) {
 
   banners.nextRoundStartsInTransition();
   player.waitFor("Final Round starts in ");
+}
+
+TEST_F(TurboOverlay, StandsInForTheRevealAndTheBetweenRoundsBoard) {
+  const PushContext context{player.config(), player.uid()};
+  for (const auto& [guesser, headline] : {std::pair(Json(player.uid()), "Mia guessed the word"),
+                                          {Json("P903"), "You missed the word"},
+                                          {Json(), "Word not Guessed"}}) {
+    onReveal(context, Json::object({{"Word", "house"}, {"Gid", guesser}, {"Did", "P901"}, {"guesserName", "Mia"}}));
+    world.advance(1500);
+    EXPECT_TRUE(player.sees(headline)) << headline;
+  }
+  game.clearAfterEveryRound();
+  onWordSelect(context, Json::object({{"Uid", player.uid()}, {"dw", "house"}}));
+  world.advance(1000);
+  EXPECT_TRUE(swapWordClass::getInstance(player.config())->group().isVisible());
+  EXPECT_FALSE(player.sees("Word not Guessed"));
+
+  game.removeWordButtons();
+  onWordSelect(context, Json::object({{"Uid", "P901"}, {"DN", "Leo"}}));
+  player.waitFor("Final Round starts in ");
+  turbo->setCountDownText(4);
+  player.waitFor("Leo is picking the word");
+  EXPECT_FALSE(player.sees("scoretitle"));
 }
 
 TEST_F(TurboOverlay, AnnouncesTheGamesEndWithOrWithoutABannerBefore) {

@@ -42,6 +42,7 @@ TurboBanners::TurboBanners(Screen& overlay, int noOfRounds)
 void TurboBanners::build(Kind kind, std::string_view frame, const std::string& headline,
                          const std::string& word) {
   const auto game = gameClass::getInstance(config_);
+  slide_.cancel();
   banner_.remove();
   kind_ = kind;
   banner_ = newGroup(game && game->adBarGroup() ? game->adBarGroup() : stage().root(),

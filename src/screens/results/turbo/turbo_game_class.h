@@ -1,5 +1,5 @@
 // The game screen's companion in a turbo game: a score board that slides in from the right edge,
-// and banners that announce each turn. This edition plays no turbo games, so nothing makes one.
+// and banners that announce each turn. Only a game in `turboMode` makes one.
 #pragma once
 
 #include <memory>
