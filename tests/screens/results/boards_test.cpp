@@ -57,6 +57,7 @@ TEST_F(BetweenRounds, TheAdCountGivesWayToTheRoundsAndNeitherRunsBelowZero) {
       {.name = "Mia", .account = [](server::Account& account) { account.statistics.games = 40; }});
   const auto scores = sampleScores(mia, {3, 2, 1});
   stageGame(mia, scores).inter_Score_count = 1;
+  mia.profile().setCanShowInterscoreAdds(true);
   mia.allowText("Ad will start in");
   const auto board = open(mia, {.newScore = scores, .previousScore = scores});
   for (const auto& [pushed, shown] :
@@ -65,6 +66,15 @@ TEST_F(BetweenRounds, TheAdCountGivesWayToTheRoundsAndNeitherRunsBelowZero) {
     EXPECT_TRUE(mia.sees(shown)) << pushed;
     EXPECT_EQ(mia.sees("Ad will start in"), pushed > 11);
   }
+}
+
+TEST_F(BetweenRounds, ScoresAtTheEndsOfTheRangeDoNotWrapRound) {
+  Player& mia = world.addPlayer({.name = "Mia", .language = "en"});
+  const auto before = sampleScores(mia, {-2'000'000'000});
+  stageGame(mia, before);
+  open(mia, {.newScore = sampleScores(mia, {2'000'000'000}), .previousScore = before});
+  mia.waitFor("+2147483647 pts");
+  mia.waitFor("2000000000 pts");
 }
 
 TEST_F(BetweenRounds, TheFinalBoardReplacesALiveOneAndEndsWithoutTheOwnRow) {
