@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/io/documents.h"
 #include "engine/scene/bitmap.h"
+#include "net/routes.h"
 #include "screens/game/game_class.h"
 #include "screens/game/hints.h"
 #include "screens/game/round.h"
@@ -14,6 +15,7 @@
 #include "screens/game/turbo_mode.h"
 #include "screens/results/game_over_class.h"
 #include "screens/results/turbo/turbo_game_class.h"
+#include "screens/rewards/seasonal_tracks.h"
 #include "tests/support/journey.h"
 #include "tests/support/whole_game.h"
 
@@ -62,6 +64,25 @@ TEST_F(GameOverBoard, HoldsThePlayerOnTheChristmasTrackForThreeSeconds) {
   world.advance(3000);
   player.tap("Return to Lobby");
   EXPECT_EQ(returns, 1);
+}
+
+TEST_F(GameOverBoard, FreeVipFromTheTrackUnlocksEverythingAndReturnsOnce) {
+  world.server().script(std::string(routes::updateChristmasDetails),
+                        Json::object({{"christLevel", 26}, {"christNoOfGames", 0}, {"reward", "FreeVip"}, {"val", "FREEVIP"}}));
+  world.server().script(std::string(routes::getFreeVip), Json::object());
+  player.profile().setChristmasEvent(true);
+  player.profile().setChristmasDetails({25, 5});
+  player.profile().setcurrentavatar("c7");
+  open();
+  player.waitFor("shineh");
+  player.tap("Apply");
+  player.waitFor("Awesome!");
+  EXPECT_TRUE(player.profile().getIsPremium());
+  EXPECT_TRUE(player.profile().getDrawTools().contains("D9"));
+  player.tap("Awesome!");
+  player.waitFor("playup");
+  EXPECT_EQ(returns, 1);
+  EXPECT_FALSE(christmasClass::getInstance(player.config()));
 }
 
 class TurboOverlay : public Journey {
