@@ -19,7 +19,9 @@ void Boards::chooseWord(const Json& push) {
   // After a reconnection the offer comes again, and the board that is up would never give way.
   removeWordButtons();
   if (const auto turbo = turboGameClass::getInstance(config_)) {
-    return announceOwnTurn(*turbo, push, bound([this, push] { swapWordClass::new_(config_, swapGroup())->create(push); }));
+    return announceOwnTurn(*turbo, push, bound([this, push] {
+      swapWordClass::new_(config_, swapGroup())->create(push);
+    }));
   }
   const auto choice = swapWordClass::new_(config_, swapGroup());
   choice->create(push);

@@ -14,6 +14,7 @@ void openTurboOverlay(gameClass& game, std::optional<int> noOfRounds) {
                                        .previousScore = game.getScore(),
                                        .noOfRounds = noOfRounds})
       ->create();
+  game.adBarGroup().toFront();
 }
 
 void announceOwnTurn(turboGameClass& turbo, const Json& push, Callback openWordChoice) {

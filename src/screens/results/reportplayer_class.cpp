@@ -92,7 +92,9 @@ void reportplayerClass::addSlot(const PlayerRow& player, Point at) {
   } else {
     frame.onTouchEnded(bound([this, uid = player.uid] { select(uid); }));
   }
-  const Shape plate = newRect(slot, {.at = kName, .size = kNamePlate, .fill = kLilac, .cornerRadius = kNamePlate.height / 2});
+  const Shape plate = newRect(
+      slot,
+      {.at = kName, .size = kNamePlate, .fill = kLilac, .cornerRadius = kNamePlate.height / 2});
   plate.setVisible(false);
   const Text name = newText(config_, slot,
                             {.text = player.nametoview.empty() ? player.uid : player.nametoview,
@@ -101,7 +103,8 @@ void reportplayerClass::addSlot(const PlayerRow& player, Point at) {
                              .dontTransalte = true});
   const Image selected = atlas_.newImageRect(slot, "selectedframe");
   selected.setVisible(false);
-  slots_.push_back({.uid = player.uid, .selectedFrame = selected, .name = name, .namePlate = plate});
+  slots_.push_back(
+      {.uid = player.uid, .selectedFrame = selected, .name = name, .namePlate = plate});
 }
 
 void reportplayerClass::select(const std::string& uid) {

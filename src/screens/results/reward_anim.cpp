@@ -108,7 +108,7 @@ void rewardAnim::showPlace() {
 
 void rewardAnim::fillExperience() {
   playSound(AudioManager::RANK);
-  newFigure(config_, content_, placeText(config_, params_.game.rank), kPlace, 96, kSun);
+  newFigure(config_, content_, placeText(config_, params_.game.rank), kPlace, 78, kSun);
   experienceGain_ =
       newFigure(config_, content_, "+" + std::to_string(params_.game.addedXp), kExperienceGain, 48);
   experience_->fill([this] { after(200, &rewardAnim::countCoins); });
@@ -119,8 +119,7 @@ void rewardAnim::countCoins() {
   coins_.show();
   coins_.pop(200);
   after(700, [this] {
-    coins_.countOn(params_.game.coin,
-                   [this] { after(300, &rewardAnim::countTrophies); });
+    coins_.countOn(params_.game.coin, [this] { after(300, &rewardAnim::countTrophies); });
   });
 }
 

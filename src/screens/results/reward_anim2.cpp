@@ -112,9 +112,8 @@ void rewardAnim2::countCoins(int amount, Callback onDone) {
     coins_.settle();
     onDone();
   };
-  after(300, [this, amount, settle] {
-    coins_.countOn(amount, [this, settle] { after(300, settle); });
-  });
+  after(300,
+        [this, amount, settle] { coins_.countOn(amount, [this, settle] { after(300, settle); }); });
 }
 
 void rewardAnim2::countTrophies() {

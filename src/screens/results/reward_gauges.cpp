@@ -25,7 +25,10 @@ constexpr double kFillTime = 1000;
 }  // namespace
 
 RewardCounter::RewardCounter(Screen& screen, Currency currency, int value)
-    : Component(screen.config(), screen), currency_(currency), total_(value), group_(newGroup(screen.group())) {
+    : Component(screen.config(), screen),
+      currency_(currency),
+      total_(value),
+      group_(newGroup(screen.group())) {
   const int column = static_cast<int>(currency);
   const Image base = textures().getTexture("gameScreen").newImageRect(group_, kBases[column]);
   group_.setPosition({screenCentre().x + (column - 1) * kCounterPitch,

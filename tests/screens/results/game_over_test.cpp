@@ -68,7 +68,10 @@ TEST_F(GameOverBoard, HoldsThePlayerOnTheChristmasTrackForThreeSeconds) {
 
 TEST_F(GameOverBoard, FreeVipFromTheTrackUnlocksEverythingAndReturnsOnce) {
   world.server().script(std::string(routes::updateChristmasDetails),
-                        Json::object({{"christLevel", 26}, {"christNoOfGames", 0}, {"reward", "FreeVip"}, {"val", "FREEVIP"}}));
+                        Json::object({{"christLevel", 26},
+                                      {"christNoOfGames", 0},
+                                      {"reward", "FreeVip"},
+                                      {"val", "FREEVIP"}}));
   world.server().script(std::string(routes::getFreeVip), Json::object());
   player.profile().setChristmasEvent(true);
   player.profile().setChristmasDetails({25, 5});
@@ -87,9 +90,7 @@ TEST_F(GameOverBoard, FreeVipFromTheTrackUnlocksEverythingAndReturnsOnce) {
 
 class TurboOverlay : public Journey {
  protected:
-  TurboOverlay() {
-    game.playerWhoGoingtoGuess({.Uid = "P901", .gw = "house"});
-  }
+  TurboOverlay() { game.playerWhoGoingtoGuess({.Uid = "P901", .gw = "house"}); }
 
   std::shared_ptr<turboGameClass> openOverlay() {
     EXPECT_FALSE(turboGameClass::getInstance(player.config())) << "no game makes one by itself";
@@ -132,7 +133,9 @@ TEST_F(TurboOverlay, StandsInForTheRevealAndTheBetweenRoundsBoard) {
   for (const auto& [guesser, headline] : {std::pair(Json(player.uid()), "Mia guessed the word"),
                                           {Json("P903"), "You missed the word"},
                                           {Json(), "Word not Guessed"}}) {
-    onReveal(context, Json::object({{"Word", "house"}, {"Gid", guesser}, {"Did", "P901"}, {"guesserName", "Mia"}}));
+    onReveal(context,
+             Json::object(
+                 {{"Word", "house"}, {"Gid", guesser}, {"Did", "P901"}, {"guesserName", "Mia"}}));
     world.advance(1500);
     EXPECT_TRUE(player.sees(headline)) << headline;
   }

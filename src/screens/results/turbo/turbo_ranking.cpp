@@ -105,7 +105,8 @@ void TurboRanking::countUp(Row& row, int score) {
   row.gain.setVisible(true);
   row.count.cancel();
   const auto tick = [this, &row, score, ticks = std::make_shared<int>(0)] {
-    const int shown = ++*ticks == kMostTicks ? score : std::min(boundedSum(row.scoreVal, *ticks), score);
+    const int shown =
+        ++*ticks == kMostTicks ? score : std::min(boundedSum(row.scoreVal, *ticks), score);
     row.score.setText(pointsText(config_, shown));
     if (shown != score) return;
     row.count.cancel();
