@@ -57,7 +57,7 @@ GuessFeed::Entry GuessFeed::entryFor(const guessLine& line) const {
 }
 
 Group GuessFeed::newLine(const Entry& entry) const {
-  const Group line = newGroup(group_, {0, kLineHeight / 2});
+  Group line = newGroup(group_, {0, kLineHeight / 2});
   const Text text = newText(config_, line,
                             {.text = entry.text,
                              .at = {kBubblePadding, -1},

@@ -62,7 +62,7 @@ void GuessInput::addGuessBar(const RoundSetup& setup) {
 }
 
 Group GuessInput::addPrompt(Point centre, double width) {
-  const Group prompt = newGroup(group_, centre);
+  Group prompt = newGroup(group_, centre);
   newText(config_, prompt,
           {.text = "TYPE HERE", .fontSize = 40, .color = kLilac, .maxWidth = width - 140});
   const Text cursor = createText(config_, prompt, "-", {-width / 2 + 36, 8}, kFontSize);

@@ -21,7 +21,7 @@ Group newVoiceList(Config& config, const Group& parent, const std::vector<Player
   const Texture atlas = config.libs.TEXTURE_MANAGER->getTexture("gameScreen");
   const std::vector<std::string> muted = profile.getMutedUids();
   const double width = config.engine.stage().width() / 4;
-  const Group list = newGroup(parent, {3 * width, top});
+  Group list = newGroup(parent, {3 * width, top});
 
   double y = kRowHeight / 2;
   for (const PlayerRow& player : players) {
