@@ -74,7 +74,7 @@ void Rooms::leave(const std::string& uid) {
   Room* room = find(uid);
   if (room == nullptr) return;
   // Copies, since the seat that `uid` may refer to is about to go.
-  const std::string player = uid;
+  const std::string player = uid;  // NOLINT(performance-unnecessary-copy-initialization)
   const std::string id = room->id();
   const bool wasOver = room->isOver();
   room->unseat(player);
