@@ -81,6 +81,7 @@ Json Logins::signUp(const Request& request) {
 
   Account& account = context_.accounts.createRegistered(name);
   takeProgress(account, guest);
+  account.blocked = guest.blocked;
   duels_.transfer(guest.uid, account.uid);
   context_.database.execute(
       "INSERT INTO logins (uid, name, email, password) VALUES (?, ?, ?, ?)",

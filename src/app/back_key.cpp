@@ -6,6 +6,7 @@
 #include "screens/hub/game_list.h"
 #include "screens/hub/lobby_class.h"
 #include "screens/hub/neighbours.h"
+#include "screens/menu/profile/profile_class.h"
 #include "screens/popups/popupui_class.h"
 #include "screens/rewards/achievement_class.h"
 #include "screens/scenes.h"
@@ -25,11 +26,16 @@ void BackKey::handle(const KeyEvent& key) {
     if (const auto lobby = lobbyClass::getinstance(config_)) lobby->quit();
   } else if (globals().toGameList) {
     closePanels();
-  } else if (globals().toMainMenu) {
+  } else if (globals().toMainMenu && !isMenuBare()) {
     closeHub();
   } else if (globals().canExitApp && !question_) {
     askToQuit();
   }
+}
+
+bool BackKey::isMenuBare() const {
+  const auto list = gameList::getInstance(config_);
+  return !(list && list->group().isVisible()) && !profileClass::getInstance(config_);
 }
 
 void BackKey::closePanels() {
@@ -43,14 +49,12 @@ void BackKey::closePanels() {
 void BackKey::closeHub() {
   const auto list = gameList::getInstance(config_);
   if (list && !list->lumbroPopUpOpen) list->remove();
-  hub::removeProfileScreen(config_);
+  profileClass::removeLive(config_);
   popupuiClass::destroyCurrent(config_);
 }
 
 void BackKey::askToQuit() {
-  // Answering takes the whole pop-up away, so the question must not share that of a ban.
-  auto popup = popupuiClass::currentOrNew(config_);
-  if (popup->showsBan()) popup = popupuiClass::new_(config_);
+  const auto popup = popupuiClass::currentOrNew(config_);
   question_ = popup->group();
   popup->QuitPopUP({.yesFun = bound([this] { config_.engine.device().exit(); })});
 }

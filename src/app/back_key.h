@@ -14,6 +14,8 @@ class BackKey : public Component {
 
  private:
   void handle(const KeyEvent& key);
+  /// The hub that waits hidden behind the menu is nothing that the player could want closed.
+  bool isMenuBare() const;
   void closePanels();
   void closeHub();
   void askToQuit();

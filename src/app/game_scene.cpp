@@ -1,10 +1,10 @@
 #include "app/game_scene.h"
 
+#include "app/reloader.h"
 #include "core/config.h"
 #include "engine/engine.h"
 #include "engine/scene/shape.h"
 #include "engine/scene/stage.h"
-#include "net/networker.h"
 #include "screens/hub/game_list.h"
 #include "screens/turns/turn_start.h"
 #include "ui/spinner_class.h"
@@ -32,7 +32,7 @@ void GameScene::create() {
     cover.remove();
     if (spinner) spinner->removeSelf();
   });
-  config_.class_.NETWORKER->setGameCallBack({.isInParty = given.isInParty});
+  config_.ui.state<Reloader>().installPushRouter(given.isInParty);
   // The game screen ends with this scene's view.
   if (given.isItTurnBasedMode) turns::startTurn(config_, view(), given);
 }

@@ -14,6 +14,7 @@
 #include "engine/scene/stage.h"
 #include "net/networker.h"
 #include "screens/menu/sign_in/auth_handler.h"
+#include "screens/menu/account/rules.h"
 #include "screens/menu/title.h"
 #include "screens/popups/popupui_class.h"
 #include "screens/social/voice/webrtc.h"
@@ -75,7 +76,7 @@ void LoadingScene::prepareProfile() {
   if (config_.globals.developerMode) profile_.setAudio(false);
   AudioManager& audio = *config_.libs.AUDIO_MANAGER;
   profile_.getAudio() ? audio.unMuteAll() : audio.muteAll();
-  if (!isAccountId(profile_.getUserID())) {
+  if (!account::isAccountId(profile_.getUserID())) {
     profile_.setUserID("t" + std::to_string(config_.engine.random().between(1000, 99999)));
     profile_.setUpdatedUserOrNot(false);
   }

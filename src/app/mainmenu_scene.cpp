@@ -26,9 +26,8 @@ void MainmenuScene::create() {
   config_.globals.canExitApp = true;
   globalChatClass::destroyCurrent(config_);
   config_.engine.scenes().removeHidden();
-  DisplayObject cover;
   if (given.gotoLobby) {
-    cover = newBackdrop(config_, config_.engine.stage().root());
+    cover_ = newBackdrop(config_, config_.engine.stage().root());
     spinnerClass::new_(config_);
   }
   for (const auto* atlas : {"reportplayer", "scoreboard", "gameScreen", "endGamePopups"}) {
@@ -37,9 +36,9 @@ void MainmenuScene::create() {
   if (mustUpdate()) {
     config_.class_.NETWORKER->showAppUpdateAvailable({.criticalUp = true});
   } else {
-    openPanel(given, cover);
+    openPanel(given);
   }
-  if (!config_.ui.state<Reloader>().isWaiting()) config_.class_.NETWORKER->setGameCallBack();
+  config_.ui.state<Reloader>().installPushRouter();
   partyClass::new_(config_);
 }
 
@@ -52,6 +51,7 @@ void MainmenuScene::didShow() {
 void MainmenuScene::willHide() { config_.engine.scenes().removeScene(MAINMENU_SCENE); }
 
 void MainmenuScene::onClose() {
+  cover_.remove();
   if (const auto hub = gameList::getInstance(config_)) hub->remove();
   for (const auto* atlas : {"friends", "party", "profile", "shop"}) {
     config_.libs.TEXTURE_MANAGER->destroyTexture(atlas);
@@ -64,14 +64,14 @@ bool MainmenuScene::mustUpdate() const {
   return globals.mandateUpdate && globals.keyVerCode > globals.APP_VERSION_CODE;
 }
 
-void MainmenuScene::openPanel(const mainMenuSceneParams& params, const DisplayObject& cover) {
+void MainmenuScene::openPanel(const mainMenuSceneParams& params) {
   lobbyClass::destroyLive(config_);
   if (const auto earlier = entry::getInstance(config_)) earlier->destroy();
   const auto panel = entry::new_(config_, view());
   panel->create({.fromLoading = params.fromLoading,
                  .gotoLobby = params.gotoLobby,
                  .toGameList = params.toGameList,
-                 .removeBackGround = cover,
+                 .removeBackGround = cover_,
                  .isHeInParty = config_.class_.PROFILE_MANAGER->get_amI_inParty()});
   if (params.toRealTimeGameList) panel->playBtnFunc();
   if (!params.toGameList) return;

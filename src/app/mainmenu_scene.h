@@ -17,9 +17,11 @@ class MainmenuScene : public Scene {
   void onClose() override;
 
   bool mustUpdate() const;
-  void openPanel(const mainMenuSceneParams& params, const DisplayObject& cover);
+  void openPanel(const mainMenuSceneParams& params);
 
   Config& config_;
+  /// Lies above the scenes while the player is taken back into a game.
+  DisplayObject cover_;
 };
 
 }  // namespace quibbel

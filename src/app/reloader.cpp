@@ -38,6 +38,10 @@ void Reloader::cancel() {
   callbacks_.clear();
 }
 
+void Reloader::installPushRouter(bool isInParty) const {
+  if (!waiting_) networker().setGameCallBack({.isInParty = isInParty});
+}
+
 void Reloader::connect() {
   replyTimeout_.cancel();
   networker().justDisconnect();
@@ -107,7 +111,7 @@ void Reloader::tidyMainMenu() {
 void Reloader::finish() {
   waiting_ = false;
   showProgress("Connected");
-  networker().setGameCallBack();
+  installPushRouter();
   spinnerClass::removeAllInstance(config_);
   if (const auto lobby = lobbyClass::getinstance(config_)) {
     lobby->quit(true);
@@ -117,8 +121,7 @@ void Reloader::finish() {
 }
 
 void Reloader::showProgress(std::string_view text) {
-  const auto popup = popupuiClass::getInstance(config_);
-  if (popup && !popup->showsBan()) popup->changeText(translate(text));
+  if (const auto popup = popupuiClass::getInstance(config_)) popup->changeText(translate(text));
 }
 
 }  // namespace quibbel

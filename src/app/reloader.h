@@ -19,8 +19,9 @@ class Reloader : public Component {
   void reload(Callback callback);
   /// Gives up, for when the loading scene takes the connection over.
   void cancel();
-  /// While it is, the listener set is its own, and it installs the push router when it is done.
-  bool isWaiting() const { return waiting_; }
+  /// For a scene that opens. A reload that is waiting needs its own listeners to hear the server's
+  /// answer, and installs the router when it is done.
+  void installPushRouter(bool isInParty = false) const;
 
  private:
   void connect();

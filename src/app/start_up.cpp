@@ -9,6 +9,7 @@
 #include "engine/io/documents.h"
 #include "net/networker.h"
 #include "screens/menu/account/login_class.h"
+#include "screens/menu/account/rules.h"
 #include "screens/scenes.h"
 
 namespace quibbel {
@@ -28,8 +29,6 @@ int dayOfMonth(double epochSeconds) {
 }
 
 }  // namespace
-
-bool isAccountId(std::string_view uid) { return uid.find_first_of("PCGU") == 0; }
 
 std::optional<std::string> firstEditionUserName(std::string_view playerdetails) {
   constexpr std::string_view kLead = R"(username":")";
@@ -77,7 +76,7 @@ void StartUp::onEntryReply(const Json& reply) {
   watchdog_.cancel();
   if (reply["error"] || reply["code"]) return connectAgain();
   showStatus("Connected");
-  if (const std::string uid = reply["uid"].asString(); isAccountId(uid)) profile().setUserID(uid);
+  if (const std::string uid = reply["uid"].asString(); account::isAccountId(uid)) profile().setUserID(uid);
   chooseAccount();
 }
 
@@ -88,7 +87,7 @@ void StartUp::onConnectionError() {
 }
 
 void StartUp::chooseAccount() {
-  if (!isAccountId(profile().getUserID())) {
+  if (!account::isAccountId(profile().getUserID())) {
     const auto file = config_.engine.documents().read("playerdetails");
     const auto userName = firstEditionUserName(file.value_or(""));
     return userName ? upgradeAccount(*userName) : createGuest();
@@ -148,7 +147,7 @@ void StartUp::settleName(const Json& reply) {
 void StartUp::adoptAccount(const Json& reply, Callback then) {
   const std::string uid = reply["uid"].asString();
   const std::string key = reply["sK"].asString();
-  if (!isAccountId(uid)) return connectAgain();
+  if (!account::isAccountId(uid)) return connectAgain();
   networker().updateUID(uid, bound([this, uid, key, then = std::move(then)](const Json& answer) {
                           if (isErrorReply(answer)) return connectAgain();
                           profile().setUserID(uid);

@@ -13,8 +13,6 @@ namespace quibbel {
 
 class Json;
 
-/// Whether the server has issued this id, to a guest or to a registered player.
-bool isAccountId(std::string_view uid);
 /// The user name in the `playerdetails` file that the first edition has left on the device.
 std::optional<std::string> firstEditionUserName(std::string_view playerdetails);
 

@@ -6,6 +6,7 @@
 #include "data/profile_manager.h"
 #include "net/networker.h"
 #include "screens/game/game_class.h"
+#include "screens/scenes.h"
 #include "screens/social/party/party_class.h"
 
 namespace quibbel {
@@ -45,12 +46,12 @@ void SystemEventHandler::handle(AppEvent event) {
 }
 
 void SystemEventHandler::suspend() {
+  if (!config_.isSimulator() && partyClass::isInParty(config_) && !profile().getIsAdShowing()) {
+    partyClass::getInstance(config_)->joinAudioConv();
+  }
   if (const auto game = gameClass::getInstance(config_)) {
     analytics().buttonPress(game->imDrawer() ? "leaving_game_as_drawer" : "leaving_game_as_guesser",
                             Json::object({{"uid", profile().getUserID()}}));
-  }
-  if (partyClass::isInParty(config_) && !profile().getIsAdShowing()) {
-    partyClass::getInstance(config_)->joinAudioConv();
   }
   if (profile().getsupportRecon()) writingMail_ = true;
   keptConnection_ = keepsConnection();
@@ -74,6 +75,8 @@ void SystemEventHandler::resume() {
 }
 
 bool SystemEventHandler::keepsConnection() const {
+  // The loading scene sees to its own connection, and a reload would get past its gates.
+  if (isCurrentScene(config_, LOADING_SCENE)) return true;
   return profile().getFaceNGmailIsLive() || profile().AmITempUser() || writingMail_;
 }
 

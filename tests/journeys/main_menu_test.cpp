@@ -1,8 +1,12 @@
+#include "app/loading_scene.h"
 #include "data/profile_manager.h"
 #include "engine/device/recording_device.h"
 #include "net/networker.h"
 #include "net/routes.h"
+#include "screens/game_scene_params.h"
 #include "screens/popups/popupui_class.h"
+#include "screens/scenes.h"
+#include "screens/social/party/party_cards.h"
 #include "server/core/account.h"
 #include "tests/support/journey.h"
 
@@ -15,24 +19,22 @@ class MainMenuJourney : public Journey {
  protected:
   static Networker& networkerOf(Player& player) { return *player.config().class_.NETWORKER; }
 
-  /// The hub that waits hidden behind the menu takes a press of its own.
-  static void backUntilAsked(Player& player) {
+  static void askToQuit(Player& player) {
     player.pressBack();
-    if (!player.sees(kQuitQuestion)) player.pressBack();
     player.waitFor(kQuitQuestion, 0);
   }
 };
 
 TEST_F(MainMenuJourney, TheBackKeyAsksBeforeQuitting) {
   Player& player = world.addPlayer();
-  backUntilAsked(player);
+  askToQuit(player);
   player.pressBack();
   player.tap("NO");
   EXPECT_TRUE(player.sees("Play"));
 
-  backUntilAsked(player);
+  askToQuit(player);
   popupuiClass::destroyCurrent(player.config());
-  backUntilAsked(player);
+  askToQuit(player);
   EXPECT_FALSE(player.device().exited);
   player.tap("YES");
   EXPECT_TRUE(player.device().exited);
@@ -60,7 +62,9 @@ TEST_F(MainMenuJourney, AWarningMustBeReadAndIsThenCleared) {
 
 TEST_F(MainMenuJourney, NothingButTheAppsEndTakesABanAway) {
   Player& player = world.addPlayer({.name = "Max", .account = [](auto& a) { a.banned = true; }});
-  backUntilAsked(player);
+  askToQuit(player);
+  player.tap("NO");
+  partyInvite(*popupuiClass::currentOrNew(player.config()), {.fromUserName = "Max"});
   player.tap("NO");
   player.network().cut();
   world.advance(3000);
@@ -94,6 +98,32 @@ TEST_F(MainMenuJourney, MinimisingDropsTheConnectionUnlessAnotherActivityIsInFro
   player.profile().setFaceNGmailIsLive(true);
   player.minimise();
   EXPECT_TRUE(networkerOf(player).isConnected());
+}
+
+TEST_F(MainMenuJourney, MinimisingIsNoWayPastMaintenance) {
+  Player& player = world.addPlayer();
+  world.files["maintenance.json"] = {.body = R"({"mMode": "true", "msg": "12:00"})"};
+  restartAtLoadingScene(player.config());
+  player.waitFor("12:00");
+  player.minimise();
+  player.restore();
+  world.advance(5000);
+  EXPECT_TRUE(player.sees("12:00"));
+}
+
+TEST_F(MainMenuJourney, ASceneThatOpensLeavesAReloadItsListeners) {
+  Player& player = world.addPlayer();
+  bool done = false;
+  networkerOf(player).reload([&] { done = true; });
+  gotoGameScene(player.config(), {});
+  EXPECT_TRUE(world.advanceUntil([&] { return done; }, 3000));
+}
+
+TEST_F(MainMenuJourney, AFlowWithoutTheReturnToAGameIsNotLeftCovered) {
+  Player& player = world.addPlayer();
+  player.config().globals.lang = "de";
+  gotoMainMenu(player.config(), {.gotoLobby = true});
+  player.waitFor("Play", 1000);
 }
 
 TEST_F(MainMenuJourney, ALaterReloadFinishesAnEarlierOneAndOutlastsASilentServer) {

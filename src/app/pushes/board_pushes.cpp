@@ -5,7 +5,7 @@
 #include "screens/results/inter_score_board.h"
 #include "screens/results/turbo/turbo_game_class.h"
 
-namespace quibbel {
+namespace quibbel::pushes {
 
 void onBoardCountdown(const PushContext& context, const Json& push) {
   const auto board = inter_scoreBoard::getInstance(context.config);
@@ -41,4 +41,4 @@ void onTurboTurnEnd(const PushContext& context, const Json& push) {
   banners.takeTransitionsToTop({.callback = [&banners] { banners.gameEndsInTransition(); }});
 }
 
-}  // namespace quibbel
+}  // namespace quibbel::pushes

@@ -3,7 +3,7 @@
 
 #include "app/pushes/push_router.h"
 
-namespace quibbel {
+namespace quibbel::pushes {
 
 /// Serves the countdown to a round and the one to the game's end.
 void onBoardCountdown(const PushContext& context, const Json& push);
@@ -14,4 +14,4 @@ void onTurboWordSelect(const PushContext& context, const Json& push);
 void onTurboReveal(const PushContext& context, const Json& push);
 void onTurboTurnEnd(const PushContext& context, const Json& push);
 
-}  // namespace quibbel
+}  // namespace quibbel::pushes

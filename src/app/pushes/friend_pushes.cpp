@@ -47,7 +47,8 @@ void onChatLine(const PushContext& context, const Json& push) {
   profile.setMsgTable(table);
 
   const auto chat = privateChat::getInstance(config);
-  chat && chat->friendUid() == other ? chat->createMessage(line) : countUnread(config, other);
+  if (chat && chat->friendUid() == other) return chat->createMessage(line);
+  countUnread(config, other);
 }
 
 void onUnfriended(const PushContext& context, const Json& push) {

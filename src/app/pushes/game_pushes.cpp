@@ -14,7 +14,7 @@
 #include "screens/game/swap_word_class.h"
 #include "screens/social/party/party_class.h"
 
-namespace quibbel {
+namespace quibbel::pushes {
 namespace {
 
 void reportGameEnd(const PushContext& context, const std::vector<scoreEntry>& scores) {
@@ -130,4 +130,4 @@ void onTurnEnd(const PushContext& context, const Json& push) {
   game->createInterScoreBoard({.showReward = true});
 }
 
-}  // namespace quibbel
+}  // namespace quibbel::pushes

@@ -3,7 +3,7 @@
 
 #include "app/pushes/push_router.h"
 
-namespace quibbel {
+namespace quibbel::pushes {
 
 void onGameStart(const PushContext& context, const Json& push);
 void onWordSelect(const PushContext& context, const Json& push);
@@ -15,4 +15,4 @@ void onGuess(const PushContext& context, const Json& push);
 void onReveal(const PushContext& context, const Json& push);
 void onTurnEnd(const PushContext& context, const Json& push);
 
-}  // namespace quibbel
+}  // namespace quibbel::pushes

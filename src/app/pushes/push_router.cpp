@@ -19,30 +19,19 @@ namespace {
 
 struct Route {
   std::string_view code;
-  void (*handle)(const PushContext&, const Json& push) = nullptr;
+  void (*handle)(const PushContext&, const Json& push);
 };
-
-// TODO(all): each owner fills in the handlers, from a file of its own in this folder. When the last
-// has one, the tests for an empty handler go.
 
 constexpr Route kByMsgType[] = {
     {push::MESSAGE, pushes::onChatLine},
-
     {push::SYSTEM_MESSAGE, pushes::onChatLine},
-
     {push::UNFRIEND, pushes::onUnfriended},
-
     {push::PARTY_MESSAGE, pushes::onPartyMessage},
-
     {push::FRND_RQST, pushes::onFriendRequest},
-
     {push::ACPT_FRND, pushes::onFriendAccepted},
     {push::ACPT_FRND, pushes::onPartyPostAnswered},
-
     {push::PARTY_INVITE, pushes::onPartyInvite},
-
-    {push::TURNGAME_UPDATE, onTurnGameUpdate},
-
+    {push::TURNGAME_UPDATE, pushes::onTurnGameUpdate},
     {push::GLOBALCHAT_MESSAGE, pushes::onPublicPost},
 };
 
@@ -52,25 +41,23 @@ constexpr Route kByKey[] = {
     {push::PRE_GAME_START, pushes::preGameStart},
     {push::COUNTDOWN, pushes::countdown},
     {push::NOT_ENOUGH_PARTY_PLAYERS, pushes::notEnoughPartyPlayers},
-
     {push::KICK, pushes::onMemberLeft},
-
-    {push::SWAP_WORD, onChoiceCountdown},
-    {push::SWAP_WORD, onBoardCountdown},
-    {push::SWAP_WORD, onTurboCountdown},
-    {push::ENDGAMETIMER, onBoardCountdown},
-    {push::ENDGAMETIMER, onTurboCountdown},
-    {push::GAME_START, onGameStart},
-    {push::TURNSTART, onTurnStart},
-    {push::TURNEND, onTurnEnd},
-    {push::TURNEND, onTurboTurnEnd},
-    {push::GUESS, onGuess},
-    {push::GAMETIMER, onGameTimer},
-    {push::ANIMATION, onReveal},
-    {push::ANIMATION, onTurboReveal},
-    {push::DRAW, onDraw},
-    {push::WORD_SELECT, onTurboWordSelect},
-    {push::WORD_SELECT, onWordSelect},
+    {push::SWAP_WORD, pushes::onChoiceCountdown},
+    {push::SWAP_WORD, pushes::onBoardCountdown},
+    {push::SWAP_WORD, pushes::onTurboCountdown},
+    {push::ENDGAMETIMER, pushes::onBoardCountdown},
+    {push::ENDGAMETIMER, pushes::onTurboCountdown},
+    {push::GAME_START, pushes::onGameStart},
+    {push::TURNSTART, pushes::onTurnStart},
+    {push::TURNEND, pushes::onTurnEnd},
+    {push::TURNEND, pushes::onTurboTurnEnd},
+    {push::GUESS, pushes::onGuess},
+    {push::GAMETIMER, pushes::onGameTimer},
+    {push::ANIMATION, pushes::onReveal},
+    {push::ANIMATION, pushes::onTurboReveal},
+    {push::DRAW, pushes::onDraw},
+    {push::WORD_SELECT, pushes::onTurboWordSelect},
+    {push::WORD_SELECT, pushes::onWordSelect},
 };
 
 void onMessage(const PushContext& context, const Json& body) {
@@ -79,10 +66,10 @@ void onMessage(const PushContext& context, const Json& body) {
   const bool chatIsOff = !context.config.class_.PROFILE_MANAGER->getGlobalMsgStart();
   if (msgType == push::GLOBALCHAT_MESSAGE && chatIsOff) return;
   for (const Route& route : kByMsgType) {
-    if (route.handle && route.code == msgType) route.handle(context, body);
+    if (route.code == msgType) route.handle(context, body);
   }
   for (const Route& route : kByKey) {
-    if (route.handle && body[route.code]) route.handle(context, body);
+    if (body[route.code]) route.handle(context, body);
   }
 }
 
@@ -92,7 +79,7 @@ void onActorJoin(const PushContext& context, const Json& player) {
 }
 
 void onActorLeave(const PushContext& context, const Json& player) {
-  context.config.class_.WEBRTC->leaveChannel(player["uid"].asString());
+  if (player["uid"]) context.config.class_.WEBRTC->leaveChannel(player["uid"].asString());
   if (const auto lobby = lobbyClass::getinstance(context.config)) lobby->onActorLeave(player);
 }
 

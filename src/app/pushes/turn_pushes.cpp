@@ -7,7 +7,7 @@
 #include "screens/hub/game_list.h"
 #include "screens/turns/turn_rules.h"
 
-namespace quibbel {
+namespace quibbel::pushes {
 namespace {
 
 /// The server forgets a resigned game, so it is kept here until the player has deleted it.
@@ -32,10 +32,12 @@ void onTurnGameUpdate(const PushContext& context, const Json& push) {
     markResigned(profile, games, update.game_id);
   } else {
     turns::updateGame(games, update);
-    context.config.class_.DATABASE_HANDLER->downloadAndUnzip(update.drawingLinks());
   }
   profile.setTurnGames(std::move(games));
   if (const auto hub = gameList::getInstance(context.config)) hub->createScrollViewForTurns();
+  if (!update.resigned) {
+    context.config.class_.DATABASE_HANDLER->downloadAndUnzip(update.drawingLinks());
+  }
 }
 
-}  // namespace quibbel
+}  // namespace quibbel::pushes

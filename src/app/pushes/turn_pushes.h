@@ -3,8 +3,8 @@
 
 #include "app/pushes/push_router.h"
 
-namespace quibbel {
+namespace quibbel::pushes {
 
 void onTurnGameUpdate(const PushContext& context, const Json& push);
 
-}  // namespace quibbel
+}  // namespace quibbel::pushes

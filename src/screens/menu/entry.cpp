@@ -51,10 +51,10 @@ void entry::playBtnFunc(const PlayParams& params) {
   audio().stopMusicWithFadeOut();
 }
 
-std::shared_ptr<gameList> entry::buildHub() {
+std::shared_ptr<gameList> entry::buildHub(bool notToFront) {
   if (const auto earlier = gameList::getInstance(config_)) earlier->remove();
   auto hub = gameList::new_(config_, group_);
-  hub->create({.group = group_, .fromEntry = true});
+  hub->create({.group = group_, .notToFront = notToFront, .fromEntry = true});
   return hub;
 }
 

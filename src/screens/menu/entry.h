@@ -74,7 +74,7 @@ class entry : public Screen {
   void openLogin();
   void openProfile();
   void openShop();
-  std::shared_ptr<gameList> buildHub();
+  std::shared_ptr<gameList> buildHub(bool notToFront = false);
 
   // The arrival, in entry_sequence.cpp.
   void reportArrival(bool fromLoading);
@@ -83,6 +83,7 @@ class entry : public Screen {
   bool isFirstLaunch(const mainMenuParams& params) const;
   void checkAccountState();
   void handOverToHub(const mainMenuParams& params);
+  void uncover(const mainMenuParams& params);
   void rejoinParty();
   void returnToLobby(gameList& hub, const mainMenuParams& params);
 

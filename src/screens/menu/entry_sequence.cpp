@@ -47,8 +47,10 @@ void entry::create(const mainMenuParams& params) {
   if (profile().getUserUpdatingOrNot()) profile().setUserUpdatingOrNot(false);
   if (!isFirstLaunch(params) && !profile().getIsPremium()) showBannerAd();
   checkAccountState();
-  if (globals().lang != "en") return;
-  if (params.gotoLobby) {
+  if (globals().lang != "en") {
+    // The other flows take nobody back into a game.
+    uncover(params);
+  } else if (params.gotoLobby) {
     after(kReturnDelay, [this, params] { handOverToHub(params); });
   } else {
     handOverToHub(params);
@@ -95,11 +97,8 @@ void entry::showExtraHeartsOnce() {
 }
 
 void entry::handOverToHub(const mainMenuParams& params) {
-  if (params.removeBackGround && params.isHeInParty) {
-    params.removeBackGround.remove();
-    spinnerClass::removeAllInstance(config_);
-  }
-  const auto hub = buildHub();
+  if (params.isHeInParty) uncover(params);
+  const auto hub = buildHub(true);
   if (!params.gotoLobby) return hub->hideGameList();
   playBtnFunc();
   if (params.isHeInParty) {
@@ -107,6 +106,12 @@ void entry::handOverToHub(const mainMenuParams& params) {
   } else {
     returnToLobby(*hub, params);
   }
+}
+
+void entry::uncover(const mainMenuParams& params) {
+  if (!params.removeBackGround) return;
+  params.removeBackGround.remove();
+  spinnerClass::removeAllInstance(config_);
 }
 
 void entry::rejoinParty() {

@@ -161,10 +161,7 @@ class FreeHintsOffer : public Component {
     // Whoever has gone on without hints meanwhile needs no apology.
     if (!onDone_) return;
     watchAddBtn_.setEnabled(true);
-    if (const auto current = popupuiClass::getInstance(config_)) {
-      if (current->showsBan()) return;
-      current->destroy(true);
-    }
+    if (const auto current = popupuiClass::getInstance(config_)) current->destroy(true);
     const auto box = popupuiClass::new_(config_);
     box->setFreeHintsGroup(freeHintsGroup_);
     const auto returnToOffer = [&config = config_, box = box.get(), offer = freeHintsGroup_] {

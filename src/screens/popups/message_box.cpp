@@ -48,8 +48,8 @@ void MessageBox::addTexts() {
     body_ = addText(params_.text, {x, top + room / 2}, kBodySize, width, room);
   } else {
     addText(params_.text, {x, top + room * 0.3}, params_.FontSize_text, width, room * 0.56);
-    body_ =
-        addText(params_.text2, {x, top + room * 0.8}, params_.FontSize_text, width, room * 0.36);
+    body_ = addText(params_.text2, {x, top + room * 0.8}, params_.FontSize_text,
+                    params_.isBaned ? card.width : width, room * 0.36);
   }
 }
 
@@ -74,6 +74,7 @@ void MessageBox::confirm() {
     profile().setisWarned(0);
     database().updateShouldWarn();
   }
+  if (!params_.okFun && !params_.closes) return;
   analytics().buttonPress("general_okpopup", params_.msgg);
   if (params_.closes) after(kOkDelay, &MessageBox::dismiss);
   runtime_.after(kOkDelay, params_.okFun);

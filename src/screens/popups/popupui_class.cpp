@@ -26,8 +26,7 @@ std::shared_ptr<popupuiClass> popupuiClass::currentOrNew(Config& config) {
 }
 
 void popupuiClass::destroyCurrent(Config& config) {
-  const auto current = getInstance(config);
-  if (current && !current->showsBan()) current->destroy();
+  if (const auto current = getInstance(config)) current->destroy();
 }
 
 void popupuiClass::destroy(bool keepFreeHints) {
@@ -39,8 +38,9 @@ void popupuiClass::destroy(bool keepFreeHints) {
 }
 
 void popupuiClass::okpopup(const okPopupParams& params) {
-  showsBan_ = showsBan_ || params.isBaned;
   textobj_ = add<popups::MessageBox>(params)->body();
+  // Whatever closes the current pop-up, or draws into it, would otherwise take the ban away.
+  if (params.isBaned) config_.ui.forget<popupuiClass>();
 }
 
 void popupuiClass::QuitPopUP(const confirmPopupParams& params) {

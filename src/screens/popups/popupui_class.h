@@ -33,7 +33,7 @@ struct okPopupParams {
   std::string msgg;
   /// Okay comes after two seconds, and acknowledges the account's warning.
   bool isWarned = false;
-  /// There is no Okay, only a way to write to the support.
+  /// There is no Okay, only a way to write to the support, and the pop-up ceases to be current.
   bool isBaned = false;
 };
 
@@ -82,8 +82,6 @@ class popupuiClass : public Screen {
   void QuitPopUP(const confirmPopupParams& params);
   void purchasePopup(const purchasePopupParams& params);
 
-  /// Whether this holds the box of a banned account, which nothing but the app's end takes away.
-  bool showsBan() const { return showsBan_; }
   /// Ties the free-hints offer, which lies outside the group, to `destroy`.
   void setFreeHintsGroup(Group offer) { freeHintsGroup_ = std::move(offer); }
   /// The same for a fresh pop-up that a builder has drawn into in place of this one.
@@ -99,7 +97,6 @@ class popupuiClass : public Screen {
   Text textobj_;
   Group freeHintsGroup_;
   Group successorGroup_;
-  bool showsBan_ = false;
 };
 
 /// Shows an English text in a message box that takes the place of the current pop-up.

@@ -133,6 +133,16 @@ TEST_F(SignInJourney, ARefusedSwitchKeepsThePresentAccount) {
   guest.tap("Login/Sign-up");
   submitSignUp(guest);
   guest.waitFor(kWentWrong);
+  guest.tap("Okay");
+
+  // The server would agree to this one, but the reply has no key.
+  world.server().restore(std::string(routes::updateUID));
+  world.server().context().routes.intercept(
+      std::string(routes::passwordVerification),
+      [](const auto&, const auto& handle) { return Json(handle()).set("sK", ""); });
+  guest.tap("LOGIN");
+  submitLogin(guest);
+  guest.waitFor(kWentWrong);
   EXPECT_EQ(guest.uid(), before.uid);
   EXPECT_EQ(guest.profile().getsecretKey(), before.key);
 }

@@ -35,7 +35,7 @@ void LoginCard::addForgotButton() {
   const auto openRecovery = [this] {
     dismissKeyboard();
     login_.recoverPassword();
-    close();
+    login_.removeLoginWithUserNamePopup();
   };
   addButton({.art = "forgotpass",
              .label = "Forgot your password?",
@@ -57,7 +57,7 @@ void LoginCard::submit() {
 
 void LoginCard::onReply(const Json& reply) {
   if (reply["noUser"].isTrue() || reply["wrongPass"].isTrue()) refusal_.show(*this, kWarningTime);
-  followSignIn(login_, SignIn::login, reply, bound(&Owner::close));
+  followSignIn(login_, SignIn::login, reply);
 }
 
 RecoveryCard::RecoveryCard(Config& config, loginClass& login) : Card(config, login) {
@@ -82,7 +82,7 @@ void RecoveryCard::onReply(const Json& reply) {
   const std::string msg = reply["msg"].asString();
   if (msg == "UN") unknown_.show(*this, kWarningTime);
   if (msg != "MS") return;
-  close();
+  login_.removeRecoverPasswordPopup();
   login_.recoverLinkSentPopUP();
 }
 
@@ -95,7 +95,7 @@ LinkSentCard::LinkSentCard(Config& config, loginClass& login) : Card(config, log
              .at = at(930),
              .onRelease = bound(&LinkSentCard::dismiss),
              .fontSize = 72});
-  addCloseButton(bound(&LinkSentCard::goBack));
+  addCloseButton(login_.bound(&loginClass::removeRecoverLinkPopup));
 }
 
 }  // namespace quibbel::account

@@ -6,6 +6,14 @@
 #include "screens/menu/account/sign_up_card.h"
 
 namespace quibbel {
+namespace {
+
+template <class Card>
+void closeLive(Config& config) {
+  if (const auto card = config.ui.instance<Card>()) card->close();
+}
+
+}  // namespace
 
 std::shared_ptr<loginClass> loginClass::create(Config& config, const Group& group) {
   const auto earlier = getInstance(config);
@@ -53,5 +61,21 @@ void loginClass::loadPreviousLevel(const previousLevelParams& params) {
 void loginClass::loginPopOne(const previousLevelParams& params) {
   config_.ui.open<account::TypedConfirmationCard>(*this, params);
 }
+
+void loginClass::removeSignUpForChinese() { closeLive<account::SignUpCard>(config_); }
+
+void loginClass::removeLoginWithUserNamePopup() { closeLive<account::LoginCard>(config_); }
+
+void loginClass::removeRecoverPasswordPopup() { closeLive<account::RecoveryCard>(config_); }
+
+void loginClass::removeRecoverLinkPopup() { closeLive<account::LinkSentCard>(config_); }
+
+void loginClass::removeChooseUserNamePopup() { closeLive<account::ChooseNameCard>(config_); }
+
+void loginClass::removePickNameGroup() { closeLive<account::PickNameCard>(config_); }
+
+void loginClass::removeLoadPreviousLevel() { closeLive<account::ProgressCard>(config_); }
+
+void loginClass::removePopOne() { closeLive<account::TypedConfirmationCard>(config_); }
 
 }  // namespace quibbel

@@ -66,6 +66,16 @@ class loginClass : public Screen {
   void loadPreviousLevel(const previousLevelParams& params);
   /// Has the player type a word before the progress on this device is given up.
   void loginPopOne(const previousLevelParams& params);
+
+  // Each of these closes one pop-up, if that is open, and uncovers the one beneath it.
+  void removeSignUpForChinese();
+  void removeLoginWithUserNamePopup();
+  void removeRecoverPasswordPopup();
+  void removeRecoverLinkPopup();
+  void removeChooseUserNamePopup();
+  void removePickNameGroup();
+  void removeLoadPreviousLevel();
+  void removePopOne();
 };
 
 }  // namespace quibbel

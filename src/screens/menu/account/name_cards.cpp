@@ -55,7 +55,9 @@ ChooseNameCard::ChooseNameCard(Config& config, loginClass& login, chooseUserName
   field_ = addField({.name = "name field", .y = 525, .onChange = [this] { checkName(); }});
   message_ = addRedText("", params_.fromNameConflict ? 662 : 705, 42, 130);
   addOkayButton();
-  if (params_.fromNameConflict) addBackButton(AudioManager::CLOSE_BTN, bound(&Owner::close));
+  if (params_.fromNameConflict) {
+    addBackButton(AudioManager::CLOSE_BTN, login_.bound(&loginClass::removeChooseUserNamePopup));
+  }
 }
 
 void ChooseNameCard::addOkayButton() {
@@ -198,11 +200,10 @@ PickNameCard::PickNameCard(Config& config, loginClass& login, const pickUsername
   addButton({.art = "no",
              .label = "No",
              .at = at(930, -210),
-             .onRelease = bound(&Owner::close),
+             .onRelease = login_.bound(&loginClass::removePickNameGroup),
              .sound = {}});
-  addButton({.art = "yes", .label = "Yes", .at = at(930, 210), .onRelease = bound([this, wish] {
-                                                                 claim(wish);
-                                                               })});
+  const Callback pick = bound([this, wish] { claim(wish); });
+  addButton({.art = "yes", .label = "Yes", .at = at(930, 210), .onRelease = pick});
 }
 
 }  // namespace quibbel::account

@@ -95,7 +95,7 @@ TypedConfirmationCard::TypedConfirmationCard(Config& config, loginClass& login,
                      .onRelease = bound(&TypedConfirmationCard::confirm)});
   const auto cancel = [this] {
     buttonPress("login_cancelBtn");
-    close();
+    login_.removePopOne();
   };
   addButton({.art = "cancel",
              .label = "CANCEL",

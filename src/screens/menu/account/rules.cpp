@@ -22,6 +22,8 @@ bool suitsChosenName(char byte) {
 
 }  // namespace
 
+bool isAccountId(std::string_view uid) { return uid.find_first_of("PCGU") == 0; }
+
 std::string_view emailHint(std::string_view email) {
   const bool valid = textLength(email) >= kShortestEmail && std::ranges::count(email, '@') == 1 &&
                      email.find('.') != std::string_view::npos;

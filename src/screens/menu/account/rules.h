@@ -8,6 +8,9 @@ namespace quibbel::account {
 
 inline constexpr int kLongestName = 16;
 
+/// Whether the server has issued this id, to a guest or to a registered player.
+bool isAccountId(std::string_view uid);
+
 // The hints of the sign-up, which exist only in Chinese. A valid value has none.
 
 std::string_view emailHint(std::string_view email);

@@ -5,6 +5,7 @@
 #include "data/profile_manager.h"
 #include "net/networker.h"
 #include "screens/menu/account/login_class.h"
+#include "screens/menu/account/rules.h"
 #include "screens/popups/popupui_class.h"
 #include "screens/scenes.h"
 #include "screens/social/public_chat/global_chat_class.h"
@@ -24,15 +25,18 @@ void enterMainMenu(Config& config) {
   if (config.class_.WEBRTC) config.class_.WEBRTC->initAfterLogin();
 }
 
+void closeCard(loginClass& login, SignIn kind) {
+  kind == SignIn::signUp ? login.removeSignUpForChinese() : login.removeLoginWithUserNamePopup();
+}
+
 /// What each outcome of a reply leads to.
 class Outcomes {
  public:
-  Outcomes(loginClass& login, SignIn kind, Json reply, Callback closeCard)
+  Outcomes(loginClass& login, SignIn kind, Json reply)
       : login_(login),
         config_(login.config()),
         kind_(kind),
-        reply_(std::move(reply)),
-        closeCard_(std::move(closeCard)) {}
+        reply_(std::move(reply)) {}
 
   void askForName() const {
     enter(login_.bound([&login = login_, &config = config_, uid = uid()] {
@@ -47,11 +51,11 @@ class Outcomes {
     const userNameConflictParams names{.uid = uid(),
                                        .qbl1Name = reply_["qbl1Name"].asString(),
                                        .qbl2Name = reply_["qbl2Name"].asString()};
-    enter(login_.bound([&login = login_, &config = config_, names, closeCard = closeCard_] {
+    enter(login_.bound([&login = login_, &config = config_, names, kind = kind_] {
       config.class_.DATABASE_HANDLER->fetchDetails();
       config.class_.FIREBASE_ANALYTICS->buttonPress("login_username_confilt", kMethod);
       login.userNameConflict(names);
-      closeCard();
+      closeCard(login, kind);
     }));
   }
 
@@ -82,7 +86,7 @@ class Outcomes {
       return enter([&config = config_] { fetchDetailsandGotoMainMenu(config); });
     }
     reportSuccess();
-    closeCard_();
+    closeCard(login_, kind_);
     if (login_.isOpen()) login_.loadPreviousLevel(levels);
   }
 
@@ -103,7 +107,6 @@ class Outcomes {
   Config& config_;
   SignIn kind_;
   Json reply_;
-  Callback closeCard_;
 };
 
 }  // namespace
@@ -115,9 +118,12 @@ void switchAccount(Config& config, AccountSwitch to) {
     config.class_.PROFILE_MANAGER->setsecretKey(to.sK);
     callIfSet(to.then);
   };
-  config.class_.NETWORKER->updateUID(
-      to.uid, waitFor(*config.class_.DATABASE_HANDLER,
-                      {.onFailure = to.onFailure, .store = store, .indicator = to.indicator}));
+  const auto onAnswer =
+      waitFor(*config.class_.DATABASE_HANDLER,
+              {.onFailure = to.onFailure, .store = store, .indicator = to.indicator});
+  // Half an account would be stored in place of the player's own, and that would be lost.
+  if (!isAccountId(to.uid) || to.sK.empty()) return onAnswer(Json::object({{"error", true}}));
+  config.class_.NETWORKER->updateUID(to.uid, onAnswer);
 }
 
 void fetchDetailsandGotoMainMenu(Config& config) {
@@ -133,8 +139,8 @@ void fetchDetailsandGotoMainMenu(Config& config) {
                          .showsMessage = false}));
 }
 
-void followSignIn(loginClass& login, SignIn kind, const Json& reply, const Callback& closeCard) {
-  const Outcomes outcomes(login, kind, reply, closeCard);
+void followSignIn(loginClass& login, SignIn kind, const Json& reply) {
+  const Outcomes outcomes(login, kind, reply);
   if (reply["askUsername"].isTrue()) outcomes.askForName();
   if (reply["nameConflict"].isTrue()) outcomes.mergeNames();
   if (reply["isPresent"]) outcomes.enterAtOnce();

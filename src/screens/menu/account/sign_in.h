@@ -31,9 +31,8 @@ void fetchDetailsandGotoMainMenu(Config& config);
 
 enum class SignIn { signUp, login };
 
-/// Acts on every outcome that the reply to a sign-up or a login names. `closeCard` runs where the
-/// next pop-up takes the place of the one that asked.
-void followSignIn(loginClass& login, SignIn kind, const Json& reply, const Callback& closeCard);
+/// Acts on every outcome that the reply to a sign-up or a login names.
+void followSignIn(loginClass& login, SignIn kind, const Json& reply);
 
 }  // namespace account
 }  // namespace quibbel

@@ -36,7 +36,7 @@ SignUpCard::SignUpCard(Config& config, loginClass& login)
   addCloseButton(bound([this] {
     buttonPress("chinese_signUp_closeBtn");
     dismissKeyboard();
-    close();
+    login_.removeSignUpForChinese();
   }));
   addRow(email_, 0, "Email Id", "We are sorry,the email is taken.");
   addRow(userName_, 1, "Username", "username already exist");
@@ -113,7 +113,7 @@ void SignUpCard::onReply(const Json& reply) {
     email_.taken.show(*this, kWarningTime);
     userName_.taken.hide();
   }
-  followSignIn(login_, SignIn::signUp, reply, bound(&Owner::close));
+  followSignIn(login_, SignIn::signUp, reply);
 }
 
 void SignUpCard::openLogin() {

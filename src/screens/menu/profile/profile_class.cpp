@@ -74,6 +74,22 @@ void profileClass::createProfile() {
                           .mask = menu::kPictureMask});
 }
 
+void profileClass::createAvathars() {
+  avatharGroup_.remove();
+  const Callback onAvatarChanged = bound(&profileClass::createProfile);
+  avatharGroup_ = config_.ui.open<menu::CustomizeSection>(avatharbase_, onAvatarChanged)->group();
+}
+
+void profileClass::createStats() {
+  statsGroup_.remove();
+  statsGroup_ = config_.ui.open<menu::StatsSection>(statsbase_)->group();
+}
+
+void profileClass::createShareDrawings() {
+  drawingGroup_.remove();
+  drawingGroup_ = config_.ui.open<menu::DrawingsSection>(drawingbase_)->group();
+}
+
 void profileClass::updateCoinsCount() {
   coinsCount_.setText(std::to_string(profile().getCoinsCount()));
   if (const auto panel = entry::getInstance(config_)) panel->updateCoinCount();
@@ -199,9 +215,9 @@ void profileClass::createScrollView(double top) {
 }
 
 void profileClass::fillSections() {
-  config_.ui.open<menu::CustomizeSection>(avatharbase_, bound(&profileClass::createProfile));
-  config_.ui.open<menu::StatsSection>(statsbase_);
-  config_.ui.open<menu::DrawingsSection>(drawingbase_);
+  createAvathars();
+  createStats();
+  createShareDrawings();
 }
 
 void profileClass::openShop() {

@@ -22,6 +22,10 @@ class profileClass : public Screen {
   void remove() { close(); }
   /// Redraws the header's picture.
   void createProfile();
+  // Each of these fills its section afresh.
+  void createAvathars();
+  void createStats();
+  void createShareDrawings();
   /// Shows the stored coins, here and in the main menu's top bar.
   void updateCoinsCount();
 
@@ -53,6 +57,9 @@ class profileClass : public Screen {
   Image statsbase_;
   Image avatharbase_;
   Image drawingbase_;
+  Group statsGroup_;
+  Group avatharGroup_;
+  Group drawingGroup_;
 };
 
 }  // namespace quibbel
