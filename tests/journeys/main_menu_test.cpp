@@ -1,8 +1,11 @@
 #include "app/loading_scene.h"
+#include "app/pushes/push_router.h"
 #include "data/profile_manager.h"
 #include "engine/device/recording_device.h"
 #include "net/networker.h"
 #include "net/routes.h"
+#include "screens/game/canvas/draw_table.h"
+#include "screens/game/game_class.h"
 #include "screens/game_scene_params.h"
 #include "screens/popups/popupui_class.h"
 #include "screens/scenes.h"
@@ -65,7 +68,7 @@ TEST_F(MainMenuJourney, NothingButTheAppsEndTakesABanAway) {
   askToQuit(player);
   player.tap("NO");
   partyInvite(*popupuiClass::currentOrNew(player.config()), {.fromUserName = "Max"});
-  player.tap("NO");
+  player.tap("Decline");
   player.network().cut();
   world.advance(3000);
   EXPECT_TRUE(player.sees("For further details contact customer support"));
@@ -124,6 +127,20 @@ TEST_F(MainMenuJourney, AFlowWithoutTheReturnToAGameIsNotLeftCovered) {
   player.config().globals.lang = "de";
   gotoMainMenu(player.config(), {.gotoLobby = true});
   player.waitFor("Play", 1000);
+}
+
+TEST_F(MainMenuJourney, PushesWhoseListsAreNoListsAreHarmless) {
+  Player& player = world.addPlayer();
+  gotoGameScene(player.config(), {});
+  const auto receive = pushRouter(player.config(), false).at(ConnectionEvent::ON_MESSAGE);
+  receive(Json::object({{"s", true}}));
+  for (const Json& list : {Json(7), Json("[broken"), Json(R"({"dlink":"http://h/a.zip"})")}) {
+    receive(Json::object({{"d", true}, {"data", list}}));
+    receive(Json::object(
+        {{"msgType", "tg"}, {"msg", Json::object({{"game_id", 1}, {"turn_details", list}})}}));
+    EXPECT_EQ(gameClass::getInstance(player.config())->drawing().drawCount(), 0);
+    EXPECT_THAT(player.profile().getTurnGames().at(0).turn_details, testing::IsEmpty());
+  }
 }
 
 TEST_F(MainMenuJourney, ALaterReloadFinishesAnEarlierOneAndOutlastsASilentServer) {

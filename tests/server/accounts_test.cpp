@@ -22,6 +22,16 @@ TEST(Passwords, AreSaltedAndFitAtTheRealCost) {
   EXPECT_NE(sealPassword(kDigest, 4)["key"], sealPassword(kDigest, 4)["key"]);
 }
 
+TEST_F(AccountsTest, WhomAGuestHasBlockedStaysBlockedAfterTheSignUp) {
+  auto& guest = addPlayer();
+  const std::string pest = addPlayer().uid;
+  server().editAccount(guest.uid, [&](Account& account) { account.blocked = {pest}; });
+  const Json reply = guest.keyed(
+      "dataBaseHandler.sinUpChineseQbl1",
+      Json::object({{"username", "Mia"}, {"password", kDigest}, {"email", "mia@example.org"}}));
+  EXPECT_EQ(server().account(reply["uid"].asString()).blocked, std::vector{pest});
+}
+
 TEST_F(AccountsTest, TheSignUpNameStaysTheLoginNameAndStaysTaken) {
   const std::string uid = signUp("Mia", "mia@example.org")["uid"].asString();
   server().editAccount(uid, [](Account& account) { account.name = "Renamed"; });

@@ -5,7 +5,6 @@
 #include "data/profile_manager.h"
 #include "data/unlock_manager.h"
 #include "ui/effects/bursts.h"
-#include "ui/palette.h"
 #include "ui/portrait.h"
 #include "ui/progress_bar.h"
 
@@ -18,6 +17,9 @@ constexpr double kTrophyX = 315;
 constexpr double kHeartsInset = 175;
 constexpr double kCounterRise = 32;
 constexpr double kLevelDrop = 48;
+constexpr double kLevelLeft = 196;
+constexpr Point kLevelNumberOffset{104, 0};
+constexpr double kLevelNumberWidth = 72;
 // The room that a counter's icon takes at its left end, and that its "+" takes at the right.
 constexpr double kIconWidth = 86;
 constexpr double kPlusOverlap = 30;
@@ -106,11 +108,13 @@ void TopBar::addCounters() {
 }
 
 void TopBar::addLevel() {
-  const Point at{kTrophyX, rowY_ + kLevelDrop};
-  const Image label = atlas_.newImageRect(commonAssestsGroup, "leveltxt", {.at = at});
+  const Point left{kLevelLeft, rowY_ + kLevelDrop};
+  const Image label =
+      atlas_.newImageRect(commonAssestsGroup, "leveltxt", {.at = left, .anchor = kAnchorLeft});
+  const double barWidth = atlas_.getWidthHeight("lvlprogressbar").width;
   ProgressBarClass(config_).addMaskToProgress(
       {.group = commonAssestsGroup,
-       .at = at,
+       .at = {label.bounds().right() - barWidth / 2, left.y},
        .playerProgress = static_cast<double>(catalogue().getCurrentProgress()),
        .maximumProgress = static_cast<double>(catalogue().getMaxProgress()),
        .texture = atlas_,
@@ -118,9 +122,9 @@ void TopBar::addLevel() {
        .maskPath = "images/mask/lvlprogressmask.jpg"});
   newText(config_, commonAssestsGroup,
           {.text = fmt::format("{:02}", profile().getLevel()),
-           .at = {label.bounds().left() + 36, at.y},
+           .at = left + kLevelNumberOffset,
            .fontSize = globals().lang == "ja" ? 35.0 : 45.0,
-           .outline = kInk});
+           .maxWidth = kLevelNumberWidth});
 }
 
 Image TopBar::addFullWidth(const Group& parent, std::string_view frame, double y) {

@@ -1,5 +1,8 @@
 #include "screens/popups/message_box.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/firebase.h"
 #include "core/settings.h"
 #include "data/db_dealer.h"
@@ -11,12 +14,13 @@ namespace quibbel::popups {
 namespace {
 
 constexpr double kBodySize = 51;
-constexpr double kHeadlineInset = 120;
-constexpr double kHeadlineHeight = 150;
+constexpr double kHeadlineInset = 135;
+constexpr double kHeadlineHeight = 180;
 constexpr double kButtonInset = 130;
 constexpr double kButtonRoom = 230;
 // A card with two paragraphs is this much higher.
-constexpr double kSecondParagraphRoom = 200;
+constexpr double kSecondParagraphRoom = 340;
+constexpr double kParagraphGap = 50;
 constexpr double kOkDelay = 100;
 constexpr double kExitDelay = 3000;
 
@@ -47,9 +51,13 @@ void MessageBox::addTexts() {
   if (params_.text2.empty()) {
     body_ = addText(params_.text, {x, top + room / 2}, kBodySize, width, room);
   } else {
-    addText(params_.text, {x, top + room * 0.3}, params_.FontSize_text, width, room * 0.56);
-    body_ = addText(params_.text2, {x, top + room * 0.8}, params_.FontSize_text,
+    const Text first = addText(params_.text, {x, 0}, params_.FontSize_text, width, room * 0.58);
+    body_ = addText(params_.text2, {x, 0}, params_.FontSize_text,
                     params_.isBaned ? card.width : width, room * 0.36);
+    const double spare = room - first.height() - body_.height();
+    const double gap = std::min(spare, kParagraphGap);
+    first.setY(top + (spare - gap + first.height()) / 2);
+    body_.setY(first.bounds().bottom() + gap + body_.height() / 2);
   }
 }
 
