@@ -76,7 +76,8 @@ void StartUp::onEntryReply(const Json& reply) {
   watchdog_.cancel();
   if (reply["error"] || reply["code"]) return connectAgain();
   showStatus("Connected");
-  if (const std::string uid = reply["uid"].asString(); account::isAccountId(uid)) profile().setUserID(uid);
+  if (const std::string uid = reply["uid"].asString(); account::isAccountId(uid))
+    profile().setUserID(uid);
   chooseAccount();
 }
 

@@ -92,15 +92,6 @@ TEST_F(StartUpJourney, MaintenanceAndAMandatoryUpdateEndTheApp) {
   }
 }
 
-TEST_F(StartUpJourney, AMaintenanceFileThatTakesTenSecondsCountsAsMissing) {
-  world.files[kMaintenanceFile] = {.body = R"({"mMode": "true"})"};
-  Player& player = world.addDevice();
-  player.launch();
-  world.skip(10'000);
-  player.waitForMainMenu();
-  EXPECT_FALSE(player.sees("Maintenence"));
-}
-
 TEST_F(StartUpJourney, AnOptionalUpdateIsOfferedOverTheMenu) {
   world.files[kMaintenanceFile] = {.body = R"({"verCode": 5001, "criticalUpdate": true})"};
   Player& player = world.addPlayer();

@@ -18,9 +18,7 @@ constexpr double kHeadlineInset = 135;
 constexpr double kHeadlineHeight = 180;
 constexpr double kButtonInset = 130;
 constexpr double kButtonRoom = 230;
-// A card with two paragraphs is this much higher.
-constexpr double kSecondParagraphRoom = 340;
-constexpr double kParagraphGap = 50;
+constexpr double kParagraphGap = 90;
 constexpr double kOkDelay = 100;
 constexpr double kExitDelay = 3000;
 
@@ -30,9 +28,8 @@ MessageBox::MessageBox(Config& config, popupuiClass& popup, okPopupParams params
     : PopupCard(config, popup), params_(std::move(params)) {
   config_.dismissKeyboard();
   addDimmer();
-  addCard();
+  addCard(params_.text2.empty() ? "popupbase" : "popupbasetall");
   if (isFestive()) card_.setHeight(card_.height() * 2 / 3);
-  if (!params_.text2.empty()) card_.setHeight(card_.height() + kSecondParagraphRoom);
   addTexts();
   params_.isBaned ? addSupport() : addOkay();
 }
@@ -55,7 +52,7 @@ void MessageBox::addTexts() {
     body_ = addText(params_.text2, {x, 0}, params_.FontSize_text,
                     params_.isBaned ? card.width : width, room * 0.36);
     const double spare = room - first.height() - body_.height();
-    const double gap = std::min(spare, kParagraphGap);
+    const double gap = std::min(spare / 2, kParagraphGap);
     first.setY(top + (spare - gap + first.height()) / 2);
     body_.setY(first.bounds().bottom() + gap + body_.height() / 2);
   }

@@ -33,10 +33,7 @@ void closeCard(loginClass& login, SignIn kind) {
 class Outcomes {
  public:
   Outcomes(loginClass& login, SignIn kind, Json reply)
-      : login_(login),
-        config_(login.config()),
-        kind_(kind),
-        reply_(std::move(reply)) {}
+      : login_(login), config_(login.config()), kind_(kind), reply_(std::move(reply)) {}
 
   void askForName() const {
     enter(login_.bound([&login = login_, &config = config_, uid = uid()] {
