@@ -42,6 +42,15 @@ void shootParty(Tour& tour, const std::vector<Player*>& circle) {
   mia.tap("YES");
 }
 
+void shootLobby(Tour& tour, const std::vector<Player*>& circle) {
+  for (Player* player : circle) player->tap("closegup");
+  Player& leo = *circle[1];
+  leo.tap("notmutedparty");
+  leo.tap("Start Party Game");
+  leo.tap("YES");
+  tour.shoot(leo, "lobby", 1500);
+}
+
 void shootPublicChat(Tour& tour, const std::vector<Player*>& circle) {
   Player& guest = tour.world.addPlayer();
   test::openPartyScreen(guest);
@@ -75,6 +84,7 @@ void tourParty(Tour& tour) {
   const auto circle = test::addCircle(tour.world, {"Mia", "Leo", "Maximiliane12", "小雨"});
   shootParty(tour, circle);
   shootPublicChat(tour, circle);
+  shootLobby(tour, circle);
 
   Player& regular = tour.world.addPlayer(
       {.name = "Noor", .account = [](server::Account& account) { account.statistics.games = 40; }});

@@ -218,17 +218,21 @@ TEST_F(Party, EndsWhenTooFewRemainInItsLobbyOrStrangersAreLetIn) {
   for (Player* player : circle) expectNoParty(*player);
 }
 
-TEST_F(Party, ItsScreenTakesThePlaceOfAnOpenChatOrShop) {
-  gather({"Mia", "Leo", "Noor"});
+TEST_F(Party, ItsScreenTakesThePlaceOfTheMenuAChatOrTheShop) {
+  gather({"Mia", "Leo", "Noor", "Host"});
   Player& noor = *circle[2];
+  mia->restart();
   openFriends(*leo);
   openChatWith(*leo, "Mia");
   noor.tap("shopup");
-  formParty(circle);
+  Player& host = *circle[3];
+  formParty({&host, mia, leo, &noor});
   EXPECT_FALSE(privateChat::getInstance(leo->config()));
   EXPECT_FALSE(noor.sees("shopdown"));
-  leaveParty(noor);
-  noor.waitFor("globalchat_up");
+  for (Player* player : {mia, leo, &noor}) {
+    leaveParty(*player);
+    openPublicChat(*player);
+  }
 }
 
 TEST_F(Party, WithoutTheMicrophoneATapOnAMemberExplainsThePermission) {

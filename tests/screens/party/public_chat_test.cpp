@@ -6,6 +6,7 @@
 #include "tests/support/journey.h"
 #include "tests/support/party.h"
 #include "tests/support/quick_game.h"
+#include "tests/support/whole_game.h"
 
 namespace quibbel::test {
 namespace {
@@ -104,6 +105,17 @@ TEST_F(PublicChat, TellsOfTheFriendshipAndThenOfWhatStandsInTheWay) {
   for (const auto& [reply, isInParty, notice] : cases) {
     EXPECT_EQ(public_chat::partyObstacle(*Json::parse(reply), isInParty), notice);
   }
+}
+
+TEST_F(PublicChat, APosterWhoHasGoneOnToAGameIsNotPulledOutOfIt) {
+  Player& mia = addReader("Mia");
+  Player& leo = addReader("Leo");
+  postPhrase(leo, "Join my Party Game");
+  leo.tap("closegup");
+  stageGame(leo, sampleScores(leo, {0, 0}));
+  mia.tap("Join Party");
+  mia.waitFor("Leo already in Game");
+  for (const Player* player : {&mia, &leo}) EXPECT_FALSE(partyClass::isInParty(player->config()));
 }
 
 TEST_F(PublicChat, KeepsNineteenPostsAndCountsThoseThatArriveWhileBrowsing) {
