@@ -133,20 +133,21 @@ TEST_F(TurboOverlay, StandsInForTheRevealAndTheBetweenRoundsBoard) {
   for (const auto& [guesser, headline] : {std::pair(Json(player.uid()), "Mia guessed the word"),
                                           {Json("P903"), "You missed the word"},
                                           {Json(), "Word not Guessed"}}) {
-    onReveal(context,
-             Json::object(
-                 {{"Word", "house"}, {"Gid", guesser}, {"Did", "P901"}, {"guesserName", "Mia"}}));
+    pushes::onReveal(
+        context,
+        Json::object(
+            {{"Word", "house"}, {"Gid", guesser}, {"Did", "P901"}, {"guesserName", "Mia"}}));
     world.advance(1500);
     EXPECT_TRUE(player.sees(headline)) << headline;
   }
   game.clearAfterEveryRound();
-  onWordSelect(context, Json::object({{"Uid", player.uid()}, {"dw", "house"}}));
+  pushes::onWordSelect(context, Json::object({{"Uid", player.uid()}, {"dw", "house"}}));
   world.advance(1000);
   EXPECT_TRUE(swapWordClass::getInstance(player.config())->group().isVisible());
   EXPECT_FALSE(player.sees("Word not Guessed"));
 
   game.removeWordButtons();
-  onWordSelect(context, Json::object({{"Uid", "P901"}, {"DN", "Leo"}}));
+  pushes::onWordSelect(context, Json::object({{"Uid", "P901"}, {"DN", "Leo"}}));
   player.waitFor("Final Round starts in ");
   turbo->setCountDownText(4);
   player.waitFor("Leo is picking the word");
@@ -158,9 +159,9 @@ TEST_F(TurboOverlay, AnnouncesTheGamesEndWithOrWithoutABannerBefore) {
   for (const bool afterOutcome : {true, false}) {
     if (afterOutcome) banners.isGuessedTransition("Leo", "house");
     world.advance(1000);
-    onTurboTurnEnd(context, Json::object({{"gameOver", true}}));
+    pushes::onTurboTurnEnd(context, Json::object({{"gameOver", true}}));
     player.waitFor("Game ends in :");
-    onTurboCountdown(context, Json::object({{"timer", 0}}));
+    pushes::onTurboCountdown(context, Json::object({{"timer", 0}}));
     world.advance(1000);
     EXPECT_TRUE(game.spinnerObj.isShown());
     game.spinnerObj.hide();
