@@ -37,6 +37,9 @@ struct RecordingHost : NetworkerHost {
 Json json(std::string_view text) { return Json::parse(text).value(); }
 
 class NetworkerTest : public testing::Test {
+ public:
+  ~NetworkerTest() override { engine.shutDown(); }
+
  protected:
   NetworkerTest() {
     engine.install(network);
@@ -48,7 +51,6 @@ class NetworkerTest : public testing::Test {
     config.class_.TRANSLATIONS.set(std::make_shared<translations>(config, "no assets"));
     networker.emplace(config, host);
   }
-  ~NetworkerTest() override { engine.shutDown(); }
 
   void advance(double milliseconds) { test::advance(clock, engine.runtime(), milliseconds); }
 

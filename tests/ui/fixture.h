@@ -19,9 +19,11 @@ namespace quibbel::test {
 
 /// A test fails when an error reaches the global handler or something asked for is missing.
 class UiTest : public testing::Test {
+ public:
+  ~UiTest() override;
+
  protected:
   UiTest();
-  ~UiTest() override;
 
   void wait(double milliseconds);
   void tap(Point at);
