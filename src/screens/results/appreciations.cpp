@@ -74,7 +74,7 @@ std::string Appreciations::pickMessage(int kind, const Ranking::Row* receiver) c
 }
 
 Group Appreciations::newBubble(Point at, const std::string& message, const std::string& name) {
-  const Group bubble = newGroup(parent_, at);
+  Group bubble = newGroup(parent_, at);
   bubble.setName("appreciation");
   const Shape arrow =
       newRect(bubble, {.at = {kArrowX, kBoxHeight / 2 - 6}, .size = {40, 40}, .fill = kInk});

@@ -50,7 +50,7 @@ constexpr double kTrackHoldTime = 3000;
 }  // namespace
 
 std::shared_ptr<gameOverClass> gameOverClass::new_(Config& config, const gameOverParams& params) {
-  if (const auto live = getinstance(config)) return live;
+  if (auto live = getinstance(config)) return live;
   return config.ui.open<gameOverClass>(params);
 }
 

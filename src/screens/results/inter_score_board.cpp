@@ -54,11 +54,11 @@ void fetchChristmasProgress(Config& config) {
 std::shared_ptr<inter_scoreBoard> inter_scoreBoard::new_(Config& config, interScoreParams params) {
   if (const auto card = reportplayerClass::getInstance(config)) card->destroy();
   if (const auto menu = scoreboardClass::getInstace(config)) menu->destroy();
-  if (const auto live = getInstance(config)) {
+  if (auto live = getInstance(config)) {
     if (live->isFinal() || !params.showReward) return live;
     live->removeSelf();
   }
-  const auto board = config.ui.open<inter_scoreBoard>(std::move(params));
+  auto board = config.ui.open<inter_scoreBoard>(std::move(params));
   board->announce();
   return board;
 }

@@ -39,7 +39,7 @@ constexpr Color kDimmedName{0.309, 0.309, 0.309};
 
 std::shared_ptr<reportplayerClass> reportplayerClass::create(Config& config,
                                                              reportCardParams params) {
-  if (const auto open = getInstance(config)) return open;
+  if (auto open = getInstance(config)) return open;
   return config.ui.open<reportplayerClass>(std::move(params));
 }
 

@@ -61,7 +61,7 @@ rewardAnim2::rewardAnim2(Config& config, const rewardScreenParams& params, Callb
 }
 
 Group rewardAnim2::addPanel(std::string_view frame, Point offset) {
-  const Group panel = newGroup(group_, screenCentre() + offset);
+  Group panel = newGroup(group_, screenCentre() + offset);
   atlas_.newImageRect(panel, frame);
   panel.setScale(kPopScale);
   animate(panel, {.time = kPopTime, .delay = 10, .scale = 1});

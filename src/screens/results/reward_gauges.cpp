@@ -101,7 +101,7 @@ ExperienceBar::ExperienceBar(Screen& screen, const rewardScreenParams& params, P
 }
 
 Group ExperienceBar::addStar(double x, int level) {
-  const Group star = newGroup(group_, {x, -6});
+  Group star = newGroup(group_, {x, -6});
   textures().getTexture("gameScreen").newImageRect(star, "lvlstar");
   newFigure(config_, star, std::to_string(level), {0, 6}, 52);
   return star;

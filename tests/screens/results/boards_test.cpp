@@ -22,7 +22,7 @@ class BetweenRounds : public Journey {
 
   std::shared_ptr<inter_scoreBoard> open(Player& player, interScoreParams params) {
     params.group = Match::gameOf(player)->subMainGroup();
-    const auto board = inter_scoreBoard::new_(player.config(), std::move(params));
+    auto board = inter_scoreBoard::new_(player.config(), std::move(params));
     board->create();
     return board;
   }
