@@ -19,7 +19,7 @@ std::shared_ptr<popupuiClass> popupuiClass::replace(Config& config) {
 }
 
 std::shared_ptr<popupuiClass> popupuiClass::currentOrNew(Config& config) {
-  const auto current = getInstance(config);
+  auto current = getInstance(config);
   if (!current) return new_(config);
   current->group().toFront();
   return current;
