@@ -1,5 +1,6 @@
 #include "data/profile_manager.h"
 #include "engine/engine.h"
+#include "net/routes.h"
 #include "screens/hub/game_list.h"
 #include "screens/turns/match.h"
 #include "server/core/account.h"
@@ -30,6 +31,12 @@ void shootDrawing(Tour& tour, Player& mia) {
   tour.shoot(mia, "drawing");
   mia.tap("sendup");
   tour.shoot(mia, "send-question");
+  const std::string submit(routes::submitGame);
+  tour.world.server().script(submit, Json::object({{"error", "no"}}));
+  mia.tap("Send");
+  mia.tap("Okay");
+  tour.shoot(mia, "send-failed");
+  tour.world.server().restore(submit);
   mia.tap("Send");
   tour.shoot(mia, "sent");
   mia.tap("Okay");
@@ -66,6 +73,8 @@ void shootWatching(Tour& tour, Player& mia) {
   turns::playPendingMove(mia.config(), {});
   tour.shoot(mia, "asking");
   mia.tap("Continue");
+  mia.waitFor("Tap to Watch!");
+  tour.shoot(mia, "tap-to-watch");
   mia.tap("Tap to Watch!");
   tour.shoot(mia, "watching", 700);
   test::leaveResult(mia);

@@ -214,6 +214,8 @@ Json gameClass::beginReconnection() {
 void gameClass::reconnection(const Json& reply) {
   // The end-of-game sequence is running, and must not pay its rewards out twice.
   if (boards_->gameHasEnded()) return;
+  // A turn-based turn has no board to go to, and no way on without its word.
+  if (turnBased() && (reply["score"] || !reply["currentGW"])) return;
   if (reply["score"]) {
     resumeBetweenTurns(reply);
   } else {

@@ -78,6 +78,10 @@ void Hints::checkForFreeHintsAd() {
       rewardHints(profile()) > 0 || profile().getPowerUps() >= Catalogue::getPriceToHint();
   if (!setup_.turnBased || setup_.isDrawer || setup_.isWatching() || canPay || count_ > limit_)
     return;
+  createWatchAdsToGetHints();
+}
+
+void Hints::createWatchAdsToGetHints() {
   buttonPress("turnbased_hint_show");
   offersAd_ = true;
   refresh();

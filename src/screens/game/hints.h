@@ -31,6 +31,7 @@ class Hints : public Screen {
   void stopSelling();
   /// Offers a hint for an ad to a turn-based guesser who cannot pay.
   void checkForFreeHintsAd();
+  void createWatchAdsToGetHints();
 
   /// The body of the next hint request, without the field that says what pays for it.
   Json nextRequest() const;

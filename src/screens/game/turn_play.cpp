@@ -35,9 +35,11 @@ TurnPlay::TurnPlay(Config& config, gameClass& game, Round& round)
       setup_(round.setup()),
       exits_(config, round, game),
       adHint_(config, round, game.subMainGroup()) {
+  PlayerLook opponentLook = PlayerLook::of(opponent());
+  opponentLook.random = opponent().showRandom;
   header_ = config.ui.open<TurnHeader>(
       setup_, TurnHeaderParams{.opponent = opponentName(),
-                               .opponentLook = PlayerLook::of(opponent()),
+                               .opponentLook = opponentLook,
                                .round = roundNumber(),
                                .onSend = bound(&TurnPlay::send),
                                .onGiveUp = bound(&TurnPlay::giveUp),
@@ -72,12 +74,18 @@ void TurnPlay::start() {
 }
 
 void TurnPlay::beforeDrawOrGuess(Callback then) {
-  round_.showControls(false);
-  config_.ui.open<turns::StartOverlay>(round_.group(), setup_,
-                                       bound([this, then = std::move(then)] {
-                                         round_.showControls(true);
-                                         callIfSet(then);
-                                       }));
+  const auto onTap = [this, then = std::move(then)] {
+    showControls(true);
+    callIfSet(then);
+  };
+  showControls(false);
+  const auto overlay = config_.ui.open<turns::StartOverlay>(round_.group(), setup_, bound(onTap));
+  header_->addWaitingPanel(overlay->group());
+}
+
+void TurnPlay::showControls(bool shown) {
+  round_.showControls(shown);
+  header_->showSendButton(shown);
 }
 
 void TurnPlay::beginGuessing() {

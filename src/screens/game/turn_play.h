@@ -39,6 +39,7 @@ class TurnPlay : public Component {
   int roundNumber() const;
   void wordToGuessForTurnBased();
   void beforeDrawOrGuess(Callback then);
+  void showControls(bool shown);
   void beginGuessing();
   void beginWatching();
   void showMydrawingGuessedAnim();

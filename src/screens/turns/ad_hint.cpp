@@ -28,9 +28,12 @@ void AdHint::watch() {
   analytics().buttonPress("reward_add_btn", Json::object({{"place", kPlace}}));
   config_.class_.AD_MANAGER->watchVideo({.place = kPlace,
                                          .onOutcome = bound(&AdHint::report),
-                                         .onConnected = bound([this](const AdReport& ad) {
-                                           ad.earned() ? requestHint() : apologise();
-                                         })});
+                                         .onConnected = bound(&AdHint::onAdOver)});
+}
+
+/// The simulator has no ads, and gives the hint all the same.
+void AdHint::onAdOver(const AdReport& ad) {
+  ad.earned() || config_.isSimulator() ? requestHint() : apologise();
 }
 
 void AdHint::report(const AdReport& ad) {

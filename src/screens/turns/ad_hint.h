@@ -23,6 +23,7 @@ class AdHint : public Component {
   void watch();
 
  private:
+  void onAdOver(const AdReport& ad);
   void report(const AdReport& ad);
   void requestHint();
   void onReply(const Json& reply);

@@ -43,8 +43,14 @@ receivedParams startOfStored(Config& config, const TurnGame& game) {
   return start;
 }
 
-void onMatch(Config& config, const Json& reply, bool random) {
+/// The answer to an abandoned search must leave the screen of another game alone.
+std::shared_ptr<turnBasedClass> searchScreen(Config& config) {
   const auto screen = turnBasedClass::getinstance(config);
+  return screen && screen->isFinding() ? screen : nullptr;
+}
+
+void onMatch(Config& config, const Json& reply, bool random) {
+  const auto screen = searchScreen(config);
   if (!screen) return;
   const TurnGame game = TurnGame::fromJson(reply);
   receivedParams start = startOf(config, game);
@@ -58,14 +64,14 @@ void onMatch(Config& config, const Json& reply, bool random) {
 void onNoMatch(Config& config, const std::string& reason) {
   const auto giveUp = [&config](const std::string& text) {
     showMessage(config, text, [&config] {
-      if (const auto screen = turnBasedClass::getinstance(config)) screen->destroy();
+      if (const auto screen = searchScreen(config)) screen->destroy();
     });
   };
   if (reason == "notQbl1Player") {
     giveUp("Your friend has different version of the game. Can't start the game with him/her");
   } else if (reason == "no player matched") {
     giveUp("Sorry, can't Find the Match.");
-  } else if (turnBasedClass::getinstance(config)) {
+  } else if (searchScreen(config)) {
     config.class_.NETWORKER->after(kRetryDelay, [&config] { findPlayer(config); });
   }
 }

@@ -11,7 +11,7 @@ class Config;
 
 namespace quibbel::turns {
 
-/// Asks the server for a match, which goes to the versus screen if that is still open by then.
+/// Asks the server for a match, which goes to the versus screen if that still waits for one.
 void findPlayer(Config& config, const FindPlayerParams& params = {});
 /// Opens the versus screen with the opponent's place still empty.
 void showSearch(Config& config);

@@ -146,11 +146,12 @@ void turnBasedClass::addCloseButton() {
                           .overFrame = "closesdown",
                           .at = {screenWidth() * kCloseButton.x, screenHeight() * kCloseButton.y},
                           .onPress = clickSound(),
-                          .onRelease = bound([this] {
-                            destroy();
-                            if (refetchOnClose_)
-                              database().fetchDetails({}, {.reCreateScrollView = true});
-                          })});
+                          .onRelease = bound(&turnBasedClass::leave)});
+}
+
+void turnBasedClass::leave() {
+  destroy();
+  if (refetchOnClose_) database().fetchDetails({}, {.reCreateScrollView = true});
 }
 
 void turnBasedClass::requestTurn() {

@@ -24,6 +24,7 @@ class turnBasedClass : public Screen {
   /// For after a reconnection, which may have lost the reply that this screen waits for: if it is
   /// still open some seconds later, it gets a close button.
   void offerWayOut();
+  bool isFinding() const { return received_.find; }
   void destroy() { close(); }
 
  private:
@@ -33,6 +34,7 @@ class turnBasedClass : public Screen {
   void addGameFacts(const Group& slot, Size size);
   void addContinue();
   void addCloseButton();
+  void leave();
   void requestTurn();
   void turnBsedGameListner(const Json& reply);
 

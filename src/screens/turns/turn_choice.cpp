@@ -140,6 +140,7 @@ void TurnChoice::onChosen(const Json& reply) {
   if (reply["drawWord"]) {
     return screen_.changeScene(params_.turnDetails, reply["drawWord"].asString());
   }
+  screen_.refreshPowerUpValue();
   showMessage(config_, "That word is not available. Please choose another one.");
 }
 

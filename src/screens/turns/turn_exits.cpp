@@ -1,5 +1,7 @@
 #include "screens/turns/turn_exits.h"
 
+#include <algorithm>
+
 #include "data/profile_manager.h"
 #include "engine/device/device.h"
 #include "engine/engine.h"
@@ -8,6 +10,7 @@
 #include "screens/game/canvas/draw_class.h"
 #include "screens/game/canvas/draw_table.h"
 #include "screens/game/game_class.h"
+#include "screens/popups/popupui_class.h"
 #include "screens/popups/share.h"
 #include "screens/results/end_game_popups.h"
 #include "screens/rewards/ad_manager.h"
@@ -42,8 +45,8 @@ void TurnExits::giveUpPopup(Callback onGivenUp) {
   buttonPress("action_giveUp");
   newPrompt().ask(
       "Give Up?", "Your current streak will end",
-      {"greynoup", "greynodown", "No", "giveUp_noBtn", bound(&TurnExits::backToGuessing)},
-      {"yesup", "yesdown", "Yes", "guessing_turn_ended_giveup",
+      {"greynoup", "greynodown", "No", "Keep guessing", "giveUp_noBtn", bound(&TurnExits::backToGuessing)},
+      {"yesup", "yesdown", "Yes", "Give up", "guessing_turn_ended_giveup",
        bound([this, onGivenUp] { requestGiveUp(onGivenUp); })});
 }
 
@@ -60,40 +63,43 @@ void TurnExits::requestGiveUp(const Callback& onGivenUp) {
 }
 
 void TurnExits::guessLater() {
-  const auto leave = [this] {
-    prompt_->close();
-    profile().setTurnBasedFlowCount(0);
-    gotoMainMenu(config_, {.toGameList = true});
-  };
   newPrompt().ask(
       "Guess Later?", "Your current streak will NOT end",
-      {"noup", "nodown", "No", "turnBased_GuessLater_noBtn", bound(&TurnExits::backToGuessing)},
-      {"greyyesup", "greyyesdown", "Yes", "turnBased_GuessLater_yesBtn", bound(leave)});
+      {"noup", "nodown", "No", "Keep guessing", "turnBased_GuessLater_noBtn", bound(&TurnExits::backToGuessing)},
+      {"greyyesup", "greyyesdown", "Yes", "Guess later", "turnBased_GuessLater_yesBtn", bound(&TurnExits::backToList)});
+}
+
+void TurnExits::backToList() {
+  prompt_->close();
+  profile().setTurnBasedFlowCount(0);
+  gotoMainMenu(config_, {.toGameList = true});
 }
 
 void TurnExits::sendDrawing() {
   newPrompt().ask("Send Drawing?", "",
-                  {"Cancelup", "canceldown", "Cancel", "", bound([this] { prompt_->close(); })},
-                  {"send2up", "send2down", "Send", "", bound(&TurnExits::submit)});
+                  {"Cancelup", "canceldown", "Cancel", "", "", bound([this] { prompt_->close(); })},
+                  {"send2up", "send2down", "Send", "", "", bound(&TurnExits::submit)});
 }
 
-/// After a failure the question stays open, so that the drawing can be sent again.
 void TurnExits::submit() {
   game_.drawing().saveDrawing();
+  const std::vector<TurnGame> resigned = profile().getResignedGames();
+  if (std::ranges::count(resigned, game_.game_id(), &TurnGame::game_id) > 0) {
+    return showMessage(config_, "User resigned", bound(&TurnExits::backToList));
+  }
   networker().request(
       routes::submitGame,
       Json::object(
           {{"uid", profile().getUserID()}, {"game_id", game_.game_id()}, {"turnBased", true}}),
       waitFor(*this, {.onReply = bound(&TurnExits::onSubmitted),
-                      .onFailure = bound(&TurnExits::leaveIfResigned),
+                      .onFailure = bound(&TurnExits::onNotSubmitted),
                       .indicator = {.group = game_.subMainGroup(), .scale = 1.2}}));
 }
 
-/// Sending is the only way out of a drawing, and never succeeds once the opponent has resigned.
-void TurnExits::leaveIfResigned() {
-  for (const TurnGame& game : profile().getResignedGames()) {
-    if (game.game_id == game_.game_id()) return gotoMainMenu(config_, {.toGameList = true});
-  }
+/// The drawing can be sent again. But the server may never take it, and a drawer has no other exit.
+void TurnExits::onNotSubmitted() {
+  sendDrawing();
+  prompt_->addWayOut({"greyyesup", "greyyesdown", "Leave", "without sending", "", bound(&TurnExits::backToList)});
 }
 
 void TurnExits::onSubmitted(const Json& reply) {
@@ -110,9 +116,9 @@ void TurnExits::onInterstitialOver(const AdReport& report) {
 }
 
 void TurnExits::drawingSentPopup() {
-  newPrompt().tell("senddrawingicon",
-                   {"okayup", "okaydown", "Okay", "", bound(&TurnExits::offerAndLeave)},
-                   {"shareup", "sharedown", "", "turnBased_shareBtn", bound(&TurnExits::share)});
+  newPrompt().tell("senddrawingicon", "Drawing sent!",
+                   {"okayup", "okaydown", "Okay", "", "", bound(&TurnExits::offerAndLeave)},
+                   {"shareup", "sharedown", "", "", "turnBased_shareBtn", bound(&TurnExits::share)});
 }
 
 void TurnExits::share() {

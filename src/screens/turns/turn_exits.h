@@ -29,10 +29,11 @@ class TurnExits : public Component {
   /// Takes the place of the one that is open.
   Prompt& newPrompt();
   void backToGuessing();
+  void backToList();
   void requestGiveUp(const Callback& onGivenUp);
 
   void submit();
-  void leaveIfResigned();
+  void onNotSubmitted();
   void onSubmitted(const Json& reply);
   void onInterstitialOver(const AdReport& report);
   void drawingSentPopup();

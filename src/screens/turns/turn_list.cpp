@@ -10,9 +10,10 @@ namespace {
 
 // In heights of the row and of the header.
 constexpr double kRowStep = 1.15;
-constexpr double kHeaderStep = 1.35;
+constexpr double kHeaderStep = 2;
 constexpr double kSeeMoreScale = 0.75;
 
+constexpr double kRefreshInset = 46;
 constexpr double kRefreshPull = 150;
 constexpr double kRefreshPullTime = 300;
 constexpr double kRefreshSpinTime = 1000;
@@ -67,7 +68,7 @@ void TurnList::addYourTurn(const std::vector<TurnGame>& games) {
                           .sheet = atlas_,
                           .defaultFrame = "refreshup",
                           .overFrame = "refreshdown",
-                          .at = {header.bounds().right() - header.height() / 2, header.y()},
+                          .at = {header.bounds().right() - kRefreshInset, header.y()},
                           .onRelease = hub_.gated(bound(&TurnList::refresh))});
   const bool beginner =
       !profile().getTurnListFirstTime() && profile().getTurnBasedDrawingCount() <= 1;

@@ -1,5 +1,7 @@
 #include "screens/turns/turn_panel.h"
 
+#include <algorithm>
+
 #include "core/firebase.h"
 #include "data/profile_manager.h"
 #include "engine/engine.h"
@@ -61,7 +63,7 @@ void TurnPanel::createScrollViewForTurns() {
                            .area = {0, top, screenWidth(), hub_.sideArea().bottom() - top},
                            .findGame = bound([this] {
                              buttonPress("turnBased_noMyturns_startNewGame");
-                             config_.ui.open<NewGameChooser>(hub_);
+                             startNewGamePopup(false);
                            }),
                            .deleteGame = bound(&TurnPanel::deleteGame),
                            .rebuild = bound(&TurnPanel::createScrollViewForTurns)});
@@ -71,19 +73,25 @@ void TurnPanel::startNewTurnGameListener(bool directToQuickGame) {
   profile().setTurnBasedFlowCount(0);
   if (!hub_.enableButons()) return;
   buttonPress("start_New_game_Pressed");
+  startNewGamePopup(directToQuickGame);
+}
+
+void TurnPanel::startNewGamePopup(bool directToQuickGame) {
   const auto chooser = config_.ui.open<NewGameChooser>(hub_);
   if (directToQuickGame) chooser->quickTurnGameListener();
 }
 
 void TurnPanel::deleteGame(const TurnGame& game) {
-  const auto forget = std::bind_front(resetTurnDetailsAndScrollView, std::ref(config_));
-  if (!game.resigned) {
-    config_.ui.open<DeleteQuestion>(hub_, game, forget);
-    return;
-  }
+  if (!game.resigned) return deleteGamePopup(game);
   analytics().buttonPress("turnBased_deleteGameBtn_inYourTurn",
                           Json::object({{"turnNo", game.round}}));
-  forget(game.game_id);
+  hub_.setTurnBasedCount(std::max(hub_.turnBasedCount() - 1, 0));
+  resetTurnDetailsAndScrollView(config_, game.game_id);
+}
+
+void TurnPanel::deleteGamePopup(const TurnGame& game) {
+  config_.ui.open<DeleteQuestion>(
+      hub_, game, std::bind_front(resetTurnDetailsAndScrollView, std::ref(config_)));
 }
 
 void TurnPanel::oneTimeTransition(double delay, const TurnSideParams& side) {

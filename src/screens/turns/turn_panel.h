@@ -29,7 +29,9 @@ class TurnPanel : public Component {
   void oneTimeTransition(double delay, const TurnSideParams& side);
 
  private:
+  void startNewGamePopup(bool directToQuickGame);
   void deleteGame(const TurnGame& game);
+  void deleteGamePopup(const TurnGame& game);
   void fadeInNewRows(double delay);
 
   gameList& hub_;

@@ -10,8 +10,13 @@ constexpr double kPulseDelay = 800;
 constexpr double kPulseTime = 500;
 constexpr double kPulseScale = 1.12;
 
-constexpr double kAnswerX = 200;
-constexpr double kButtonInset = 130;
+// From the middle of the card.
+constexpr double kAnswerX = 205;
+constexpr double kButtonsY = 195;
+constexpr double kWayOutY = 470;
+
+constexpr double kLabelRise = 26;
+constexpr double kMeaningDrop = 58;
 
 }  // namespace
 
@@ -47,36 +52,42 @@ Prompt::Prompt(Config& config, const Group& parent)
 
 void Prompt::ask(const std::string& title, const std::string& line, const PromptButton& left,
                  const PromptButton& right) {
-  const double width = card_.width() * 0.86;
-  newText(config_, group_,
-          {.text = title,
-           .at = card_.position() - Point{0, line.empty() ? 100.0 : 170.0},
-           .fontSize = 96,
-           .color = kInk,
-           .maxWidth = width});
-  newText(config_, group_,
-          {.text = line,
-           .at = card_.position() - Point{0, 25},
-           .fontSize = 56,
-           .color = kDeep,
-           .maxWidth = width});
-  addButton(left, -kAnswerX);
-  addButton(right, kAnswerX);
+  addLine(title, line.empty() ? -100 : -180, 96, kInk);
+  addLine(line, -40, 56, kDeep);
+  addButton(left, {-kAnswerX, kButtonsY});
+  addButton(right, {kAnswerX, kButtonsY});
 }
 
-void Prompt::tell(std::string_view picture, const PromptButton& large, const PromptButton& small) {
-  atlas_.newImageRect(group_, picture, {.at = card_.position() - Point{0, 105}});
-  addButton(large, -90);
-  addButton(small, 240);
+void Prompt::tell(std::string_view picture, const std::string& caption, const PromptButton& large,
+                  const PromptButton& small) {
+  atlas_.newImageRect(group_, picture, {.at = card_.position() + Point{0, -160}});
+  addLine(caption, 40, 76, kInk);
+  addButton(large, {-90, kButtonsY});
+  addButton(small, {240, kButtonsY});
 }
 
-void Prompt::addButton(const PromptButton& button, double x) {
+void Prompt::addWayOut(const PromptButton& button) { addButton(button, {0, kWayOutY}); }
+
+void Prompt::addLine(const std::string& text, double y, double fontSize, Color color) {
+  newText(config_, group_,
+          {.text = text,
+           .at = card_.position() + Point{0, y},
+           .fontSize = fontSize,
+           .color = color,
+           .maxWidth = card_.width() * 0.86});
+}
+
+void Prompt::addButton(const PromptButton& button, Point at) {
   newButton(config_, {.parent = group_,
                       .sheet = atlas_,
                       .defaultFrame = button.up,
                       .overFrame = button.down,
-                      .at = {card_.x() + x, card_.bounds().bottom() - kButtonInset},
+                      .at = card_.position() + at,
                       .txt = button.label,
+                      .txtY = button.meaning.empty() ? 0 : -kLabelRise,
+                      .txt2 = button.meaning,
+                      .txt2FontSize = 38,
+                      .txt2Y = kMeaningDrop,
                       .onPress = clickSound(),
                       .onRelease = bound([this, button] {
                         if (!button.event.empty()) buttonPress(button.event);

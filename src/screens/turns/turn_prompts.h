@@ -21,6 +21,8 @@ struct PromptButton {
   std::string down;
   /// In English.
   std::string label;
+  /// What the answer does, in smaller type under the label.
+  std::string meaning;
   /// For the analytics, where there is one.
   std::string event;
   Callback action;
@@ -34,11 +36,16 @@ class Prompt : public Screen {
   /// The texts are in English.
   void ask(const std::string& title, const std::string& line, const PromptButton& left,
            const PromptButton& right);
-  /// Shows a picture with one large button, and a small one beside it.
-  void tell(std::string_view picture, const PromptButton& large, const PromptButton& small);
+  /// Shows a picture and its caption over one large button, with a small one beside it.
+  void tell(std::string_view picture, const std::string& caption, const PromptButton& large,
+            const PromptButton& small);
+  /// A third answer, under the card.
+  void addWayOut(const PromptButton& button);
 
  private:
-  void addButton(const PromptButton& button, double x);
+  void addLine(const std::string& text, double y, double fontSize, Color color);
+  /// `at` is measured from the middle of the card.
+  void addButton(const PromptButton& button, Point at);
 
   Texture atlas_;
   Image card_;

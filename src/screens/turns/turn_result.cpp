@@ -1,6 +1,8 @@
 #include "screens/turns/turn_result.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "core/audio_manager.h"
 #include "data/db_dealer.h"
@@ -47,6 +49,11 @@ constexpr double kPause = 300;
 constexpr double kTickSoundTime = 100;
 constexpr double kPulse = 1.3;
 
+/// The reward is the server's number, and may be anything.
+int withReward(int held, int reward) {
+  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{held} + reward, 0, INT_MAX));
+}
+
 }  // namespace
 
 TurnResult::TurnResult(Config& config, Screen& screen, turnEndParams params)
@@ -57,14 +64,11 @@ TurnResult::TurnResult(Config& config, Screen& screen, turnEndParams params)
       coins_(profile().getCoinsCount()),
       powerUps_(profile().getPowerUps()),
       turn_(params_.guessed ? std::max(params_.params.player2Details.turnsCount, 2) - 1 : 1) {
-  if (const auto game = gameClass::getInstance(config)) {
-    game->clearCanvas();
-    game->adBarGroup().toFront();
-  }
+  clearPreviousDrawing();
   playSound(params_.guessed ? AudioManager::INGAME_GUESSED_POPUP
                             : AudioManager::INGAME_NOTGUESSED_POPUP);
   addHeadline();
-  addPlayers();
+  createPlayersProfileForTurnEnd();
   const Group caption = addLine(kCaptionY, kLineDrop);
   newText(config, caption,
           {.text = params_.guessed ? "YOU EARNED:" : "The word was", .fontSize = 56});
@@ -77,6 +81,13 @@ TurnResult::TurnResult(Config& config, Screen& screen, turnEndParams params)
   } else {
     addWord();
     after(kEarlyContinueAt, &TurnResult::bringInContinue);
+  }
+}
+
+void TurnResult::clearPreviousDrawing() {
+  if (const auto game = gameClass::getInstance(config_)) {
+    game->clearCanvas();
+    game->adBarGroup().toFront();
   }
 }
 
@@ -130,7 +141,7 @@ Text TurnResult::addCounter(std::string_view frame, double x, int count) {
                   .dontTransalte = true});
 }
 
-void TurnResult::addPlayers() {
+void TurnResult::createPlayersProfileForTurnEnd() {
   addVersus(config_, group_, {screenCentre().x, screenHeight() * kPlayersY});
   addPlayer(params_.params.player1Details, Side::left);
   addPlayer(params_.params.player2Details, Side::right);
@@ -221,7 +232,7 @@ void TurnResult::count(const Text& counter, int target, bool hearts, Callback ne
 }
 
 void TurnResult::countCoins() {
-  const int total = coins_ + params_.coinsReward;
+  const int total = withReward(coins_, params_.coinsReward);
   count(coinTxt_, total, false, [this, total] {
     profile().setCoinsCount(total);
     playSound(AudioManager::REWARD_COIN_CREDIT);
@@ -230,7 +241,7 @@ void TurnResult::countCoins() {
 }
 
 void TurnResult::countHearts() {
-  const int total = powerUps_ + params_.powerUpsReward;
+  const int total = withReward(powerUps_, params_.powerUpsReward);
   database().updatePowerUps(Json::object({{"powerUps", params_.powerUpsReward}}));
   count(powerUpTxt_, total, true, [this, total] {
     profile().setPowerUps(total);

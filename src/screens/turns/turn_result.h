@@ -14,9 +14,10 @@ class TurnResult : public Screen {
   TurnResult(Config& config, Screen& screen, turnEndParams params);
 
  private:
+  void clearPreviousDrawing();
   void addHeadline();
   Text addCounter(std::string_view frame, double x, int count);
-  void addPlayers();
+  void createPlayersProfileForTurnEnd();
   void addPlayer(const PlayerDetails& player, Side side);
   void addEarnings();
   void addWord();

@@ -20,7 +20,8 @@ void startTurn(Config& config, const Group& view, const gameSceneParams& params)
   roleParams role{.gw = params.drawWord,
                   .guesserName = (first.uid == uid ? second : first).nametoview};
   if (!turn.i_am_guesser && !turn.my_drawing_guessed) {
-    role.Uid = turn.turn_details.empty() ? uid : turn.turn_details.back().duid;
+    const std::vector<TurnRecord>& records = turn.turn_details;
+    role.Uid = records.empty() ? uid : records[records.size() > 1 ? 1 : 0].duid;
     return game->playerWhoGoingtoDraw(role);
   }
   if (!turn.i_am_guesser) {

@@ -225,8 +225,59 @@ TEST_F(DuelJourney, RefusalsLeaveTheDrawerAbleToGoOn) {
   EXPECT_EQ(ann.profile().getTurnBasedDrawingCount(), 1);
 }
 
+TEST_F(DuelJourney, ADrawerCanLeaveWhenTheDrawingIsNeverTaken) {
+  Player& ann = arrive("Ann");
+  startRandomGame(ann);
+  beginDrawing(ann);
+  // Nor may a refused reconnection take the turn away.
+  script(routes::reconnect, kError);
+  ann.config().class_.NETWORKER->reload();
+  world.advance(3000);
+  restore(routes::reconnect);
+  world.server().drop(std::string(routes::submitGame));
+  ann.tap("sendup");
+  ann.tap("Send");
+  ann.tap("Okay");
+  ann.tap("Leave");
+  ann.waitFor("your move");
+  EXPECT_EQ(ann.profile().getTurnBasedDrawingCount(), 0);
+}
+
+TEST_F(DuelJourney, ADrawerIsToldThatTheOpponentHasResigned) {
+  Player& ann = arrive("Ann");
+  leaveDrawing(ann);
+  Player& bob = arrive("Bob");
+  startRandomGame(bob);
+  bob.tap("Tap to Guess!");
+  solve(bob);
+  leaveResult(bob);
+  beginDrawing(bob);
+  ann.tap("resignup");
+  ann.tap("YES");
+  bob.tap("sendup");
+  bob.tap("Send");
+  bob.waitFor("User resigned");
+  bob.tap("Okay");
+  bob.tap("resignup");
+  bob.waitFor("Find Someone New");
+}
+
+TEST_F(DuelJourney, TheAnswerToAnAbandonedSearchLeavesAResultAlone) {
+  Player& bob = arriveAtGuess();
+  solve(bob);
+  turns::findPlayer(bob.config());
+  world.advance(3000);
+  EXPECT_TRUE(bob.sees("YOU EARNED:"));
+}
+
 TEST_F(DuelJourney, TheGuesserIsCongratulatedOrSentOffOnlyWhenTheServerAgrees) {
   Player& bob = arriveAtGuess(0);
+  bob.device().adOutcome = AdOutcome::silent;
+  bob.tap("adhintup");
+  bob.waitFor("Sorry, no ads are available right now. Please try again after some time.");
+  bob.tap("Okay");
+  bob.device().adOutcome = AdOutcome::watched;
+
   script(routes::patternGuessCheck, kError);
   bob.tap("closeicon");
   bob.tap("Yes");
