@@ -14,7 +14,7 @@ constexpr double kLineY = 188;
 constexpr double kPanelRowY = 165;
 constexpr double kPanelInset = 130;
 constexpr double kControlInset = 100;
-constexpr double kLineMargin = 180;
+constexpr double kLineMargin = 200;
 constexpr Color kLineColor{0.38, 0.36, 0.46};
 
 // A player on that panel.
@@ -25,6 +25,7 @@ constexpr double kRoleMarkSize = 96;
 constexpr double kNameDrop = 145;
 constexpr double kNameWidth = 400;
 constexpr double kWaitingRise = 30;
+constexpr double kSkipRoom = 136;
 
 }  // namespace
 
@@ -69,7 +70,7 @@ void TurnHeader::addWatcherControls() {
   opponentLine_ = addLine(
       translate("You're watching") + ' ' + sub(params_.opponent, 1, 16) + ' ' + translate("guess"),
       kLineY, 40, kLineColor);
-  addLineUp(setup_.lower, kPanelRowY);
+  addLineUp(setup_.lower, (setup_.bottomRowY - kSkipRoom) / 2);
   forwardBtn_ = addButton(setup_.lower, "skipup", "skipdown", {width_ / 2, setup_.bottomRowY},
                           params_.onSkip);
   forwardBtn_.setVisible(false);

@@ -60,8 +60,8 @@ void Prompt::ask(const std::string& title, const std::string& line, const Prompt
 
 void Prompt::tell(std::string_view picture, const std::string& caption, const PromptButton& large,
                   const PromptButton& small) {
-  atlas_.newImageRect(group_, picture, {.at = card_.position() + Point{0, -160}});
-  addLine(caption, 40, 76, kInk);
+  atlas_.newImageRect(group_, picture, {.at = card_.position() + Point{0, -152}});
+  addLine(caption, 48, 76, kInk);
   addButton(large, {-90, kButtonsY});
   addButton(small, {240, kButtonsY});
 }

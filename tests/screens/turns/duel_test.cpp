@@ -145,6 +145,10 @@ TEST_F(DuelJourney, ANewGuestOfGroupBGoesStraightIntoAGameThatAPracticePlayerAns
   ASSERT_EQ(guest.profile().getTurnGames().at(0).turn_details.size(), 2);
   const std::string link = guest.profile().getTurnGames()[0].turn_details[1].dlink;
   EXPECT_GT(readTurnDrawing(guest.config(), link).size(), 20);
+
+  guest.restart();
+  guest.tap("Play");
+  guest.waitUntil("the daily reward", [&] { return guest.seesPart("Daily"); });
 }
 
 TEST_F(DuelJourney, BrokenArchivesLeaveTheTurnPlayable) {
@@ -272,7 +276,7 @@ TEST_F(DuelJourney, TheAnswerToAnAbandonedSearchLeavesAResultAlone) {
 
 TEST_F(DuelJourney, TheGuesserIsCongratulatedOrSentOffOnlyWhenTheServerAgrees) {
   Player& bob = arriveAtGuess(0);
-  bob.device().adOutcome = AdOutcome::silent;
+  bob.device().adOutcome = AdOutcome::refused;
   bob.tap("adhintup");
   bob.waitFor("Sorry, no ads are available right now. Please try again after some time.");
   bob.tap("Okay");
