@@ -43,11 +43,11 @@ void TurnExits::backToGuessing() {
 
 void TurnExits::giveUpPopup(Callback onGivenUp) {
   buttonPress("action_giveUp");
-  newPrompt().ask(
-      "Give Up?", "Your current streak will end",
-      {"greynoup", "greynodown", "No", "Keep guessing", "giveUp_noBtn", bound(&TurnExits::backToGuessing)},
-      {"yesup", "yesdown", "Yes", "Give up", "guessing_turn_ended_giveup",
-       bound([this, onGivenUp] { requestGiveUp(onGivenUp); })});
+  newPrompt().ask("Give Up?", "Your current streak will end",
+                  {"greynoup", "greynodown", "No", "Keep guessing", "giveUp_noBtn",
+                   bound(&TurnExits::backToGuessing)},
+                  {"yesup", "yesdown", "Yes", "Give up", "guessing_turn_ended_giveup",
+                   bound([this, onGivenUp] { requestGiveUp(onGivenUp); })});
 }
 
 void TurnExits::requestGiveUp(const Callback& onGivenUp) {
@@ -63,10 +63,11 @@ void TurnExits::requestGiveUp(const Callback& onGivenUp) {
 }
 
 void TurnExits::guessLater() {
-  newPrompt().ask(
-      "Guess Later?", "Your current streak will NOT end",
-      {"noup", "nodown", "No", "Keep guessing", "turnBased_GuessLater_noBtn", bound(&TurnExits::backToGuessing)},
-      {"greyyesup", "greyyesdown", "Yes", "Guess later", "turnBased_GuessLater_yesBtn", bound(&TurnExits::backToList)});
+  newPrompt().ask("Guess Later?", "Your current streak will NOT end",
+                  {"noup", "nodown", "No", "Keep guessing", "turnBased_GuessLater_noBtn",
+                   bound(&TurnExits::backToGuessing)},
+                  {"greyyesup", "greyyesdown", "Yes", "Guess later", "turnBased_GuessLater_yesBtn",
+                   bound(&TurnExits::backToList)});
 }
 
 void TurnExits::backToList() {
@@ -99,7 +100,8 @@ void TurnExits::submit() {
 /// The drawing can be sent again. But the server may never take it, and a drawer has no other exit.
 void TurnExits::onNotSubmitted() {
   sendDrawing();
-  prompt_->addWayOut({"greyyesup", "greyyesdown", "Leave", "without sending", "", bound(&TurnExits::backToList)});
+  prompt_->addWayOut(
+      {"greyyesup", "greyyesdown", "Leave", "without sending", "", bound(&TurnExits::backToList)});
 }
 
 void TurnExits::onSubmitted(const Json& reply) {
@@ -116,9 +118,10 @@ void TurnExits::onInterstitialOver(const AdReport& report) {
 }
 
 void TurnExits::drawingSentPopup() {
-  newPrompt().tell("senddrawingicon", "Drawing sent!",
-                   {"okayup", "okaydown", "Okay", "", "", bound(&TurnExits::offerAndLeave)},
-                   {"shareup", "sharedown", "", "", "turnBased_shareBtn", bound(&TurnExits::share)});
+  newPrompt().tell(
+      "senddrawingicon", "Drawing sent!",
+      {"okayup", "okaydown", "Okay", "", "", bound(&TurnExits::offerAndLeave)},
+      {"shareup", "sharedown", "", "", "turnBased_shareBtn", bound(&TurnExits::share)});
 }
 
 void TurnExits::share() {

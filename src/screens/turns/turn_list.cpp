@@ -63,13 +63,12 @@ std::shared_ptr<TurnRow> TurnList::addRow(const TurnGame& game, bool yourMove) {
 
 void TurnList::addYourTurn(const std::vector<TurnGame>& games) {
   const Image header = addHeader("yourturn", "Your Turn");
-  refreshBtn_ =
-      newButton(config_, {.parent = view_.content(),
-                          .sheet = atlas_,
-                          .defaultFrame = "refreshup",
-                          .overFrame = "refreshdown",
-                          .at = {header.bounds().right() - kRefreshInset, header.y()},
-                          .onRelease = hub_.gated(bound(&TurnList::refresh))});
+  refreshBtn_ = newButton(config_, {.parent = view_.content(),
+                                    .sheet = atlas_,
+                                    .defaultFrame = "refreshup",
+                                    .overFrame = "refreshdown",
+                                    .at = {header.bounds().right() - kRefreshInset, header.y()},
+                                    .onRelease = hub_.gated(bound(&TurnList::refresh))});
   const bool beginner =
       !profile().getTurnListFirstTime() && profile().getTurnBasedDrawingCount() <= 1;
   for (const TurnGame& game : games) {

@@ -148,7 +148,7 @@ TEST_F(DuelJourney, ANewGuestOfGroupBGoesStraightIntoAGameThatAPracticePlayerAns
 
   guest.restart();
   guest.tap("Play");
-  guest.waitUntil("the daily reward", [&] { return guest.seesPart("Daily"); });
+  guest.waitFor("spinnerwheel");
 }
 
 TEST_F(DuelJourney, BrokenArchivesLeaveTheTurnPlayable) {
