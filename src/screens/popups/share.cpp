@@ -16,15 +16,20 @@ namespace {
 void share(Config& config, std::string_view message, const std::string& document,
            Callback onClose) {
   ProfileManager& profile = *config.class_.PROFILE_MANAGER;
+  Networker& networker = *config.class_.NETWORKER;
+  const auto onReturn = [&profile, &networker, wasConnected = networker.isConnected(),
+                         onClose = std::move(onClose)] {
+    profile.setFaceNGmailIsLive(false);
+    // Nothing reconnects behind the sheet, and on the desktop no resume follows it.
+    if (wasConnected && !networker.isConnected()) return networker.reload(onClose);
+    callIfSet(onClose);
+  };
   profile.setFaceNGmailIsLive(true);
   config.engine.device().share({.message = config.class_.TRANSLATIONS->find(message),
                                 .link = config.isIOS() ? config.settings.iosStorePage : "",
                                 .image = config.engine.documents().path(document).value_or(""),
                                 .service = config.isIOS() ? "" : "facebook",
-                                .onClose = profile.bound([&profile, onClose = std::move(onClose)] {
-                                  profile.setFaceNGmailIsLive(false);
-                                  callIfSet(onClose);
-                                })});
+                                .onClose = profile.bound(onReturn)});
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 #include "engine/device/recording_device.h"
 #include "engine/engine.h"
 #include "engine/io/documents.h"
+#include "engine/io/memory_network.h"
 #include "screens/game/canvas/draw_class.h"
 #include "screens/menu/profile/profile_class.h"
+#include "screens/popups/share.h"
 #include "screens/shop/shop_class_v2.h"
 #include "tests/support/journey.h"
 
@@ -87,6 +89,15 @@ TEST_F(ProfileJourney, SharesOneOfTheFirstElevenDrawings) {
   mia.pressBack();
   mia.tap("playerframe");
   EXPECT_EQ(countDrawings(mia), 5);
+}
+
+TEST_F(ProfileJourney, AConnectionLostBehindTheShareSheetComesBackWhenThatCloses) {
+  Player& mia = addMia();
+  // The device's sheet closes in the next frame, just after the loss has been noticed.
+  shareDrawing(mia.config(), savedDrawingName(0));
+  mia.network().cut();
+  mia.waitUntil("the count", [&] { return mia.account().statistics.shares == 1; });
+  EXPECT_FALSE(mia.profile().getFaceNGmailIsLive());
 }
 
 TEST_F(ProfileJourney, AGuestReachesTheSignUpAndTheShop) {
