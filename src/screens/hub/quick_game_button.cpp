@@ -7,6 +7,7 @@
 namespace quibbel::hub {
 namespace {
 
+constexpr Point kShineAt{0, -20};
 constexpr double kShinePause = 2000;
 constexpr double kShineTime = 1000;
 
@@ -37,7 +38,7 @@ void addQuickGameButton(gameList& hub, const QuickGameButtonParams& params) {
   const Size size = hub.quickGameBtn.frameSize();
   const Group window = newGroup(params.parent, params.at);
   window.setMask(fittedMask(config, "images/mask/quickgamemask.jpg", size));
-  sweep(config.engine.transitions(), atlas.newImageRect(window, "quickgameshine"),
+  sweep(config.engine.transitions(), atlas.newImageRect(window, "quickgameshine", {.at = kShineAt}),
         size.width / 1.4);
 }
 

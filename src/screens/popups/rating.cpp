@@ -69,7 +69,7 @@ class RatingCard : public PopupCard {
   }
 
   void addChoice(const std::string& art, const std::string& label, double fontSize, Point offset,
-                 Callback onRelease) {
+                 Callback onRelease, double labelWidth = 0) {
     newButton(config_, {.parent = group_,
                         .sheet = atlas_,
                         .defaultFrame = art + "up",
@@ -77,6 +77,7 @@ class RatingCard : public PopupCard {
                         .at = screenCentre() + offset,
                         .txt = label,
                         .txtFontSize = fontSize,
+                        .txtWidth = labelWidth,
                         .onPress = clickSound(),
                         .onRelease = std::move(onRelease)});
   }
@@ -92,17 +93,19 @@ class RatingCard : public PopupCard {
   }
 
   Callback never(const char* event) {
-    return bound([this, finish = later(event)] {
-      profile().setShowRateUs(true);
-      finish();
-    });
+    return bound([this, event] { endForGood(event); });
   }
 
   Callback rate(const char* event) {
-    return bound([this, finish = never(event)] {
-      config_.engine.device().openUrl(config_.settings.storePage);
-      finish();
-    });
+    return bound([this, event] { endForGood(event, true); });
+  }
+
+  void endForGood(const char* event, bool opensStore = false) {
+    profile().setShowRateUs(true);
+    if (opensStore) config_.engine.device().openUrl(config_.settings.storePage);
+    dismiss();
+    callIfSet(params_.callBack);
+    buttonPress(event);
   }
 
   ratingParams params_;
@@ -151,8 +154,12 @@ class FeedbackCard : public RatingCard {
     addMessage("Ouch! We are Sorry that you aren't enjoying the game.", kApologyAt, 46, 0.9);
     addMessage("Please let us know what we can improve to create a better experience for you!",
                kRequestAt, 60, 0.9);
-    addChoice("sendfeedback", "Send Feedback", 55, {0, kFirstRow}, bound(&FeedbackCard::writeMail));
-    addChoice("later", "Later", 60, {0, kSecondRow}, never("notEnjoying_sendFeedback_later"));
+    addChoice("sendfeedback", "Send Feedback", 55, {0, kFirstRow}, bound(&FeedbackCard::writeMail), atlas_.frame("sendfeedbackup").size().width * 0.85);
+    addChoice("later", "Later", 60, {0, kSecondRow},
+              bound([this, finish = later("notEnjoying_sendFeedback_later")] {
+                profile().setShowRateUs(true);
+                finish();
+              }));
   }
 
  private:

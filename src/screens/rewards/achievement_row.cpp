@@ -127,7 +127,6 @@ void AchievementRow::addCompletedMark() {
           {.text = "COMPLETED",
            .at = layout_.stateAt,
            .fontSize = 60,
-           .color = kSun,
            .maxWidth = kTaskWidth});
   atlas_.newImageRect(group_, "completedtick", {.at = layout_.tickAt});
 }
