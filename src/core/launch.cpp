@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "core/settings.h"
+#include "engine/base/strings.h"
 
 namespace quibbel {
 namespace {
@@ -122,6 +123,13 @@ void addPublisherOptions(CLI::App& app, Settings& settings) {
                  "The trophy leaderboard's id in the play-games service");
 }
 
+std::string plainMessage(const CLI::ParseError& error) {
+  // The message may quote a line of any file at all.
+  std::string message = validUtf8(error.what());
+  std::erase_if(message, [](unsigned char byte) { return byte < ' '; });
+  return replaceAll(message, "INI was not able to parse ", "--config: there is no setting named ");
+}
+
 }  // namespace
 
 Launch parseLaunch(std::vector<std::string> arguments, std::ostream& out, std::ostream& errors) {
@@ -145,7 +153,7 @@ Launch parseLaunch(std::vector<std::string> arguments, std::ostream& out, std::o
   } catch (const CLI::Success& request) {
     return {.exitCode = app.exit(request, out, errors)};
   } catch (const CLI::ParseError& error) {
-    errors << "quibbel: " << error.what() << " (see --help)\n";
+    errors << "quibbel: " << plainMessage(error) << " (see --help)\n";
     return {.exitCode = kUsageError};
   }
   return {.settings = std::move(settings)};

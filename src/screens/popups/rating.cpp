@@ -154,7 +154,8 @@ class FeedbackCard : public RatingCard {
     addMessage("Ouch! We are Sorry that you aren't enjoying the game.", kApologyAt, 46, 0.9);
     addMessage("Please let us know what we can improve to create a better experience for you!",
                kRequestAt, 60, 0.9);
-    addChoice("sendfeedback", "Send Feedback", 55, {0, kFirstRow}, bound(&FeedbackCard::writeMail), atlas_.frame("sendfeedbackup").size().width * 0.85);
+    addChoice("sendfeedback", "Send Feedback", 55, {0, kFirstRow}, bound(&FeedbackCard::writeMail),
+              atlas_.frame("sendfeedbackup").size().width * 0.85);
     addChoice("later", "Later", 60, {0, kSecondRow},
               bound([this, finish = later("notEnjoying_sendFeedback_later")] {
                 profile().setShowRateUs(true);

@@ -124,10 +124,7 @@ void AchievementRow::addRewards() {
 
 void AchievementRow::addCompletedMark() {
   newText(config_, group_,
-          {.text = "COMPLETED",
-           .at = layout_.stateAt,
-           .fontSize = 60,
-           .maxWidth = kTaskWidth});
+          {.text = "COMPLETED", .at = layout_.stateAt, .fontSize = 60, .maxWidth = kTaskWidth});
   atlas_.newImageRect(group_, "completedtick", {.at = layout_.tickAt});
 }
 
