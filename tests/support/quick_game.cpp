@@ -7,14 +7,26 @@
 #include "screens/rewards/daily_claim.h"
 
 namespace quibbel::test {
+namespace {
 
-void openHub(Player& player) {
+void pressPlay(Player& player) {
   player.profile().setDirectToGameFirstTime(false);
   // A reward that the server has ready is due only from the next second on.
   player.waitUntil("the next second", [&] { return secondsToDailyReward(player.config()) != 0; });
   const auto hub = gameList::getInstance(player.config());
   if (!hub || !hub->group().isVisible()) player.tap("playup");
+}
+
+}  // namespace
+
+void openHub(Player& player) {
+  pressPlay(player);
   player.waitFor("homeup");
+}
+
+void openDailyReward(Player& player) {
+  pressPlay(player);
+  player.waitFor("resignup");
 }
 
 void joinLobby(Player& player) {

@@ -7,6 +7,8 @@ namespace quibbel::test {
 
 /// Presses Play, unless the hub is showing. A new guest is not led into a first game.
 void openHub(Player& player);
+/// Presses Play for a player of group "B", whose hub opens under the daily-reward pop-up.
+void openDailyReward(Player& player);
 /// Presses Quick Game, declines the free hints, and waits until the server has seated the player.
 void joinLobby(Player& player);
 void waitForGameScene(Player& player);

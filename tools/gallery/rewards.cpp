@@ -1,6 +1,5 @@
 #include "data/profile_manager.h"
 #include "net/routes.h"
-#include "screens/rewards/daily_spin_class.h"
 #include "server/core/account.h"
 #include "tests/support/quick_game.h"
 #include "tools/gallery/tours.h"
@@ -11,10 +10,9 @@ namespace {
 using test::Player;
 
 void shootDailyReward(Tour& tour) {
-  Player& player = tour.world.addPlayer({.name = "Leo"});
-  test::openHub(player);
-  tour.world.advance(2000);
-  DailySpinClass::new_(player.config())->createDailyRewardPopup({});
+  Player& player =
+      tour.world.addPlayer({.name = "Leo", .account = [](auto& account) { account.group = "B"; }});
+  test::openDailyReward(player);
   tour.shoot(player, "daily-reward", 1000);
   player.tap("Claim");
   tour.shoot(player, "daily-reward-counting", 300);

@@ -134,11 +134,12 @@ void achievementClass::addCloseButton(Point at) {
                       .defaultFrame = "close1up",
                       .overFrame = "close1down",
                       .at = at,
-                      .onRelease = bound([this] {
-                        if (const auto hub = gameList::getInstance(config_))
-                          hub->showAchNotification();
-                        remove();
-                      })});
+                      .onRelease = bound(&achievementClass::leave)});
+}
+
+void achievementClass::leave() {
+  if (const auto hub = gameList::getInstance(config_)) hub->showAchNotification();
+  remove();
 }
 
 void achievementClass::createAllAchievements() {
@@ -184,13 +185,14 @@ void achievementClass::updateCoins(int coins, int powerUps) {
   const auto panel = entry::getInstance(config_);
   if (!panel) return;
   const auto countOver = [this](const Image& base, int total, int gain, double share) {
+    const int before = total - std::clamp(gain, 0, std::max(total, 0));
     const BalanceCounter copy(config_, group_,
                               {.sheet = textures().getTexture("mainmenu"),
                                .frame = base.name(),
                                .at = base.contentBounds().centre(),
                                .fontSize = 42,
-                               .count = total - gain});
-    config_.ui.state<Errands>().countUp(copy, total - gain, total, share);
+                               .count = before});
+    config_.ui.state<Errands>().countUp(copy, before, total, share);
     return copy.iconCentre();
   };
   const Point heart =

@@ -33,6 +33,7 @@ class achievementClass : public Screen {
   void onClose() override;
   void create();
   void addCloseButton(Point at);
+  void leave();
   void createAllAchievements();
   void claim(const achievementLevel& level);
   void onClaimed(const Json& reply);

@@ -17,9 +17,9 @@ struct Star {
   Point offset;
 };
 
-/// In the order in which they light up.
+/// In the order in which they light up: two side by side, and the third to crown them.
 constexpr Star kStars[] = {
-    {"starleft", {-76, 20}}, {"starright", {76, 20}}, {"starmiddle", {0, -12}}};
+    {"starleft", {-41, 36}}, {"starright", {41, 36}}, {"starmiddle", {0, -30}}};
 
 }  // namespace
 

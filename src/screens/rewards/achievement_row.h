@@ -13,8 +13,8 @@ struct AchievementLayout {
   Point titleAt{-175, -100};
   Point taskAt{-175, -18};
   Point stateAt{-175, 86};
-  Point starsAt{300, -76};
-  Point rewardsAt{300, 28};
+  Point starsAt{300, -78};
+  Point rewardsAt{300, 32};
   Point heartAt{150, 98};
   Point coinAt{304, 98};
   Point tickAt{300, 70};

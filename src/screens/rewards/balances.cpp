@@ -16,7 +16,13 @@ BalanceCounter::BalanceCounter(Config& config, const Group& parent,
                    {.at = {icon * 0.42, 0},
                     .fontSize = params.fontSize,
                     .maxWidth = base_.width() - icon * 1.35});
+  sizeFactor_ = number.fontSize() / params.fontSize;
   setCount(params.count);
+}
+
+void BalanceCounter::setCount(int count, double fontSize) const {
+  number.setFontSize(fontSize * sizeFactor_);
+  setCount(count);
 }
 
 Point BalanceCounter::iconCentre() const {

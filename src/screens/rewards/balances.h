@@ -24,6 +24,7 @@ class BalanceCounter : public Group {
   BalanceCounter(Config& config, const Group& parent, const BalanceCounterParams& params);
 
   void setCount(int count) const { number.setText(std::to_string(count)); }
+  void setCount(int count, double fontSize) const;
   /// The centre of the coin or heart, on the screen.
   Point iconCentre() const;
 
@@ -31,6 +32,8 @@ class BalanceCounter : public Group {
 
  private:
   Image base_;
+  /// What the display language makes of a font size.
+  double sizeFactor_ = 1;
 };
 
 /// Redraws the main menu's counters, if it is open.

@@ -13,6 +13,8 @@
 namespace quibbel::rewards {
 namespace {
 
+/// Dark enough that no button of the hub seems to belong to the pop-up.
+constexpr double kVeilAlpha = 0.9;
 constexpr double kFrameHeight = 1320;
 // From the top of the frame.
 constexpr double kTitleY = 110;
@@ -42,7 +44,7 @@ DailyRewardPopup::DailyRewardPopup(Config& config, Callback onClosed)
     : Screen(config), atlas_(textures().getTexture("gameSelection")) {
   // It lies above every scene, but belongs to the main menu.
   if (const auto panel = entry::getInstance(config)) follow(*panel);
-  newVeil(config, group_, 0.7);
+  newVeil(config, group_, kVeilAlpha);
   const Group zoom = newGroup(group_, screenCentre());
   content_ = newGroup(zoom, screenCentre() * -1);
   addFrame(std::move(onClosed));

@@ -1,8 +1,8 @@
 // The Christmas track and the Halloween track. Each is drawn over a board that its creator hands
 // over, has the server count the game just played, and lets the player apply what has been won.
 //
-//     christmasClass::new_(config_, {.group = group_, .leaderBoardArea =
-//     board})->createChristmas();
+//     auto track = christmasClass::new_(config_, {.group = group_, .leaderBoardArea = board});
+//     track->createChristmas();
 #pragma once
 
 #include <memory>

@@ -141,6 +141,7 @@ void SpinWheel::spin() {
   cover_ = newGroup(stage().root());
   newVeil(config_, cover_, kClearVeil);
   if (profile().getSpinAgain() || config_.isSimulator() || adWatched_) return askForPrize();
+  spinner_.show(config_, {.group = cover_});
   config_.class_.AD_MANAGER->watchVideo({.place = kAdPlace,
                                          .onOutcome = bound(&SpinWheel::reportAd),
                                          .onConnected = bound(&SpinWheel::afterAd)});
@@ -153,6 +154,7 @@ void SpinWheel::reportAd(const AdReport& report) {
 }
 
 void SpinWheel::afterAd(const AdReport& report) {
+  spinner_.hide();
   adWatched_ = report.earned();
   if (adWatched_) return askForPrize();
   offerAgain();

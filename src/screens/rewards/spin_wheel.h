@@ -6,6 +6,7 @@
 #include "screens/rewards/daily_spin_class.h"
 #include "screens/rewards/spin_prize.h"
 #include "ui/factories.h"
+#include "ui/spinner_class.h"
 
 namespace quibbel {
 struct AdReport;
@@ -47,6 +48,8 @@ class SpinWheel : public Screen {
   Group turning_;
   /// Above every screen from the tap until the end: the touch blocker and the congratulation.
   Group cover_;
+  /// From the tap until the ad has been settled.
+  SpinnerSlot spinner_;
   /// An ad that was watched for a spin that then failed pays for the next try.
   bool adWatched_ = false;
 };

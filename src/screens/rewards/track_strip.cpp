@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "core/firebase.h"
@@ -23,8 +25,7 @@ constexpr double kEndMargin = 130;
 /// A node covers the ends of its two segments.
 constexpr double kNodeOverlap = 6;
 constexpr double kTitleWidth = 220;
-/// Keeps the "+1" of a level's last game off its title.
-constexpr double kPlusOneShift = 34;
+constexpr double kPlusOneScale = 1.5;
 constexpr double kWornIconWidth = 136;
 constexpr double kWornIconScale = 0.75;
 constexpr Color kUnreached = Color::hex(0xA9A4BF);
@@ -186,17 +187,29 @@ void TrackStrip::fillSegment(const Image& segment, Callback onFull) {
   segment.setVisible(false);
   const Text plusOne = newText(config_, strip_,
                                {.text = "+1",
-                                .at = {segment.x() - kPlusOneShift, kTitleY},
+                                .at = {segment.x(), kTitleY},
                                 .fontSize = 45,
                                 .outline = kInk,
                                 .dontTransalte = true});
   plusOne.setAlpha(0);
+  fadeTitlesUnder(plusOne);
   const auto fill = [this, bar, plusOne, onFull = std::move(onFull)] {
     after(kFillTime, [plusOne] { plusOne.remove(); });
     bar->updateProgress({.playerProgress = 100, .maximumProgress = 100, .timer = kFillTime},
                         bound(onFull));
   };
-  animate(plusOne, {.time = kPopTime, .alpha = 1, .scale = 1.5, .onComplete = fill});
+  animate(plusOne, {.time = kPopTime, .alpha = 1, .scale = kPlusOneScale, .onComplete = fill});
+}
+
+/// The titles share their line with the "+1", and a long one has to give way while it shows.
+void TrackStrip::fadeTitlesUnder(const Text& plusOne) {
+  for (const Stop& stop : stops_) {
+    const double reach = (stop.title.width() + plusOne.width() * kPlusOneScale) / 2;
+    if (std::abs(stop.title.x() - plusOne.x()) > reach) continue;
+    animate(stop.title, {.time = kPopTime / 2, .alpha = 0});
+    after(kPopTime + kFillTime,
+          [this, title = stop.title] { animate(title, {.time = kPopTime, .alpha = 1}); });
+  }
 }
 
 void TrackStrip::completeNode(const ApplyEvent& prize) {

@@ -57,6 +57,7 @@ class TrackStrip : public Screen {
   void addApplyButton(ApplyEvent event, double x);
   void apply(const ApplyEvent& event, const Button& button);
   void fillSegment(const Image& segment, Callback onFull);
+  void fadeTitlesUnder(const Text& plusOne);
   void completeNode(const ApplyEvent& prize);
   void reveal(ApplyEvent prize);
   bool wearsTheme() const;

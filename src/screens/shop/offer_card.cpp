@@ -5,6 +5,7 @@
 #include "data/unlock_manager.h"
 #include "engine/engine.h"
 #include "engine/scene/stage.h"
+#include "screens/menu/entry.h"
 
 namespace quibbel::shop {
 namespace {
@@ -22,10 +23,19 @@ constexpr double kTagRise = 14;
 constexpr Point kIconAt{-84, -5};
 constexpr double kPriceX = 32;
 
+constexpr double kObtainedVeil = 0.88;
 constexpr double kObtainedScale = 1.5;
 constexpr double kObtainedHoldTime = 500;
 
 std::string timesText(int count) { return fmt::format("x{}", count); }
+
+/// The hub's tabs lie above the shop and go on working, so they fade into the veil instead.
+void dimHubTabsUnder(Config& config, const Group& popup) {
+  const auto panel = entry::getInstance(config);
+  if (!panel) return;
+  panel->btnGroup.setAlpha(1 - kObtainedVeil);
+  popup.onRemoved([tabs = panel->btnGroup] { tabs.setAlpha(1); });
+}
 
 }  // namespace
 
@@ -107,7 +117,8 @@ void showObtainedPopup(Component& owner, const Group& parent, const shopOffer& o
   Config& config = owner.config();
   const Point centre = config.engine.stage().centre();
   const Group popup = newGroup(parent);
-  const Shape veil = newVeil(config, popup, 0.88);
+  const Shape veil = newVeil(config, popup, kObtainedVeil);
+  dimHubTabsUnder(config, popup);
   textureManager& textures = *config.libs.TEXTURE_MANAGER;
 
   createText(config, popup, "Congratulation!\nYou obtain", centre - Point{0, 400}, 84);

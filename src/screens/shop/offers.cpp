@@ -93,4 +93,10 @@ bool isOfferListed(const Offers& offers, const Item& item) {
   return std::ranges::count(offers, item, &Offer::item) > 0;
 }
 
+int getWatchAdsCount(const shopOffer& offer, const std::vector<Json>& ids) {
+  const auto id = std::ranges::find(ids, offer.serverArr.id);
+  if (offer.mainType != ItemType::colors || id == ids.end()) return 1;
+  return static_cast<int>(id - ids.begin()) + 1;
+}
+
 }  // namespace quibbel::shop

@@ -63,5 +63,7 @@ inline bool isPaidInCoins(ShopTier tier) { return tier == ShopTier::rare; }
 int offerCost(const Catalogue& catalogue, ShopTier tier, const Item& item);
 shopOffer makeShopOffer(const Catalogue& catalogue, ShopTier tier, const Item& item);
 bool isOfferListed(const Offers& offers, const Item& item);
+/// The place of a colour's offer among a tier's colours, counted from 1; 1 when it is not there.
+int getWatchAdsCount(const shopOffer& offer, const std::vector<Json>& ids);
 
 }  // namespace quibbel::shop

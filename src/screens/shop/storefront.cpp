@@ -19,6 +19,14 @@ constexpr double kWidestColumn = 400;
 constexpr double kCounterOffset = 165;
 constexpr const char* kNotEnoughCoins = "You don’t have enough coins";
 
+constexpr double kCountSize = 50;
+
+/// A count of more than `digits` digits is set at `from` less their number.
+void showCount(const BalanceCounter& counter, int count, int digits = 6, double from = kCountSize) {
+  const auto length = static_cast<double>(std::to_string(count).size());
+  counter.setCount(count, length > digits ? from - length : kCountSize);
+}
+
 }  // namespace
 
 Storefront::Storefront(Config& config, Screen& shop, std::string place)
@@ -35,12 +43,17 @@ void Storefront::createCoinsAndPowerUpBase(double y) {
   coins_ = {config_, group_, {.sheet = atlas_, .frame = "coinbase", .at = {x - kCounterOffset, y}}};
   powerUps_ = {
       config_, group_, {.sheet = atlas_, .frame = "heartsbase", .at = {x + kCounterOffset, y}}};
-  refreshCounters();
+  setCoinsCounter();
+  showCount(powerUps_, profile().getPowerUps(), 4, kCountSize - 2);
 }
 
+void Storefront::setCoinsCounter() const { showCount(coins_, profile().getCoinsCount()); }
+
+void Storefront::setPowerupCounter() const { showCount(powerUps_, profile().getPowerUps()); }
+
 void Storefront::refreshCounters() const {
-  coins_.setCount(profile().getCoinsCount());
-  powerUps_.setCount(profile().getPowerUps());
+  setCoinsCounter();
+  setPowerupCounter();
 }
 
 void Storefront::createImages(const shopCardParams& params) {

@@ -43,6 +43,8 @@ class Storefront : public Component {
   void showGrant(shopCard& card, const Json& reply);
   void reportPurchase(const shopCard& card) const;
   void replaceShopImg(shopCard& card);
+  void setCoinsCounter() const;
+  void setPowerupCounter() const;
   void refreshCounters() const;
 
   std::string place_;

@@ -5,6 +5,7 @@
 #include "data/profile_manager.h"
 #include "engine/engine.h"
 #include "engine/scene/stage.h"
+#include "screens/menu/entry.h"
 
 namespace quibbel::shop {
 namespace {
@@ -50,6 +51,8 @@ TierSheet::TierSheet(Config& config, Screen& shop)
   createCoinsAndPowerUpBase(sheet.y + kHeaderHeight * 0.58);
   selectTier(ShopTier::common);
   if (profile().getIsPremium()) scrollView_.scrollTo(kPremiumScroll);
+  // The sheet rises from behind the hub's tabs, one of which closes it again.
+  if (const auto panel = entry::getInstance(config)) panel->btnGroup.toFront();
 }
 
 std::optional<Item> TierSheet::pickReplacement(ShopTier tier, const Item& bought) {

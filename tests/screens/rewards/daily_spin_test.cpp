@@ -117,6 +117,21 @@ TEST_F(DailySpinJourney, ARefusedClaimCountsNothingUpAndCanBeTriedAgain) {
   EXPECT_TRUE(player.sees("25"));
 }
 
+using DailyRewardOfGroupB = Journey;
+
+TEST_F(DailyRewardOfGroupB, OpensWithTheHubAndIsNotOfferedAgainOnItsOtherSide) {
+  world.group = "B";
+  Player& player = world.addPlayer({.name = "Mia"});
+  openDailyReward(player);
+  player.tap("Claim");
+  player.waitFor("Daily Spin");
+  player.tap("resignup");
+  player.tap("Realtime");
+  player.waitFor("Daily Spin");
+  EXPECT_FALSE(player.sees("Claim"));
+  EXPECT_EQ(player.account().powerUps, 25);
+}
+
 TEST(SpinPrize, IsNamedAfterItsItem) {
   const struct {
     const char* reply;

@@ -1,3 +1,4 @@
+#include "core/scene_names.h"
 #include "data/profile_manager.h"
 #include "data/unlock_manager.h"
 #include "engine/device/recording_device.h"
@@ -6,6 +7,7 @@
 #include "net/routes.h"
 #include "screens/game/canvas/draw_class.h"
 #include "screens/game/game_class.h"
+#include "screens/menu/entry.h"
 #include "screens/shop/offer_book.h"
 #include "screens/shop/shop_class_v2.h"
 #include "server/core/account.h"
@@ -144,6 +146,38 @@ TEST_F(BuyingJourney, WhatIsBoughtServesInAGameAndCountsTowardsAnAchievement) {
   world.advance(1000);
   EXPECT_EQ(player.account().freeHints, 4);
   EXPECT_EQ(player.account().statistics.hints, 1);
+}
+
+TEST_F(BuyingJourney, ABoughtAvatarIsWornInTheLobbyAfterARestart) {
+  const int card = findCard(rare, avatars);
+  const std::string id = OfferBook(player.config()).offers(rare).at(card).item.value.asString();
+  player.tap("buyup", card);
+  closeObtained();
+  player.restart();
+  player.tap("playerframe");
+  player.waitFor("selectup");
+  for (const DisplayObject& button : player.findAll("selectup")) {
+    if (button.parent().name() == "cell " + id) player.tapAt(button.contentBounds().centre());
+  }
+  player.tap("profilecloseup");
+
+  Player& leo = world.addPlayer({.name = "Leo"});
+  joinLobby(player);
+  joinLobby(leo);
+  leo.waitFor(id, 2000);
+  EXPECT_EQ(leo.scene(), MAINMENU_SCENE);
+}
+
+TEST_F(BuyingJourney, TheDimmedShopTabStillClosesTheSheetWithItsPopUp) {
+  openShop(rare);
+  player.tap("buyup");
+  player.waitFor(kObtained);
+  const Group tabs = entry::getInstance(player.config())->btnGroup;
+  EXPECT_LT(tabs.alpha(), 1);
+  player.tap("SHOP");
+  world.advance(500);
+  EXPECT_FALSE(shopClass_v2::getInstance(player.config()));
+  EXPECT_EQ(tabs.alpha(), 1);
 }
 
 TEST_F(BuyingJourney, AnEpicOfferTakesThreeWholeAdsAndRemembersThem) {
