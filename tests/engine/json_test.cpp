@@ -21,7 +21,7 @@ TEST(Json, ReadsWrongTypesAsDefaults) {
       *Json::parse(R"({"coins":"12","word":"12x","huge":1e300,"list":"[4,\"a\"]","no":false})");
   EXPECT_EQ(reply["coins"].asInt(), 12);
   EXPECT_EQ(reply["word"].asInt(-1), -1);
-  EXPECT_EQ(reply["huge"].asInt(), std::numeric_limits<int>::max());
+  EXPECT_EQ(reply["huge"].asInt(), 1'000'000'000);
   EXPECT_EQ(reply["list"].unwrapped().asStrings(), (std::vector<std::string>{"4", "a"}));
   EXPECT_EQ(reply["absent"]["deeper"].at(3).asString("none"), "none");
   EXPECT_FALSE(reply["no"]);

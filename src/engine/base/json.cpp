@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <ostream>
 
 namespace quibbel {
@@ -13,6 +12,8 @@ namespace {
 
 // Beyond 2^53 a double no longer holds every whole number.
 constexpr double kLargestExactInteger = 9007199254740992.0;
+// The range of `asInt`: narrow enough that callers may add or subtract two of a peer's numbers.
+constexpr std::int64_t kLargestCount = 1'000'000'000;
 
 const Json kNull;
 const Json::Array kNoItems;
@@ -125,9 +126,7 @@ std::optional<double> Json::number() const {
 double Json::asDouble(double fallback) const { return number().value_or(fallback); }
 
 int Json::asInt(int fallback) const {
-  using Limits = std::numeric_limits<int>;
-  return static_cast<int>(
-      std::clamp<std::int64_t>(asInt64(fallback), Limits::min(), Limits::max()));
+  return static_cast<int>(std::clamp(asInt64(fallback), -kLargestCount, kLargestCount));
 }
 
 std::int64_t Json::asInt64(std::int64_t fallback) const {
