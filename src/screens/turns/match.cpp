@@ -61,7 +61,7 @@ void onMatch(Config& config, const Json& reply, bool random) {
   screen->createFindOrStart(start);
 }
 
-void onNoMatch(Config& config, const std::string& reason) {
+void onNoMatch(Config& config, const std::string& reason, const FindPlayerParams& params) {
   const auto giveUp = [&config](const std::string& text) {
     showMessage(config, text, [&config] {
       if (const auto screen = searchScreen(config)) screen->destroy();
@@ -71,8 +71,11 @@ void onNoMatch(Config& config, const std::string& reason) {
     giveUp("Your friend has different version of the game. Can't start the game with him/her");
   } else if (reason == "no player matched") {
     giveUp("Sorry, can't Find the Match.");
-  } else if (searchScreen(config)) {
-    config.class_.NETWORKER->after(kRetryDelay, [&config] { findPlayer(config); });
+  } else if (const auto screen = searchScreen(config)) {
+    // The timer is the screen's, so that a search which has been given up makes no game.
+    screen->after(kRetryDelay, [&config, params] {
+      if (searchScreen(config)) findPlayer(config, params);
+    });
   }
 }
 
@@ -84,8 +87,8 @@ void findPlayer(Config& config, const FindPlayerParams& params) {
       Json::object({{"turnBasedGame", true},
                     {"username", config.class_.PROFILE_MANAGER->getUserName()},
                     {"friendUid", random ? Json(false) : Json(params.friendUid)}}),
-      [&config, random](const Json& reply) {
-        isErrorReply(reply) ? onNoMatch(config, reply["msg"].asString())
+      [&config, params, random](const Json& reply) {
+        isErrorReply(reply) ? onNoMatch(config, reply["msg"].asString(), params)
                             : onMatch(config, reply, random);
       });
 }

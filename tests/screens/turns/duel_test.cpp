@@ -11,6 +11,7 @@
 #include "screens/game/canvas/draw_class.h"
 #include "screens/game/game_class.h"
 #include "screens/turns/match.h"
+#include "screens/turns/turn_based_class.h"
 #include "server/areas.h"
 #include "tests/engine/zip_writer.h"
 #include "tests/support/friends.h"
@@ -264,6 +265,32 @@ TEST_F(DuelJourney, ADrawerIsToldThatTheOpponentHasResigned) {
   bob.tap("Okay");
   bob.tap("resignup");
   bob.waitFor("Find Someone New");
+}
+
+TEST_F(DuelJourney, AFailedMatchWithAFriendIsRetriedWithThatFriendWhileItsScreenIsOpen) {
+  Player& ann = arrive("Ann");
+  Player& bob = arrive("Bob");
+  makeFriends(world, ann, bob);
+  const auto failOnce = [&] {
+    script(routes::findTurnBasedPlayer, Json::object({{"err", true}, {"msg", "busy"}}));
+    ann.tap("Start New Game");
+    ann.tap("gamewithfriendsup");
+    ann.tap("Invite");
+    world.advance(1000);
+    restore(routes::findTurnBasedPlayer);
+  };
+
+  failOnce();
+  turnBasedClass::getinstance(ann.config())->destroy();
+  world.advance(6000);
+  ann.restart();
+  EXPECT_TRUE(ann.profile().getTurnGames().empty());
+
+  openTurnList(ann);
+  failOnce();
+  beginDrawing(ann);
+  sendDrawing(ann);
+  bob.waitFor("your move");
 }
 
 TEST_F(DuelJourney, TheAnswerToAnAbandonedSearchLeavesAResultAlone) {
