@@ -206,6 +206,7 @@ void dbDealer::updateStats(ReplyCallback callback) {
 void dbDealer::changeCurrentavatar(const std::string& Aid, ReplyCallback callback) {
   requestChecked(routes::changeCurrentavatar, withKey({}, {{"Aid", Aid}}),
                  [this, Aid, callback](const Json& reply) {
+                   if (isErrorReply(reply)) return callIfSet(callback, reply);
                    if (!reply["avatarUpdated"]) return;
                    profile().setcurrentavatar(Aid);
                    analytics().log("avatar_current", Aid);

@@ -97,7 +97,7 @@ class dbDealer : public Component {
   // The profile, rewards and events.
 
   void updateStats(ReplyCallback callback = {});
-  /// Calls back only when the server has taken the avatar.
+  /// Calls back only when the server has taken the avatar, or with an error reply.
   void changeCurrentavatar(const std::string& Aid, ReplyCallback callback = {});
   /// These two send nothing for an empty id.
   void changeFrame(const std::string& frame, ReplyCallback callback = {});

@@ -63,6 +63,7 @@ TEST_F(ProfileJourney, ARefusedChoiceMovesNoTick) {
                              [](auto& account) { account.avatars = account.frames = {}; });
   for (const int cell : {0, 1}) {
     mia.tap("Select", cell);
+    mia.waitFor("Something went wrong. Please try again.", 1000);
     mia.tap("Okay");
     mia.waitFor("Stats");
     EXPECT_THAT(cellsWith(mia, "selectedtick"), ElementsAre("cell a1", "cell hf1"));
