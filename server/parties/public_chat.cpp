@@ -10,6 +10,7 @@ namespace {
 constexpr int kInviteMe = 1;
 constexpr int kJoinMyParty = 2;
 constexpr int kPhrases = 9;
+constexpr int kSecondsToAnswer = 10 * 60;
 
 }  // namespace
 
@@ -28,7 +29,7 @@ Json PublicChat::post(const Request& request) {
     message.set("emojiId", "emoji1");
   } else if (msgId >= 1 && msgId <= kPhrases) {
     message.set("msgId", msgId);
-    posted_.emplace(poster.uid, msgId);
+    posted_[{poster.uid, msgId}] = context_.now();
   } else {
     throw Refusal("no such message");
   }
@@ -43,6 +44,7 @@ Json PublicChat::answer(const Request& request) {
   Account& poster = context_.accounts.edit(request.body["f_UID"].asString());
   const bool inviteMe = request.body["inviteMe"].isTrue();
   if (!answerer.isRegistered() || answerer.banned) throw Refusal("may not answer");
+  forgetOldPosts();
   if (poster.uid == answerer.uid ||
       !posted_.contains({poster.uid, inviteMe ? kInviteMe : kJoinMyParty})) {
     throw Refusal("no such post");
@@ -58,6 +60,11 @@ Json PublicChat::answer(const Request& request) {
                                                   {"event", context_.friendEntry(answerer)},
                                                   {"extra", outcome}}));
   return reply;
+}
+
+void PublicChat::forgetOldPosts() {
+  const std::int64_t oldest = context_.now() - kSecondsToAnswer;
+  std::erase_if(posted_, [oldest](const auto& post) { return post.second < oldest; });
 }
 
 Json PublicChat::outcomeFor(const std::string& poster, const std::string& answerer,

@@ -2,7 +2,8 @@
 // a party.
 #pragma once
 
-#include <set>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -20,14 +21,15 @@ class PublicChat : public Actor {
  private:
   Json post(const Request& request);
   Json answer(const Request& request);
+  void forgetOldPosts();
   /// `joinParty`, and the `rid` that goes with it.
   Json outcomeFor(const std::string& poster, const std::string& answerer, bool inviteMe) const;
 
   Rooms& rooms_;
   Parties& parties_;
-  /// Who has posted which phrase. An answer takes the poster into a party unasked, so it must
-  /// answer something that was really said.
-  std::set<std::pair<std::string, int>> posted_;
+  /// When each player last posted each phrase. An answer takes the poster into a party unasked, so
+  /// it must answer something that was really said, and not long ago.
+  std::map<std::pair<std::string, int>, std::int64_t> posted_;
 };
 
 }  // namespace quibbel::server

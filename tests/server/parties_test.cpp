@@ -58,6 +58,9 @@ TEST_F(PartiesTest, NobodyIsBefriendedOrInvitedOnAStrangersWord) {
   Player& mia = addPlayer("Mia");
   Player& eve = addPlayer("Eve");
   EXPECT_TRUE(answer(eve, mia)["error"]);
+  mia.request("friendsHandler.pushGlobalMessage", Json::object({{"msgId", 2}}));
+  wait(11 * 60);
+  EXPECT_TRUE(answer(eve, mia)["error"]);
   const Json invitation = Json::object(
       {{"msgType", "pi"}, {"msg", "dirjoin"}, {"friendUid", mia.uid}, {"rid", create(eve)}});
   EXPECT_TRUE(eve.request("friendsHandler.msgDifferentiator", invitation)["error"]);

@@ -43,7 +43,6 @@ void answerPartyPost(Screen& chat, const globalChatMessage& post) {
       std::move(request),
       waitFor(chat,
               {.store = [&config, post](const Json& reply) { takeReply(config, post, reply); },
-               .handlesErrors = true,
                .indicator = {.group = chat.group()}}));
 }
 
