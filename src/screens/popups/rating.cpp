@@ -10,6 +10,7 @@
 #include "data/profile_manager.h"
 #include "engine/device/device.h"
 #include "engine/engine.h"
+#include "net/networker.h"
 #include "screens/popups/popup_card.h"
 #include "screens/popups/popupui_class.h"
 
@@ -172,7 +173,12 @@ class FeedbackCard : public RatingCard {
                                          .subject = "Quibbel Support",
                                          .body = deviceReport(config_)});
     // The marker has to fall even if the card has been closed by then.
-    runtime_.after(kMailOpeningTime, [&profile = profile()] { profile.setsupportRecon(false); });
+    profile().after(kMailOpeningTime, [&profile = profile(), &networker = networker(),
+                                       wasConnected = networker().isConnected()] {
+      profile.setsupportRecon(false);
+      // Nothing reconnects under the marker, and on the desktop no resume follows it.
+      if (wasConnected && !networker.isConnected()) networker.reload();
+    });
   }
 };
 

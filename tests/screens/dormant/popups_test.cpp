@@ -6,6 +6,8 @@
 #include "data/profile_manager.h"
 #include "engine/device/recording_device.h"
 #include "engine/engine.h"
+#include "engine/io/memory_network.h"
+#include "net/networker.h"
 #include "screens/popups/popupui_class.h"
 #include "screens/popups/promotions.h"
 #include "screens/popups/rating.h"
@@ -52,8 +54,10 @@ TEST_F(DormantPopups, FeedbackOpensAMailAndKeepsTheConnectionForAMoment) {
   player.tap("Later");
   EXPECT_EQ(closed, 1);
   EXPECT_TRUE(player.profile().getsupportRecon());
+  player.network().cut();
   world.advance(1500);
   EXPECT_FALSE(player.profile().getsupportRecon());
+  EXPECT_TRUE(world.advanceUntil([&] { return player.config().class_.NETWORKER->isConnected(); }));
 }
 
 TEST_F(DormantPopups, OnIosThePlayerCanRefuseForGood) {
