@@ -9,6 +9,7 @@
 #include "screens/game/game_class.h"
 #include "screens/hub/game_list.h"
 #include "screens/hub/lobby_class.h"
+#include "screens/menu/account/sign_in.h"
 #include "screens/popups/popupui_class.h"
 #include "screens/results/inter_score_board.h"
 #include "screens/scenes.h"
@@ -117,6 +118,7 @@ void Reloader::finish() {
     lobby->quit(true);
     networker().callJoinRoomFunction();
   }
+  if (isCurrentScene(config_, MAINMENU_SCENE)) account::resumeSignIn(config_);
   for (const Callback& callback : std::exchange(callbacks_, {})) callback();
 }
 

@@ -3,6 +3,7 @@
 #include "core/crypt.h"
 #include "data/profile_manager.h"
 #include "engine/io/files.h"
+#include "engine/io/memory_network.h"
 #include "net/routes.h"
 #include "screens/menu/account/login_class.h"
 #include "screens/menu/account/rules.h"
@@ -155,6 +156,17 @@ TEST_F(SignInJourney, AnUnansweredFetchIsOfferedAgain) {
   guest.waitFor("The server is not answering. Please try again.");
   world.server().restore(std::string(routes::fetchDetailsNeedAtStart));
   guest.tap("Okay");
+  expectSignedIn(guest);
+}
+
+TEST_F(SignInJourney, AReconnectionFinishesTheSignInThatItInterrupted) {
+  Player& guest = addGuest(world);
+  world.server().drop(std::string(routes::fetchDetailsNeedAtStart));
+  guest.tap("Login/Sign-up");
+  submitSignUp(guest);
+  guest.waitFor("The server is not answering. Please try again.");
+  world.server().restore(std::string(routes::fetchDetailsNeedAtStart));
+  guest.network().cut();
   expectSignedIn(guest);
 }
 

@@ -18,12 +18,30 @@ namespace {
 constexpr const char* kOwnPictureAvatar = "a26";
 constexpr const char* kMethod = "logged with username";
 
-void enterMainMenu(Config& config) {
-  globalChatClass::destroyCurrent(config);
-  if (const auto login = loginClass::getInstance(config)) login->removeAll();
-  gotoMainMenu(config);
-  if (config.class_.WEBRTC) config.class_.WEBRTC->initAfterLogin();
-}
+/// The last step of a sign-in. It is open for as long as the screens still show the earlier account.
+class Arrival : public Screen {
+ public:
+  using Screen::Screen;
+
+  void fetch() {
+    database().fetchDetails(waitFor(*this, {.onReply = bound(&Arrival::enterMainMenu),
+                                            .onFailure = bound(&Arrival::offerRetry),
+                                            .showsMessage = false}));
+  }
+
+ private:
+  void offerRetry() {
+    showMessage(config_, "The server is not answering. Please try again.", bound(&Arrival::fetch));
+  }
+
+  void enterMainMenu() {
+    close();
+    globalChatClass::destroyCurrent(config_);
+    if (const auto login = loginClass::getInstance(config_)) login->removeAll();
+    gotoMainMenu(config_);
+    if (config_.class_.WEBRTC) config_.class_.WEBRTC->initAfterLogin();
+  }
+};
 
 void closeCard(loginClass& login, SignIn kind) {
   kind == SignIn::signUp ? login.removeSignUpForChinese() : login.removeLoginWithUserNamePopup();
@@ -124,16 +142,12 @@ void switchAccount(Config& config, AccountSwitch to) {
 }
 
 void fetchDetailsandGotoMainMenu(Config& config) {
-  // The screens beneath still show the earlier account, so the only way on is to try again.
-  const auto offerRetry = [&config] {
-    showMessage(config, "The server is not answering. Please try again.",
-                [&config] { fetchDetailsandGotoMainMenu(config); });
-  };
-  dbDealer& database = *config.class_.DATABASE_HANDLER;
-  database.fetchDetails(
-      waitFor(database, {.onReply = [&config](const Json&) { enterMainMenu(config); },
-                         .onFailure = offerRetry,
-                         .showsMessage = false}));
+  if (const auto earlier = config.ui.instance<Arrival>()) earlier->close();
+  config.ui.open<Arrival>()->fetch();
+}
+
+void resumeSignIn(Config& config) {
+  if (config.ui.instance<Arrival>()) fetchDetailsandGotoMainMenu(config);
 }
 
 void followSignIn(loginClass& login, SignIn kind, const Json& reply) {

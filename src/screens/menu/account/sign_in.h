@@ -28,6 +28,8 @@ void switchAccount(Config& config, AccountSwitch to);
 
 /// Loads the stored account, closes the account pop-ups and enters the main menu.
 void fetchDetailsandGotoMainMenu(Config& config);
+/// Does that again if a lost connection has interrupted it.
+void resumeSignIn(Config& config);
 
 enum class SignIn { signUp, login };
 
