@@ -38,6 +38,14 @@ TEST_F(Lobby, FillsWithPracticePlayersAndLeadsIntoTheGame) {
   EXPECT_FALSE(player.config().globals.toMainMenu);
 }
 
+TEST_F(Lobby, AVipSeesTheStarOnTheOwnSeat) {
+  Player& mia = arrive({.name = "Mia", .account = [](auto& account) { account.premium = true; }});
+  joinLobby(mia);
+  world.advance(1000);
+  // The other one is on the leaderboard.
+  EXPECT_EQ(mia.findAll("star").size(), 2U);
+}
+
 TEST_F(Lobby, SeatsFollowThoseWhoComeAndGo) {
   world.language = "en";
   Player& mia = arrive();
