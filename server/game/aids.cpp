@@ -61,7 +61,7 @@ Json hintReply(const Letter& letter, const Account& account) {
                        {"totalPowerups", account.powerUps}});
 }
 
-Json wordReply(const Account& account) {
+Json totalsReply(const Account& account) {
   return Json::object({{"rewards", rewardsRecord(account)},
                        {"totalCoins", account.coins},
                        {"totalPowerUps", account.powerUps}});

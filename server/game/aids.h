@@ -30,8 +30,9 @@ struct Letter {
 std::optional<Letter> pickLetter(const Word& word, const std::string& shownAs,
                                  const std::vector<Letter>& known, Random& random);
 
-/// The replies that grant a hint and a word.
+/// The reply that grants a hint.
 Json hintReply(const Letter& letter, const Account& account);
-Json wordReply(const Account& account);
+/// What the player has left to pay with, which is also the reply that grants a word.
+Json totalsReply(const Account& account);
 
 }  // namespace quibbel::server

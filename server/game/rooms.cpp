@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "server/game/aids.h"
 #include "server/game/room.h"
 
 namespace quibbel::server {
@@ -113,6 +114,9 @@ void Rooms::resume(const Request& request, Json& reply) {
   }
   room->table().find(request.uid)->absence.cancel();
   reply = room->game()->resume(request.uid, drawCount.asInt());
+  // The client pays for an extension at once, even for one that never arrived.
+  const Json totals = totalsReply(context_.accounts.get(request.uid));
+  for (const auto& [key, value] : totals.members()) reply.set(key, value);
 }
 
 /// A client that starts up instead of resuming has been restarted, and has no game to go back to.

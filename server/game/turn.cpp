@@ -100,7 +100,7 @@ Json Turn::choose(const std::string& uid, const Json& request) {
   price_ = price;
   chosen_ = true;
   secondsLeft_ = std::min(secondsLeft_, 2);
-  return table_.find(uid)->practice ? Json() : wordReply(context_.accounts.get(uid));
+  return table_.find(uid)->practice ? Json() : totalsReply(context_.accounts.get(uid));
 }
 
 void Turn::start() {

@@ -110,7 +110,7 @@ Json DuelMoves::swapWords(const Request& request) {
   payForWord(account, Payment::powerUps, kSwapPrice);
   offerWords(duel.current());
   duels_.save(duel);
-  return withOffer(wordReply(account), duel.current());
+  return withOffer(totalsReply(account), duel.current());
 }
 
 Json DuelMoves::chooseWord(const Request& request) {
@@ -122,7 +122,7 @@ Json DuelMoves::chooseWord(const Request& request) {
   // What an abandoned attempt has left is no part of this drawing.
   duels_.drawings.takeStrokes(duel.id);
   duels_.save(duel);
-  return wordReply(context_.accounts.get(request.uid)).set("drawWord", turn.word);
+  return totalsReply(context_.accounts.get(request.uid)).set("drawWord", turn.word);
 }
 
 Json DuelMoves::draw(const Request& request) {

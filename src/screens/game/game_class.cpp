@@ -11,6 +11,7 @@
 #include "screens/game/boards.h"
 #include "screens/game/canvas/draw_class.h"
 #include "screens/game/canvas/draw_table.h"
+#include "screens/game/payments.h"
 #include "screens/game/reveal.h"
 #include "screens/game/round.h"
 #include "screens/game/time_extension.h"
@@ -214,6 +215,8 @@ Json gameClass::beginReconnection() {
 void gameClass::reconnection(const Json& reply) {
   // The end-of-game sequence is running, and must not pay its rewards out twice.
   if (boards_->gameHasEnded()) return;
+  // Whatever was bought as the connection broke may or may not have been charged.
+  game::storeTotals(config_, reply);
   // A turn-based turn has no board to go to, and no way on without its word.
   if (turnBased() && (reply["score"] || !reply["currentGW"])) return;
   if (reply["score"]) {

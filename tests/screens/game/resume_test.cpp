@@ -1,7 +1,9 @@
+#include "data/profile_manager.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/scene/bitmap.h"
 #include "net/networker.h"
+#include "net/routes.h"
 #include "screens/game/canvas/draw_class.h"
 #include "screens/game/spelling.h"
 #include "screens/results/inter_score_board.h"
@@ -107,6 +109,22 @@ TEST_F(ResumeJourney, HintsAndTheUsedExtensionSurviveAReconnection) {
   EXPECT_EQ(wordLine(), before);
   EXPECT_TRUE(bob->sees("grey extendtimeup"));
   expectOnePicture("an extension and a reconnection");
+}
+
+TEST_F(ResumeJourney, AnExtensionThatWasLostWithTheConnectionCostsNothing) {
+  beginTurn("en");
+  Match::draw(*ann, {{0, 0}, {100, 100}});
+  const auto means = [&] {
+    return bob->profile().getPowerUps() + bob->profile().getRewards()["extendTimeCount"].asInt();
+  };
+  const int before = means();
+  world.server().drop(std::string(routes::draw));
+  bob->tap("extendtimeup");
+  bob->network().setOnline(false);
+  world.advance(500);
+  ASSERT_EQ(means(), before - 1);
+  reconnect(*bob);
+  EXPECT_EQ(means(), before);
 }
 
 TEST_F(ResumeJourney, ADrawerWhoReturnsBetweenRoundsStillChooses) {

@@ -18,7 +18,8 @@ namespace {
 constexpr const char* kOwnPictureAvatar = "a26";
 constexpr const char* kMethod = "logged with username";
 
-/// The last step of a sign-in. It is open for as long as the screens still show the earlier account.
+/// The last step of a sign-in. It is open for as long as the screens still show the earlier
+/// account.
 class Arrival : public Screen {
  public:
   using Screen::Screen;
