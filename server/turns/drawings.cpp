@@ -75,7 +75,7 @@ std::vector<std::string> Drawings::takeStrokes(const std::string& game) {
 }
 
 std::string Drawings::pack(const std::string& game, const std::vector<std::string>& codes) {
-  const std::string name = randomToken();
+  std::string name = randomToken();
   database_.execute("INSERT INTO duel_archives VALUES (?, ?, ?)",
                     {name, game, zipOf(name + ".txt", Json::arrayOf(codes).dump())});
   return name;

@@ -113,7 +113,7 @@ Json Duels::recordFor(const Duel& duel, const std::string& uid) {
 /// A client keeps a resigned game by itself, so a second report would list it twice.
 Json Duels::resign(const Request& request) {
   const Json& id = request.body["game_id"];
-  const Json removed = Json::object({{"gameRemoved", true}, {"game_id", id}});
+  Json removed = Json::object({{"gameRemoved", true}, {"game_id", id}});
   // The opponent may have been the first to resign.
   if (!find(id.asString())) return removed;
 

@@ -14,11 +14,11 @@ constexpr double kOverhang = 200;
 
 Image newBackdrop(Config& config, const Group& parent) {
   const Stage& stage = config.engine.stage();
-  const Image backdrop = config.libs.TEXTURE_MANAGER->getTexture("swapWord")
-                             .newImageRect(parent, "scoreBoardBg",
-                                           {.at = stage.centre(),
-                                            .w = stage.width() + kOverhang,
-                                            .h = stage.height() + kOverhang});
+  Image backdrop = config.libs.TEXTURE_MANAGER->getTexture("swapWord")
+                       .newImageRect(parent, "scoreBoardBg",
+                                     {.at = stage.centre(),
+                                      .w = stage.width() + kOverhang,
+                                      .h = stage.height() + kOverhang});
   backdrop.swallowTouches();
   return backdrop;
 }

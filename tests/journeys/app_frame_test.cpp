@@ -1,4 +1,4 @@
-// The start script's listeners: push notifications, the error handler and the developer's overlay.
+// The app-wide listeners: push notifications, the error handler and the developer's overlay.
 #include <stdexcept>
 
 #include "core/scene_names.h"

@@ -3,20 +3,14 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <stdexcept>
 
+#include "engine/io/data_folder.h"
 #include "engine/time/runtime.h"
 #include "server/core/context.h"
 
 namespace quibbel::test {
 namespace {
-
-std::filesystem::path makeTemporaryFolder() {
-  std::string pattern = std::filesystem::temp_directory_path() / "quibbel-world-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  return pattern;
-}
 
 std::string pathOf(const std::string& url) {
   const auto slash = url.find('/', std::string_view("https://").size());

@@ -33,6 +33,7 @@ Rect extentOf(Skeleton& skeleton, const std::vector<Pose>& poses) {
 void addStrip(const Group& row, const std::shared_ptr<const SkeletonData>& data,
               const SkeletonData::Animation& animation) {
   std::vector<Pose> poses;
+  poses.reserve(kPoses);
   for (int i = 0; i < kPoses; ++i) {
     poses.push_back(data->poseAt(animation, animation.duration * (i + 0.5) / kPoses, false));
   }

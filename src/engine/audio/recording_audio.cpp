@@ -1,7 +1,5 @@
 #include "engine/audio/recording_audio.h"
 
-#include <algorithm>
-
 namespace quibbel {
 
 void RecordingAudio::playSound(const std::string& file, const PlayOptions& options) {
@@ -17,11 +15,6 @@ bool RecordingAudio::playStream(const std::string& file, const PlayOptions& opti
 bool RecordingAudio::isPlaying(int channel) const {
   const auto found = channels.find(channel);
   return found != channels.end() && !found->second.file.empty();
-}
-
-int RecordingAudio::timesPlayed(std::string_view name) const {
-  return static_cast<int>(std::ranges::count_if(
-      played, [&](const std::string& file) { return file.find(name) != std::string::npos; }));
 }
 
 void RecordingAudio::start(const std::string& file, int channel) {

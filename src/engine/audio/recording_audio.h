@@ -3,7 +3,6 @@
 
 #include <map>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio.h"
@@ -26,9 +25,6 @@ class RecordingAudio final : public Audio {
   void setVolume(int channel, double volume) override { channels[channel].volume = volume; }
   void fadeOut(int channel, int) override { channels[channel].fading = true; }
   void stop(int channel) override { channels[channel].file.clear(); }
-
-  /// How often a file was started whose path holds `name`.
-  int timesPlayed(std::string_view name) const;
 
   /// Every sound and stream that was started, in order.
   std::vector<std::string> played;

@@ -151,7 +151,7 @@ std::vector<std::string> Json::asStrings() const {
 Json Json::unwrapped() const {
   if (!isString()) return *this;
   auto inner = parse(std::get<std::string>(value_));
-  return inner && (inner->isArray() || inner->isObject()) ? std::move(*inner) : *this;
+  return inner && (inner->isArray() || inner->isObject()) ? *inner : *this;
 }
 
 const Json& Json::operator[](std::string_view key) const {

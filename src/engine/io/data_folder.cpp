@@ -11,7 +11,6 @@
 #include "engine/io/files.h"
 
 namespace quibbel {
-namespace {
 
 namespace fs = std::filesystem;
 
@@ -20,8 +19,6 @@ fs::path makeTemporaryFolder() {
   if (!::mkdtemp(name.data())) throw DataFolderError("Cannot make a temporary data folder.");
   return name;
 }
-
-}  // namespace
 
 DataFolder::DataFolder(const fs::path& path)
     : temporary_(path.empty()), path_(temporary_ ? makeTemporaryFolder() : fs::absolute(path)) {

@@ -12,6 +12,9 @@ struct DataFolderError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// A new, empty folder that only this user can enter. Throws DataFolderError when there is none.
+std::filesystem::path makeTemporaryFolder();
+
 class DataFolder {
  public:
   /// Makes the folder when it is missing; throws DataFolderError when it cannot, or when the folder

@@ -67,7 +67,7 @@ class Node : public std::enable_shared_from_this<Node> {
   static std::shared_ptr<Kind> make(const Group& parent, Arguments&&... arguments) {
     const auto holder = parent.node();
     if (!holder) return nullptr;
-    const auto node = std::make_shared<Kind>(std::forward<Arguments>(arguments)...);
+    auto node = std::make_shared<Kind>(std::forward<Arguments>(arguments)...);
     holder->insert(holder->children().size(), node);
     return node;
   }

@@ -97,7 +97,7 @@ Image TrackStrip::addElement(std::string_view frame, double overlap) {
 
 Image TrackStrip::addIcon(const eventLevel& level, double x) {
   if (isWorn(level)) {
-    const Image icon = textures().getTexture("avathar").newImageRect(
+    Image icon = textures().getTexture("avathar").newImageRect(
         strip_, level.kind == kAvatar ? level.aid : level.fid, {.at = {x, kIconY}});
     if (icon.width() > 0) icon.setSize(icon.size() * (kWornIconWidth / icon.width()));
     icon.setScale(kWornIconScale);

@@ -123,7 +123,7 @@ std::optional<Item> OfferBook::replace(ShopTier tier, const Item& bought,
   std::erase_if(list, [&](const Offer& offer) { return offer.item == bought; });
   const auto choice = std::ranges::find_if(
       choices, [&](const Offer& offer) { return !isOfferListed(list, offer.item); });
-  const auto item = choice == choices.end() ? std::nullopt : std::optional(choice->item);
+  auto item = choice == choices.end() ? std::nullopt : std::optional(choice->item);
   add(list, item);
   store(tier, list);
   return item;

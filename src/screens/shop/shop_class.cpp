@@ -167,7 +167,7 @@ ScrollView shopClass::newTabList() {
 Group shopClass::addCard(const ScrollView& list, const std::string& title, double fontSize) {
   const Size size = atlas_.getWidthHeight("itemframe");
   const double above = list.content().numChildren() * size.height * (1 + kCardGapShare);
-  const Group card = newGroup(list.content(), {list.width() / 2, above + size.height / 2});
+  Group card = newGroup(list.content(), {list.width() / 2, above + size.height / 2});
   atlas_.newImageRect(card, "itemframe");
   newText(config_, card,
           {.text = title,

@@ -78,8 +78,7 @@ void TierSheet::addTabs() {
 }
 
 Group TierSheet::addTabFace(ShopTier tier, bool selected) {
-  const Group face =
-      newGroup(scrollView_.content(), gridPlace(static_cast<int>(tier), separatorY_, 0));
+  Group face = newGroup(scrollView_.content(), gridPlace(static_cast<int>(tier), separatorY_, 0));
   const Image base = atlas_.newImageRect(face, tierKey(tier) + (selected ? "down" : "up"),
                                          {.anchor = kAnchorBottom});
   newText(config_, face,
@@ -102,7 +101,7 @@ void TierSheet::selectTier(ShopTier tier) {
 }
 
 Group TierSheet::addCards(ShopTier tier) {
-  const Group cards = newGroup(scrollView_.content());
+  Group cards = newGroup(scrollView_.content());
   const double room = scrollView_.height() - separatorY_ - 2 * kGridMargin;
   const double rowHeight = std::clamp(room / 2, kShortestRow, kTallestRow);
   // A tall screen leaves room to spare, most of which stays below the cards.

@@ -47,7 +47,7 @@ Point TurnList::claim(double height) {
 
 Image TurnList::addHeader(std::string_view frame, const std::string& title) {
   const Point at = claim(atlas_.getWidthHeight(frame).height * kHeaderStep);
-  const Image header = atlas_.newImageRect(view_.content(), frame, {.at = at});
+  Image header = atlas_.newImageRect(view_.content(), frame, {.at = at});
   createText(config_, view_.content(), title, at, 55);
   return header;
 }

@@ -92,7 +92,7 @@ void TurnResult::clearPreviousDrawing() {
 }
 
 Group TurnResult::addLine(double y, double drop) {
-  const Group line = newGroup(group_, {screenCentre().x, screenHeight() * y - drop});
+  Group line = newGroup(group_, {screenCentre().x, screenHeight() * y - drop});
   line.setAlpha(0);
   return line;
 }

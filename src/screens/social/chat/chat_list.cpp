@@ -99,7 +99,7 @@ Text ChatList::addMessageText(const Group& parent, const std::string& message) {
                     .align = Align::left,
                     .anchor = kAnchorLeft,
                     .dontTransalte = true};
-  const Text counted = newText(config_, parent, params);
+  Text counted = newText(config_, parent, params);
   const double room = width_ - kBubbleInset - kMargin - 2 * kBubblePadding.width;
   if (counted.textSize().width <= room) return counted;
 
@@ -127,7 +127,7 @@ void ChatList::addNotice(const std::string& text) {
 }
 
 Group ChatList::addItem(double height, bool keepsPlace) {
-  const Group item = newGroup(view_.content());
+  Group item = newGroup(view_.content());
   stack(item, height, keepsPlace);
   return item;
 }

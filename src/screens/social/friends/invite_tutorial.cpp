@@ -80,7 +80,7 @@ void InviteTutorial::addToggle(const std::string& caption, double y, bool& open,
 double InviteTutorial::createQblInstalledBase(double y) {
   const Image base = atlas_.newImageRect(topics_, "textbase", {.at = {0, y}, .anchor = kAnchorTop});
   const auto addStep = [&](const char* number, const char* text, double drop) {
-    const Group line = newGroup(topics_, {-kLineWidth / 2, y + drop});
+    Group line = newGroup(topics_, {-kLineWidth / 2, y + drop});
     addWords(line, number + translate(text));
     return line;
   };
