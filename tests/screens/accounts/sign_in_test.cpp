@@ -33,6 +33,16 @@ class SignInJourney : public Journey {
     EXPECT_EQ(player.profile().getUserName(), player.account().name);
   }
 
+  Player& signUpWithoutTheFetch() {
+    Player& guest = addGuest(world);
+    world.server().drop(std::string(routes::fetchDetailsNeedAtStart));
+    guest.tap("Login/Sign-up");
+    submitSignUp(guest);
+    guest.waitFor("The server is not answering. Please try again.");
+    world.server().restore(std::string(routes::fetchDetailsNeedAtStart));
+    return guest;
+  }
+
   Player& signUpMia(int experience = 0) {
     Player& mia = addGuest(world, experience);
     mia.tap("Login/Sign-up");
@@ -149,23 +159,13 @@ TEST_F(SignInJourney, ARefusedSwitchKeepsThePresentAccount) {
 }
 
 TEST_F(SignInJourney, AnUnansweredFetchIsOfferedAgain) {
-  Player& guest = addGuest(world);
-  world.server().drop(std::string(routes::fetchDetailsNeedAtStart));
-  guest.tap("Login/Sign-up");
-  submitSignUp(guest);
-  guest.waitFor("The server is not answering. Please try again.");
-  world.server().restore(std::string(routes::fetchDetailsNeedAtStart));
+  Player& guest = signUpWithoutTheFetch();
   guest.tap("Okay");
   expectSignedIn(guest);
 }
 
 TEST_F(SignInJourney, AReconnectionFinishesTheSignInThatItInterrupted) {
-  Player& guest = addGuest(world);
-  world.server().drop(std::string(routes::fetchDetailsNeedAtStart));
-  guest.tap("Login/Sign-up");
-  submitSignUp(guest);
-  guest.waitFor("The server is not answering. Please try again.");
-  world.server().restore(std::string(routes::fetchDetailsNeedAtStart));
+  Player& guest = signUpWithoutTheFetch();
   guest.network().cut();
   expectSignedIn(guest);
 }
