@@ -20,6 +20,9 @@ inline constexpr Color kRed{1, 0, 0};
 inline constexpr Color kGreen{0, 1, 0};
 
 class StageFixture : public testing::Test {
+ public:
+  ~StageFixture() override { EXPECT_EQ(errors, std::vector<std::string>()); }
+
  protected:
   StageFixture() {
     runtime.unhandledError.listen([this](UnhandledError& error) {
@@ -27,7 +30,6 @@ class StageFixture : public testing::Test {
       error.handled = true;
     });
   }
-  ~StageFixture() override { EXPECT_EQ(errors, std::vector<std::string>()); }
 
   void runFrames(int count) {
     for (int i = 0; i < count; ++i) {

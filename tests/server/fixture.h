@@ -60,9 +60,11 @@ class Player {
 };
 
 class ServerTest : public testing::Test {
+ public:
+  ~ServerTest() override;
+
  protected:
   ServerTest();
-  ~ServerTest() override;
 
   /// Starts at its first use, so a test can change `options` before.
   Server& server();

@@ -159,8 +159,7 @@ TEST_F(RealTime, APartyPlaysAloneOrIsDissolved) {
 }
 
 TEST_F(RealTime, ComingAndGoingAtAnyMomentBreaksNothingAndLeavesNoRoomBehind) {
-  std::vector<Player*> players;
-  for (int i = 0; i < 4; ++i) players.push_back(&addPlayer());
+  std::vector<Player*> players = {&addPlayer(), &addPlayer(), &addPlayer(), &addPlayer()};
   Rooms& rooms = server().areas().rooms;
   Random random(7);
   for (int step = 0; step < 800; ++step) {

@@ -137,6 +137,7 @@ void runMonkeys(World& world, const std::vector<Player*>& players, std::uint64_t
                 int actions) {
   Random random(seed);
   std::vector<Monkey> monkeys;
+  monkeys.reserve(players.size());
   for (Player* player : players) monkeys.emplace_back(world, *player, random.between(0, 1 << 30));
   for (int action = 1; action <= actions; ++action) {
     monkeys[action % monkeys.size()].act();

@@ -10,6 +10,7 @@ namespace quibbel::test {
 
 std::vector<Player*> addCircle(World& world, const std::vector<std::string>& names) {
   std::vector<Player*> players;
+  players.reserve(names.size());
   for (const std::string& name : names) players.push_back(&world.addDevice({.name = name}));
   for (Player* player : players) player->launch();
   for (Player* player : players) player->waitForMainMenu();

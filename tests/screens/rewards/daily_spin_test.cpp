@@ -38,7 +38,7 @@ class DailySpinJourney : public Journey {
 TEST_F(DailySpinJourney, TheRewardLeadsToThreeSpinsThatStopOnTheServersPrize) {
   Json prize;
   world.server().context().routes.intercept(kSpinRoute, [&](const auto&, const auto& handle) {
-    const Json reply = handle();
+    Json reply = handle();
     prize = reply["rewards1"];
     return reply;
   });
