@@ -24,9 +24,9 @@ namespace {
 using rewards::AchievementRow;
 
 // The screen's height is divided by these.
-constexpr double kQuickGameHeight = 2.4;
+constexpr double kQuickGameHeight = 2.6;
 constexpr double kAchievemnetBaseHeight = 1.25;
-constexpr double kListGap = 70;
+constexpr double kListGap = 56;
 
 constexpr Point kViewAllAt{385, -84};
 /// The stars stand on the left, the task in the middle and the rewards on the right.

@@ -20,8 +20,8 @@ namespace {
 // From the middle of the screen.
 constexpr Point kPictureAt{0, -380};
 constexpr Point kMessageAt{0, 30};
-constexpr Point kApologyAt{0, -90};
-constexpr Point kRequestAt{0, 100};
+constexpr Point kApologyAt{0, -105};
+constexpr Point kRequestAt{0, 110};
 constexpr double kFirstRow = 340;
 constexpr double kSecondRow = 520;
 constexpr double kBeside = 240;

@@ -28,7 +28,7 @@ struct AchievementLayout {
 
 class AchievementRow : public Screen {
  public:
-  static constexpr double kHeight = 340;
+  static constexpr double kHeight = 372;
 
   /// Shows the category's current level. One that is `completed` means that all three are.
   AchievementRow(Config& config, const Group& parent, Point at, achievementLevel level,

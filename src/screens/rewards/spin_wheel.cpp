@@ -225,7 +225,7 @@ void SpinWheel::blinkGlow(const SpinPrize& prize) {
 void SpinWheel::congratsAfterSpin(const SpinPrize& prize) {
   const Point centre = screenCentre();
   const Group overlay = newGroup(cover_);
-  newVeil(config_, overlay, 0.88);
+  newVeil(config_, overlay, 0.94);
   newText(config_, overlay,
           {.text = "Congratulations!",
            .at = centre - Point{0, 450},

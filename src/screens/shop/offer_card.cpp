@@ -12,7 +12,7 @@ namespace {
 
 // From the card's centre.
 constexpr Point kItemAt{0, -108};
-constexpr Point kTimesAt{94, -22};
+constexpr Point kTimesAt{96, -12};
 constexpr Point kNameAt{0, 52};
 constexpr Point kButtonAt{0, 166};
 constexpr double kNameWidth = 280;
@@ -23,7 +23,7 @@ constexpr double kTagRise = 14;
 constexpr Point kIconAt{-84, -5};
 constexpr double kPriceX = 32;
 
-constexpr double kObtainedVeil = 0.88;
+constexpr double kObtainedVeil = 0.94;
 constexpr double kObtainedScale = 1.5;
 constexpr double kObtainedHoldTime = 500;
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr double kVeilAlpha = 0.6;
 constexpr double kFieldShare = 0.9;
-constexpr Point kBackInset{190, -120};
+constexpr Point kBackInset{230, -130};
 
 }  // namespace
 
@@ -38,14 +38,14 @@ void Card::addPicture(std::string_view frame, double y) {
   atlas_.newImageRect(group_, frame, {.at = at(y)});
 }
 
-void Card::addLabel(const std::string& text, double y, double fontSize, double maxWidth) {
-  newText(config_, group_,
-          {.text = text,
-           .at = at(y, -kColumn / 2 + 10),
-           .fontSize = fontSize,
-           .color = kInk,
-           .anchor = kAnchorLeft,
-           .maxWidth = maxWidth});
+Text Card::addLabel(const std::string& text, double y, double fontSize, double maxWidth) {
+  return newText(config_, group_,
+                 {.text = text,
+                  .at = at(y, -kColumn / 2 + 10),
+                  .fontSize = fontSize,
+                  .color = kInk,
+                  .anchor = kAnchorLeft,
+                  .maxWidth = maxWidth});
 }
 
 Text Card::addRedText(const std::string& text, double y, double fontSize, double maxHeight) {

@@ -17,16 +17,17 @@ constexpr Color kLinkBrown = Color::hex(0x8A4B22);
 LoginCard::LoginCard(Config& config, loginClass& login) : Card(config, login) {
   buttonPress("login_with_username_password");
   dismissKeyboardOnVeil();
-  addLabel("Username", 110, 70);
-  userName_ = addField({.name = "Username field", .y = 215, .isLast = false, .onChange = [this] {
+  addPicture("logintitle", kTitleY);
+  addLabel("Username", 190, 70);
+  userName_ = addField({.name = "Username field", .y = 297, .isLast = false, .onChange = [this] {
                           hasUserName_ = true;
                         }});
-  addLabel("Password", 345, 70);
-  password_ = addField({.name = "Password field", .y = 450, .secure = true, .onChange = [this] {
+  addLabel("Password", 432, 70);
+  password_ = addField({.name = "Password field", .y = 539, .secure = true, .onChange = [this] {
                           hasPassword_ = true;
                         }});
-  refusal_ = Warning(addRedText("Sorry! wrong username or password", 555, 50, 75));
-  submit_ = addSubmitButton(685, bound(&LoginCard::submit));
+  refusal_ = Warning(addRedText("Sorry! wrong username or password", 647, 50, 75));
+  submit_ = addSubmitButton(778, bound(&LoginCard::submit));
   addForgotButton();
   addBackButton(AudioManager::ALL_BUTTON, bound(&LoginCard::goBack));
 }
@@ -39,7 +40,7 @@ void LoginCard::addForgotButton() {
   };
   addButton({.art = "forgotpass",
              .label = "Forgot your password?",
-             .at = at(840),
+             .at = at(935),
              .onRelease = bound(openRecovery),
              .fontSize = 57})
       .txt.setColor(kLinkBrown);
@@ -62,11 +63,11 @@ void LoginCard::onReply(const Json& reply) {
 
 RecoveryCard::RecoveryCard(Config& config, loginClass& login) : Card(config, login) {
   dismissKeyboardOnVeil();
-  addPicture("recoverart", 225);
-  addText("Please enter the e-mail address to recover your password.", at(485), 55, kColumn, 160);
-  email_ = addField({.name = "recovery field", .y = 660, .onChange = [this] { hasEmail_ = true; }});
-  unknown_ = Warning(addRedText("E-mail doesn't exist", 775, 50, 75));
-  submit_ = addSubmitButton(930, bound(&RecoveryCard::submit));
+  addPicture("recoverart", 265);
+  addText("Please enter the e-mail address to recover your password.", at(545), 55, kColumn, 160);
+  email_ = addField({.name = "recovery field", .y = 740, .onChange = [this] { hasEmail_ = true; }});
+  unknown_ = Warning(addRedText("E-mail doesn't exist", 865, 50, 75));
+  submit_ = addSubmitButton(1050, bound(&RecoveryCard::submit));
   addCloseButton(bound(&RecoveryCard::goBack));
 }
 
@@ -87,12 +88,12 @@ void RecoveryCard::onReply(const Json& reply) {
 }
 
 LinkSentCard::LinkSentCard(Config& config, loginClass& login) : Card(config, login) {
-  addPicture("linksentart", 225);
+  addPicture("linksentart", 265);
   addText("An recovery link has been sent to your e-mail. Click on link to reset your password",
-          at(600), 60, card_.width() * 0.8, 380);
+          at(680), 60, card_.width() * 0.8, 380);
   addButton({.art = "okay",
              .label = "OKAY",
-             .at = at(930),
+             .at = at(1050),
              .onRelease = bound(&LinkSentCard::dismiss),
              .fontSize = 72});
   addCloseButton(login_.bound(&loginClass::removeRecoverLinkPopup));

@@ -11,9 +11,9 @@
 namespace quibbel::account {
 namespace {
 
-constexpr double kOkayY = 815;
+constexpr double kOkayY = 900;
 /// Without BACK beneath it, OKAY stands this much lower.
-constexpr double kOkayDrop = 100;
+constexpr double kOkayDrop = 130;
 
 // The merge's choices share the room below its explanation, each a heading over a button.
 constexpr double kChoicesMiddle = 885;
@@ -50,10 +50,10 @@ ChooseNameCard::ChooseNameCard(Config& config, loginClass& login, chooseUserName
     : NameCard(config, login), params_(std::move(params)) {
   buttonPress("choose_User_name_popup");
   lift_ = screenCentre().y - screenHeight() / 3.5;
-  addPicture("nameart", 195);
-  addText("Choose Your Username", at(395), 66, kColumn, 100);
-  field_ = addField({.name = "name field", .y = 525, .onChange = [this] { checkName(); }});
-  message_ = addRedText("", params_.fromNameConflict ? 662 : 705, 42, 130);
+  addPicture("nameart", 222);
+  addText("Choose Your Username", at(435), 66, kColumn, 100);
+  field_ = addField({.name = "name field", .y = 578, .onChange = [this] { checkName(); }});
+  message_ = addRedText("", params_.fromNameConflict ? 728 : 785, 42, 130);
   addOkayButton();
   if (params_.fromNameConflict) {
     addBackButton(AudioManager::CLOSE_BTN, login_.bound(&loginClass::removeChooseUserNamePopup));
@@ -184,11 +184,11 @@ void MergeCard::sweepShines() {
 PickNameCard::PickNameCard(Config& config, loginClass& login, const pickUsernameParams& params,
                            Callback callback)
     : NameCard(config, login) {
-  addPicture("nameart", 225);
-  addText(" Are you sure you want to pick this \n username ? ", at(490), 56, kColumn + 60, 170);
+  addPicture("nameart", 265);
+  addText(" Are you sure you want to pick this \n username ? ", at(550), 56, kColumn + 60, 170);
   newText(config_, group_,
           {.text = params.name,
-           .at = at(700),
+           .at = at(785),
            .fontSize = 90,
            .color = kGrape,
            .maxWidth = kColumn,
@@ -199,11 +199,11 @@ PickNameCard::PickNameCard(Config& config, loginClass& login, const pickUsername
                    .onGiven = std::move(callback)};
   addButton({.art = "no",
              .label = "No",
-             .at = at(930, -210),
+             .at = at(1050, -210),
              .onRelease = login_.bound(&loginClass::removePickNameGroup),
              .sound = {}});
   const Callback pick = bound([this, wish] { claim(wish); });
-  addButton({.art = "yes", .label = "Yes", .at = at(930, 210), .onRelease = pick});
+  addButton({.art = "yes", .label = "Yes", .at = at(1050, 210), .onRelease = pick});
 }
 
 }  // namespace quibbel::account

@@ -11,7 +11,7 @@
 namespace quibbel::account {
 namespace {
 
-constexpr double kAnswersY = 930;
+constexpr double kAnswersY = 1050;
 constexpr double kAnswerX = 215;
 
 Callback finishingStep(Config& config) {
@@ -22,16 +22,16 @@ Callback finishingStep(Config& config) {
 
 ProgressCard::ProgressCard(Config& config, loginClass& login, previousLevelParams params)
     : Card(config, login), params_(std::move(params)), guid_(profile().getUserID()) {
-  addPicture("progressart", 195);
+  addPicture("progressart", 228);
   newText(config_, group_,
           {.text = question(),
-           .at = at(485),
+           .at = at(545),
            .fontSize = 54,
            .color = kInk,
            .width = kColumn,
            .maxHeight = 280,
            .dontTransalte = true});
-  addRedText(" Warning: Replace with current progress will delete your old progress", 710, 44, 130);
+  addRedText(" Warning: Replace with current progress will delete your old progress", 805, 44, 130);
   addChoice("loadnew", "Load old progress", -kAnswerX, bound(&ProgressCard::loadOld));
   addChoice("loadold", "Replace with current progress", kAnswerX, bound(&ProgressCard::replaceOld));
 }
@@ -81,13 +81,13 @@ void ProgressCard::replaceOld() {
 TypedConfirmationCard::TypedConfirmationCard(Config& config, loginClass& login,
                                              previousLevelParams params)
     : Card(config, login), params_(std::move(params)) {
-  addText("Are you absolutely sure you want to delete \n your progress upto", at(200), 56,
+  addText("Are you absolutely sure you want to delete \n your progress upto", at(235), 56,
           kColumn + 60, 220)
       .setColor(kBlack);
-  addLevels(385);
+  addLevels(445);
   field_ = addField(
-      {.name = "confirm field", .y = 565, .fontSize = 50, .font = textures().getFontFileName()});
-  addText("Please type ‘CONFIRM’ and press ok button to complete action", at(730), 44, kColumn,
+      {.name = "confirm field", .y = 638, .fontSize = 50, .font = textures().getFontFileName()});
+  addText("Please type ‘CONFIRM’ and press ok button to complete action", at(822), 44, kColumn,
           140);
   okay_ = addButton({.art = "okay",
                      .label = "OKAY",

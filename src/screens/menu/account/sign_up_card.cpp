@@ -13,14 +13,13 @@ namespace quibbel::account {
 namespace {
 
 constexpr double kStretch = 1.2;
-constexpr double kFirstLabelY = 125;
-constexpr double kRowPitch = 285;
+constexpr double kFirstLabelY = 185;
+constexpr double kRowPitch = 320;
 // Below a row's label.
-constexpr double kFieldDrop = 100;
+constexpr double kFieldDrop = 98;
 constexpr double kHintDrop = 158;
-constexpr double kLabelWidth = 300;
-constexpr double kSubmitY = 1000;
-constexpr double kLoginY = 1180;
+constexpr double kSubmitY = 1140;
+constexpr double kLoginY = 1335;
 constexpr double kWarningTime = 6000;
 
 }  // namespace
@@ -32,6 +31,7 @@ SignUpCard::SignUpCard(Config& config, loginClass& login)
       password_{.rule = passwordHint} {
   buttonPress("chinese_signUp_popup");
   card_.setHeight(card_.height() * kStretch);
+  addPicture("signuptitle", kTitleY);
   dismissKeyboardOnVeil();
   addCloseButton(bound([this] {
     buttonPress("chinese_signUp_closeBtn");
@@ -49,7 +49,7 @@ void SignUpCard::addRow(Row& row, int index, const std::string& label,
                         const std::string& takenText) {
   const double y = kFirstLabelY + index * kRowPitch;
   const bool isPassword = &row == &password_;
-  addLabel(label, y, 60, kLabelWidth);
+  const double labelWidth = addLabel(label, y, 60).width();
   row.field = addField({.name = label + " field",
                         .y = y + kFieldDrop,
                         .secure = isPassword,
@@ -69,7 +69,7 @@ void SignUpCard::addRow(Row& row, int index, const std::string& label,
                                .fontSize = 45,
                                .color = kWarningRed,
                                .anchor = {1, 0.5},
-                               .maxWidth = kColumn - kLabelWidth - 20}));
+                               .maxWidth = kColumn - labelWidth - 50}));
 }
 
 void SignUpCard::addLoginOffer() {

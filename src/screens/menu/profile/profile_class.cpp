@@ -22,11 +22,11 @@ constexpr double kNameRowY = 88;
 constexpr double kCounterRowY = 216;
 constexpr double kPictureX = 135;
 constexpr double kRowsLeft = 262;
-constexpr double kLoginRoom = 200;
+constexpr double kLoginRoom = 170;
 
 constexpr double kSectionShare = 0.95;
 constexpr double kTitleY = 40;
-constexpr double kScrolledGap = 28;
+constexpr double kScrolledGap = 24;
 constexpr double kWidestGap = 60;
 constexpr double kAdFreeDrop = 20;
 constexpr double kGuestDelay = 350;
@@ -139,7 +139,7 @@ double profileClass::addHeader(double top) {
 }
 
 double profileClass::addLoginButton(double top) {
-  addButton("login", "Login/Sign-up", {screenCentre().x, top + kLoginRoom / 2 + 8},
+  addButton("login", "Login/Sign-up", {screenCentre().x, top + kLoginRoom / 2 + 10},
             AudioManager::ALL_BUTTON, bound([this] { loginClass::create(config_)->loginPoPUp(); }));
   return top + kLoginRoom;
 }

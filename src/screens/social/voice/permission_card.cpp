@@ -7,7 +7,7 @@
 namespace quibbel {
 namespace {
 
-constexpr double kCardHeight = 1040;
+constexpr double kCardHeight = 1260;
 constexpr double kBodyAlpha = 0.6;
 constexpr double kBodyMargin = 60;
 
@@ -17,21 +17,21 @@ class PermissionCard : public PopupCard {
       : PopupCard(config, popup) {
     config_.dismissKeyboard();
     addDimmer();
-    addCard();
+    addCard("popupbasetall");
     card_.setSize({card_.width(), kCardHeight});
-    addText("Party voice chat", onCard(0.5, 0.11), 70, card_.width());
-    atlas_.newImageRect(group_, "micicon", {.at = onCard(0.5, 0.26), .scale = 0.8});
+    addText("Party voice chat", onCard(0.5, 0.1), 70, card_.width());
+    atlas_.newImageRect(group_, "micicon", {.at = onCard(0.5, 0.235), .scale = 0.8});
     addParagraph("Quibbel needs access to microphone on your device in order to use the voice chat",
-                 0.46, 0.2);
+                 0.41, 0.18);
     addParagraph(
         config_.isIOS()
             ? "Click on 'Go to Settings' and enable Microphone"
             : "To enable access to microphone 'Go to Settings' > Permission > Enable Microphone",
-        0.66, 0.2);
-    addParagraph("After enabling, rejoin the party", 0.82, 0.08);
+        0.595, 0.18);
+    addParagraph("After enabling, rejoin the party", 0.735, 0.07);
     addButton({.art = "settings",
                .label = "Okay",
-               .at = onCard(0.5, 0.97),
+               .at = onCard(0.5, 0.865),
                .onRelease = params.okFun,
                .sound = AudioManager::CLOSE_BTN});
     if (params.settings) addCloseButton(bound(&PermissionCard::decline));
@@ -40,9 +40,10 @@ class PermissionCard : public PopupCard {
  private:
   /// Its middle and its greatest height are fractions of the card's height.
   void addParagraph(const std::string& text, double y, double height) {
-    addText(text, onCard(0.5, y), config_.isIOS() ? 53 : 50, card_.width() - 2 * kBodyMargin,
-            card_.height() * height)
-        .setAlpha(kBodyAlpha);
+    const Text paragraph = addText(text, onCard(0.5, y), config_.isIOS() ? 53 : 50,
+                                   card_.width() - 2 * kBodyMargin, card_.height() * height);
+    paragraph.setColor(kBlack);
+    paragraph.setAlpha(kBodyAlpha);
   }
 
   void decline() {
