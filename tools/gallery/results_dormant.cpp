@@ -114,7 +114,8 @@ void shootTurboAndBubbles(Tour& tour, Player& player) {
     player.allowText(word);
   }
   board->appreciationPopUP({.uidS = "P903", .uidR = "P904", .expVal = 2});
-  board->showWinnerAnim({.parent = board->group(), .at = {540, 1350}});
+  const Point belowTheBubble = player.config().engine.stage().centre() + Point{0, 440};
+  board->showWinnerAnim({.parent = board->group(), .at = belowTheBubble});
   tour.shoot(player, "bubble-and-winner", 900);
 }
 

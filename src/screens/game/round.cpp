@@ -30,13 +30,13 @@ constexpr double kDrawerExtendY = 548;
 constexpr Point kDrawerFeedAt{16, 296};
 constexpr double kDrawerFeedWidth = 620;
 // On the panel below a guesser's canvas.
-constexpr Point kGuesserHintAt{130, 146};
+constexpr Point kGuesserHintAt{130, 136};
 constexpr double kFeedTop = 96;
 constexpr double kFeedInset = 258;
 constexpr Point kFeedPadding{12, 10};
 
 constexpr double kBottomRowRise = 74;
-constexpr double kVoiceListGap = 6;
+constexpr double kVoiceListGap = 2;
 
 // From a button's lower left corner, so that the bubble's tail points at it.
 constexpr Point kHintTipAt{50, 100};

@@ -80,7 +80,7 @@ void ScoreLine::addTag(std::string_view frame, const std::string& label) {
   newText(config_, group_,
           {.text = label,
            .at = plate.bounds().centre(),
-           .fontSize = 34,
+           .fontSize = 38,
            .maxWidth = plate.width() * 0.84});
 }
 

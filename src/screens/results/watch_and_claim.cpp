@@ -202,11 +202,11 @@ void WatchAndClaim::congratulate() {
           {.text = prizeLine(),
            .at = centre + Point{0, 190},
            .fontSize = 60,
-           .width = 780,
+           .maxWidth = 740,
            .dontTransalte = true});
   if (prize_.kind != Kind::avatar) return;
   createText(config_, group_, "Please check your Profile to view the unlocked Avatar",
-             centre + Point{0, 335}, 42, 780);
+             centre + Point{0, 310}, 42, 780);
 }
 
 std::string WatchAndClaim::prizeName() const {

@@ -3,6 +3,7 @@
 #include "core/firebase.h"
 #include "data/profile_manager.h"
 #include "data/replies.h"
+#include "engine/scene/shape.h"
 #include "net/networker.h"
 #include "net/routes.h"
 #include "screens/game/hints.h"
@@ -14,6 +15,8 @@
 namespace quibbel::turns {
 namespace {
 
+constexpr Point kPlateAt{0, 55};
+constexpr Size kPlateSize{940, 650};
 constexpr const char* kPlace = "turnbased_hint";
 constexpr double kPauseBeforeHint = 1000;
 
@@ -72,13 +75,16 @@ void AdHint::congratulate(const Json& reply) {
              .at = screenCentre() + Point{0, y},
              .fontSize = fontSize,
              .color = color,
-             .maxWidth = screenWidth() * 0.88,
+             .maxWidth = kPlateSize.width - 80,
              .dontTransalte = true});
   };
+  // The drawing shows through the veil, and would run through the words.
+  newRect(cover,
+          {.at = screenCentre() + kPlateAt, .size = kPlateSize, .fill = kDeep, .cornerRadius = 60});
   round_.setup().atlas.newImageRect(cover, "guessicon", {.at = screenCentre() - Point{0, 270}});
-  addLine(translate("Congratulations!"), 0, 110, kSun);
+  addLine(translate("Congratulations!"), 0, 100, kSun);
   addLine(translate("you got"), 130, 60, kWhite);
-  addLine("1 " + translate("Hint"), 260, 110, kSun);
+  addLine("1 " + translate("Hint"), 260, 100, kSun);
 }
 
 void AdHint::apologise() {

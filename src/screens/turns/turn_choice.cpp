@@ -90,7 +90,7 @@ void TurnChoice::addWordButton(int level) {
   const Image tag = atlas_.newImageRect(face, look.name, {.at = {-300, 0}});
   newText(
       config_, face,
-      {.text = look.name, .at = tag.position(), .fontSize = 36, .maxWidth = tag.width() * 0.85});
+      {.text = look.name, .at = tag.position(), .fontSize = 40, .maxWidth = tag.width() * 0.85});
   wordTexts_[level] = newText(config_, face, {.at = {20, 0}, .fontSize = 72, .maxWidth = 410});
   atlas_.newImageRect(face, look.reward, {.at = {kRewardX, 0}});
 }
