@@ -12,7 +12,7 @@ function(quibbel_find name)
 endfunction()
 
 quibbel_find(sdl sdl2 SDL2_mixer)
-quibbel_find(drawing cairo pangocairo pangoft2 fontconfig gdk-pixbuf-2.0)
+quibbel_find(drawing cairo pangocairo pangoft2 fontconfig gdk-pixbuf-2.0 libpng)
 quibbel_find(svg librsvg-2.0)
 quibbel_find(curl libcurl)
 quibbel_find(openssl openssl)

@@ -83,6 +83,68 @@ TEST_F(PaintingTest, RepaintsOnlyWhatChangedAndLeavesNoTrace) {
   EXPECT_THAT(stage.paint(*window), testing::IsEmpty());
 }
 
+TEST_F(PaintingTest, SkipsOnlyWhatAPanelReallyHides) {
+  // A card with round corners and a hole, large enough for its pixels to lie in huge pages.
+  const auto card = Bitmap::blank(760, 760);
+  Painter painter(*card);
+  painter.fillRect({0, 0, 760, 760}, kGreen, 40);
+  painter.clip({300, 20, 100, 30});
+  painter.clear();
+  square(root, stage.centre(), 400, kRed);
+  const Group holder = newGroup(root);
+  const Image panel = newImage(holder, card, {.at = stage.centre(), .size = Size{380, 380}});
+  square(root, stage.centre(), 50);
+
+  const std::vector<Callback> changes{
+      [&] {
+        panel.moveBy({3.5, -2.5});
+      },
+      [&] { holder.setAlpha(0.5); },
+      [&] { holder.setAlpha(1), panel.setTint(kWhite.withAlpha(0.5)); },
+      [&] { panel.setTint(kWhite), panel.setRotation(10); },
+      [&] { panel.setRotation(0), holder.setScale(1.03); },
+      [&] { panel.setFrame({}); },
+      [&] {
+        newRect(holder,
+                {.at = stage.centre(), .size = {390, 390}, .fill = kGreen, .cornerRadius = 30});
+      },
+  };
+  const Group everything = newContainer(stage.systemLayer(), {}, {800, 800});
+  everything.insert(root);
+  const auto window = Bitmap::blank(400, 400);
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    stage.paint(*window);
+    changes[i]();
+    stage.paint(*window);
+    // A snapshot paints every object.
+    const auto plain = Bitmap::blank(400, 400);
+    Painter(*plain).drawDirectly(*stage.snapshot(everything), {-400, -400, 800, 800});
+    EXPECT_TRUE(lookAlike(*window, *plain)) << i;
+    EXPECT_TRUE(lookAlike(*stage.capture(), *plain)) << i;
+  }
+}
+
+TEST_F(PaintingTest, TurnsAndZoomsPicturesAlikeWithAndWithoutAMask) {
+  // Behind a mask the drawing library does the work, and elsewhere our own loops.
+  const auto picture = Bitmap::blank(61, 47);
+  Painter(*picture).fillRect({0, 0, 40, 47}, kRed.withAlpha(0.8));
+  Painter(*picture).fillDisc({45, 20}, 14, kWhite);
+  const auto white = Bitmap::blank(800, 800);
+  Painter(*white).clear(kWhite);
+  square(root, stage.centre(), 400, {0.3, 0.3, 0.3});
+  const Group holder = newGroup(root);
+  const Image image = newImage(holder, picture, {.at = {30.25, 200}});
+  image.setAlpha(0.9);
+  image.setScale(1.7);
+  for (const double angle : {17.0, 90.0, 225.0}) {
+    image.setRotation(angle);
+    holder.setMask(std::nullopt);
+    const auto ours = stage.capture();
+    holder.setMask(Mask{.bitmap = white});
+    EXPECT_TRUE(lookAlike(*ours, *stage.capture())) << angle;
+  }
+}
+
 TEST_F(PaintingTest, FramesNeverShowTheirNeighbours) {
   const Image image = newImage(root, redFrame(), {.at = {200.3, 200.6}});
   for (const double scale : {1.0, 0.3, 2.5}) {

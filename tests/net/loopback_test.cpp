@@ -1,11 +1,7 @@
 // The desktop network and the protocol stack against the real server program, over loopback.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
 #include <csignal>
 #include <thread>
 
@@ -16,6 +12,7 @@
 #include "net/protocol_client.h"
 #include "net/routes.h"
 #include "server/server.h"
+#include "tests/support/child_process.h"
 
 namespace quibbel::net {
 namespace {
@@ -24,42 +21,6 @@ using testing::ElementsAre;
 using Kind = WebSocketEvent::Kind;
 
 constexpr const char* kHost = "127.0.0.1";
-
-/// The server program that is built beside this one, on a free port.
-class ServerProcess {
- public:
-  explicit ServerProcess(const std::filesystem::path& dataDir) {
-    const auto program =
-        std::filesystem::read_symlink("/proc/self/exe").replace_filename("quibbel-server");
-    std::array<int, 2> pipeEnds{};
-    if (::pipe(pipeEnds.data()) != 0 || (pid_ = ::fork()) < 0)
-      throw std::runtime_error("No process");
-    if (pid_ == 0) {
-      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-      ::dup2(pipeEnds[1], STDOUT_FILENO);
-      ::execl(program.c_str(), "quibbel-server", "--port", "0", "--data-dir", dataDir.c_str(),
-              nullptr);
-      ::_exit(1);
-    }
-    ::close(pipeEnds[1]);
-    std::string line;
-    for (char byte = 0; ::read(pipeEnds[0], &byte, 1) == 1 && byte != '\n';) line += byte;
-    ::close(pipeEnds[0]);
-    port = std::stoi(line.substr(line.rfind(':') + 1));
-  }
-  ~ServerProcess() { kill(); }
-
-  void kill() {
-    if (pid_ == 0) return;
-    ::kill(pid_, SIGKILL);
-    ::waitpid(std::exchange(pid_, 0), nullptr, 0);
-  }
-
-  int port = 0;
-
- private:
-  pid_t pid_ = 0;
-};
 
 class LoopbackTest : public testing::Test {
  protected:
@@ -95,7 +56,7 @@ class LoopbackTest : public testing::Test {
   SystemClock clock;
   DataFolder folder;
   std::string uid = storedState().addAccount("小明").uid;
-  ServerProcess process{folder.path() / "server"};
+  test::ServerProcess process{folder.path() / "server"};
   Runtime runtime{clock};
   DesktopNetwork network{runtime};
   std::optional<Kind> socketEvent;
@@ -119,7 +80,7 @@ TEST_F(LoopbackTest, ChineseTextSurvivesTheRoundTrip) {
   const std::string token = "你画我猜 é 🎨" + std::string(300, '.');
   ask(routes::updateNotificationToken, Json::object({{"token", token}}));
 
-  process.kill();
+  process.stop(SIGKILL);
   EXPECT_EQ(await(event), ON::DISCONNECT);
   EXPECT_EQ(storedState().account(uid).pushToken, token);
 }
@@ -142,7 +103,7 @@ TEST_F(LoopbackTest, AWebSocketEndsWithACloseOrAnError) {
   socket = open("wss://");
   EXPECT_EQ(await(socketEvent), Kind::error) << "the server speaks no TLS";
 
-  process.kill();
+  process.stop(SIGKILL);
   socket = open();
   EXPECT_EQ(await(socketEvent), Kind::error);
 }
@@ -153,7 +114,7 @@ TEST_F(LoopbackTest, HttpTellsAnAnswerFromAFailure) {
   EXPECT_TRUE(get("file:///etc/passwd").isError);
   EXPECT_TRUE(network.probe(kHost, process.port));
 
-  process.kill();
+  process.stop(SIGKILL);
   EXPECT_TRUE(get(urlOf("probe")).isError);
   EXPECT_FALSE(network.probe(kHost, process.port));
 }

@@ -54,19 +54,6 @@ Json codesOf(const std::vector<Stroke>& strokes) {
   return codes;
 }
 
-/// The fastest time of each. They take turns, so that a busy spell of the machine slows both.
-Figure compare(const std::string& name, double limit, int runs, const Callback& work,
-               const Callback& reference) {
-  double ours = std::numeric_limits<double>::infinity();
-  double theirs = ours;
-  for (int run = 0; run < runs; ++run) {
-    ours = std::min(ours, fastestOf(1, work));
-    theirs = std::min(theirs, fastestOf(1, reference));
-  }
-  return {fmt::format("{}: {:.2f} ms against {:.2f} ms", name, ours, theirs), ours / theirs, limit,
-          "times"};
-}
-
 /// A player whose canvas holds this many marks.
 class Drawer {
  public:

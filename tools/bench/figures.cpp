@@ -1,7 +1,12 @@
 #include "tools/bench/figures.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <ctime>
+#include <fstream>
 #include <limits>
+#include <stdexcept>
 
 #include "engine/time/clock.h"
 
@@ -16,6 +21,42 @@ double fastestOf(int runs, const Callback& work) {
     fastest = std::min(fastest, clock.milliseconds() - start);
   }
   return fastest;
+}
+
+double processorTimeOf(const Callback& work) {
+  const double before = processorTime();
+  work();
+  return processorTime() - before;
+}
+
+Figure compare(const std::string& name, double limit, int runs, const Callback& work,
+               const Callback& reference) {
+  double ours = std::numeric_limits<double>::infinity();
+  double theirs = ours;
+  for (int run = 0; run < runs; ++run) {
+    ours = std::min(ours, processorTimeOf(work));
+    theirs = std::min(theirs, processorTimeOf(reference));
+  }
+  return {fmt::format("{}: {:.2f} ms against {:.2f} ms", name, ours, theirs), ours / theirs, limit,
+          "times"};
+}
+
+double processorTime(pid_t process) {
+  clockid_t clock = CLOCK_THREAD_CPUTIME_ID;
+  timespec time{};
+  if ((process != 0 && clock_getcpuclockid(process, &clock) != 0) ||
+      clock_gettime(clock, &time) != 0) {
+    throw std::runtime_error("the measured program has ended");
+  }
+  return 1e3 * static_cast<double>(time.tv_sec) + 1e-6 * static_cast<double>(time.tv_nsec);
+}
+
+double megabytesOf(pid_t process, const std::string& field) {
+  std::ifstream status(fmt::format("/proc/{}/status", process));
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field + ":")) return std::stod(line.substr(field.size() + 1)) * 1024 / 1e6;
+  }
+  throw std::runtime_error("the measured program has ended");
 }
 
 }  // namespace quibbel::bench

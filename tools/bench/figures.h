@@ -1,6 +1,8 @@
 // What the benchmark measures. Each area has a file with one function, which is listed in main.cpp.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -20,8 +22,19 @@ using Figures = std::vector<Figure>;
 
 /// The milliseconds of the fastest of `runs` runs, which is the least disturbed by other programs.
 double fastestOf(int runs, const Callback& work);
+/// The ratio of their fastest times. They take turns, so that a busy spell slows both.
+Figure compare(const std::string& name, double limit, int runs, const Callback& work,
+               const Callback& reference);
+/// The milliseconds that a process has spent on a core; by default, the calling thread.
+double processorTime(pid_t process = 0);
+double processorTimeOf(const Callback& work);
+/// A size from the kernel's status of a process: "VmRSS" is resident now, "VmHWM" was at the most.
+double megabytesOf(pid_t process, const std::string& field);
 
 Figures canvasFigures();
+Figures launchFigures();
+Figures memoryFigures();
 Figures paintingFigures();
+Figures screenFigures();
 
 }  // namespace quibbel::bench

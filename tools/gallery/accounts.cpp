@@ -62,14 +62,16 @@ void shootNames(Tour& tour) {
   tour.shoot(player, "choose-name");
 }
 
-void saveDrawings(test::Player& player) {
+void saveDrawings(test::World& world, test::Player& player) {
   const auto easel = test::Easel::setUp(player, true);
-  easel->stroke({{-250, -40}, {-250, 280}, {250, 280}, {250, -40}});
-  easel->canvas->saveDrawing();
-  easel->stroke({{-320, -40}, {0, -330}, {320, -40}, {-320, -40}});
-  easel->canvas->saveDrawing();
-  easel->stroke({{-60, 280}, {-60, 100}, {60, 100}, {60, 280}});
-  easel->canvas->saveDrawing();
+  const auto addAndSave = [&](const std::vector<Point>& stroke) {
+    easel->stroke(stroke);
+    easel->canvas->saveDrawing();
+    world.advance(kFrameTime);
+  };
+  addAndSave({{-250, -40}, {-250, 280}, {250, 280}, {250, -40}});
+  addAndSave({{-320, -40}, {0, -330}, {320, -40}, {-320, -40}});
+  addAndSave({{-60, 280}, {-60, 100}, {60, 100}, {60, 280}});
   easel->close();
 }
 
@@ -89,7 +91,7 @@ void shootProfiles(Tour& tour) {
     account.blocked = blocked;
   };
   test::Player& leo = tour.world.addPlayer({.name = "Leo", .account = seasoned});
-  saveDrawings(leo);
+  saveDrawings(tour.world, leo);
   leo.tap("playerframe");
   tour.shoot(leo, "profile");
   leo.tap("Settings");

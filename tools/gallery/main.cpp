@@ -5,6 +5,7 @@
 
 #include "engine/assets.h"
 #include "tools/asset_builder/art_step.h"
+#include "tools/gallery/album.h"
 #include "tools/gallery/tours.h"
 
 namespace quibbel::gallery {
@@ -19,7 +20,7 @@ struct Options {
 
 /// Whether the tour came to its end, and missed no content on its way.
 bool play(const NamedTour& named, const Options& options) {
-  Tour tour(options.folder / named.name);
+  Album tour(options.folder / named.name);
   tour.world.language = options.language;
   tour.world.display = {options.size.first, options.size.second};
   std::vector<std::string> faults;

@@ -76,6 +76,7 @@ void shootGameOver(Tour& tour, Player& player) {
                     .nametoview = row.nametoview,
                     .drawImage = saveSketch(player, kWords[rows.size()]),
                     .score = row.score});
+    tour.world.advance(kFrameTime);
   }
   for (const bool christmas : {false, true}) {
     player.profile().setChristmasEvent(christmas);

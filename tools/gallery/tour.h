@@ -1,4 +1,5 @@
-// A tour plays through one area of the game and takes a picture of each screen and notable state.
+// A tour plays through one area of the game and stops at each screen and notable state. The gallery
+// takes a picture there, and the benchmark measures.
 #pragma once
 
 #include <memory>
@@ -10,28 +11,23 @@
 
 namespace quibbel::gallery {
 
-struct Shot {
-  std::string name;
-  /// A small copy, for the contact sheet.
-  std::shared_ptr<Bitmap> thumbnail;
-};
-
 class Tour {
  public:
-  /// Pictures are written to files whose paths start with `prefix`.
-  explicit Tour(std::string prefix) : prefix_(std::move(prefix)) {}
+  virtual ~Tour() = default;
 
-  /// Lets `settle` milliseconds pass, and takes a picture of what the player sees.
-  void shoot(test::Player& player, const std::string& name, double settle = 400);
-  void add(const std::string& name, const Bitmap& picture);
-  void writeContactSheets() const;
+  /// Lets `settle` milliseconds pass, and stops at what the player sees.
+  void shoot(test::Player& player, const std::string& name, double settle = 400) {
+    world.advance(settle);
+    stopAt(player, name);
+  }
+  /// Offers a picture that is not a screen.
+  virtual void add(const std::string& /*name*/, const Bitmap& /*picture*/) {}
 
   /// Its devices have the language and the shape that the gallery was asked for.
   test::World world;
 
  private:
-  std::string prefix_;
-  std::vector<Shot> shots_;
+  virtual void stopAt(test::Player& player, const std::string& name) = 0;
 };
 
 }  // namespace quibbel::gallery

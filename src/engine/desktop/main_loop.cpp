@@ -19,6 +19,10 @@ namespace {
 
 // A mouse may report a thousand times a second, which no display could show.
 constexpr double kShortestPaintInterval = 8;
+// Starting takes a dozen exchanges with the server, one after another. For this long none of them
+// waits for a frame.
+constexpr double kStartingTime = 1500;
+constexpr double kStartingPollInterval = 2;
 
 std::optional<EditKey> editKeyFor(const SDL_Keysym& key) {
   const bool control = (key.mod & KMOD_CTRL) != 0;
@@ -80,10 +84,13 @@ void MainLoop::run() {
   while (!device_.hasExited()) {
     const double now = runtime.now();
     const bool frameDue = now >= nextFrame;
+    const bool starting = now < kStartingTime;
     if (frameDue) {
       runtime.runFrame();
       // Frames that a stall has cost are not made up for.
       nextFrame = std::max(nextFrame + kFrameTime, now + kFrameTime / 2);
+    } else if (starting) {
+      runtime.raise(runtime.poll);
     }
     followTextFocus();
     const bool paintDue = frameDue || now >= nextPaint;
@@ -91,7 +98,8 @@ void MainLoop::run() {
       if (!minimised_) runtime.dispatch([this] { window_.present(engine_.stage()); });
       nextPaint = now + kShortestPaintInterval;
     }
-    waitForEvents(paintDue ? nextFrame : std::min(nextFrame, nextPaint));
+    const double nextTask = paintDue ? nextFrame : std::min(nextFrame, nextPaint);
+    waitForEvents(starting ? std::min(nextTask, now + kStartingPollInterval) : nextTask);
   }
   runtime.raise(runtime.appEvent, AppEvent::exit);
 }

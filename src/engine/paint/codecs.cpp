@@ -1,12 +1,14 @@
 #include "engine/paint/codecs.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
+#include <png.h>
 
 #include <algorithm>
 #include <fstream>
 #include <string>
 
 #include "engine/io/files.h"
+#include "engine/paint/raster.h"
 
 namespace quibbel {
 namespace {
@@ -46,19 +48,23 @@ Size jpegSize(std::string_view bytes) {
   return {};
 }
 
-cairo_status_t readBytes(void* source, unsigned char* data, unsigned length) {
-  auto& rest = *static_cast<std::string_view*>(source);
-  if (rest.size() < length) return CAIRO_STATUS_READ_ERROR;
-  std::copy_n(rest.data(), length, data);
-  rest.remove_prefix(length);
-  return CAIRO_STATUS_SUCCESS;
-}
-
 Pixels decodePng(std::string_view bytes) {
-  Pixels pixels = ownPixels(cairo_image_surface_create_from_png_stream(readBytes, &bytes));
+  png_image image{.version = PNG_IMAGE_VERSION};
+  const std::unique_ptr<png_image, decltype(&png_image_free)> closer(&image, png_image_free);
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return nullptr;
+  const bool opaque = (image.format & PNG_FORMAT_FLAG_ALPHA) == 0;
+  Pixels pixels = newPixels(static_cast<int>(image.width), static_cast<int>(image.height),
+                            opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
   if (cairo_surface_status(pixels.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
-  const cairo_format_t format = cairo_image_surface_get_format(pixels.get());
-  return format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24 ? pixels : nullptr;
+  image.format = PNG_FORMAT_BGRA;
+  image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+  if (!png_image_finish_read(&image, nullptr, rowOf(pixels, 0).data(),
+                             cairo_image_surface_get_stride(pixels.get()), nullptr)) {
+    return nullptr;
+  }
+  cairo_surface_mark_dirty(pixels.get());
+  if (!opaque) multiplyByAlpha(pixels);
+  return pixels;
 }
 
 Pixels opaquePixelsOf(const GdkPixbuf* picture) {

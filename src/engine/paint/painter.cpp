@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/paint/raster.h"
 #include "engine/paint/surface.h"
 
 namespace quibbel {
@@ -19,6 +20,7 @@ constexpr double kLargestPicture = 30000;
 constexpr double kLargestStretch = 1000;
 // A picture that would need a larger copy than this many pixels is stretched as it is drawn.
 constexpr double kLargestCopy = 9e6;
+constexpr double kOpaqueMargin = 3;
 constexpr double kTolerance = 1e-6;
 
 cairo_matrix_t toCairo(const Matrix& m) { return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}; }
@@ -151,7 +153,56 @@ void paintWith(Painter& painter, const Fill& fill, const Rect& bounds, Look look
   cairo_paint_with_alpha(cairo, look.alpha * image.tint.a);
 }
 
-void drawPixels(const Context& context, const Pixels& pixels, const Rect& to, double alpha) {
+Rect rounded(const Rect& area) {
+  const Point corner{std::round(area.left()), std::round(area.top())};
+  return {corner.x, corner.y, std::round(area.right()) - corner.x,
+          std::round(area.bottom()) - corner.y};
+}
+
+bool liesOnWholePixels(const Matrix& placement) {
+  return placement.xx == 1 && placement.yy == 1 && isUpright(placement) &&
+         placement.x0 == std::round(placement.x0) && placement.y0 == std::round(placement.y0);
+}
+
+// The clip, for drawing past Cairo. Nothing behind a mask, or when it is not one plain rectangle.
+std::optional<Rect> plainClipOf(const Context& context) {
+  cairo_t* cairo = context.cairo.get();
+  if (cairo_get_group_target(cairo) != context.target.get()) return std::nullopt;
+  cairo_identity_matrix(cairo);
+  const std::unique_ptr<cairo_rectangle_list_t, decltype(&cairo_rectangle_list_destroy)> clip(
+      cairo_copy_clip_rectangle_list(cairo), cairo_rectangle_list_destroy);
+  if (clip->status != CAIRO_STATUS_SUCCESS || clip->num_rectangles != 1) return std::nullopt;
+  const cairo_rectangle_t& box = *clip->rectangles;
+  return Rect{box.x, box.y, box.width, box.height};
+}
+
+// Cairo takes several times as long over a zoomed or turned picture.
+bool blendPastCairo(const Context& context, const Pixels& pixels, const Matrix& placement,
+                    double alpha) {
+  const bool upright = isUpright(placement);
+  if (liesOnWholePixels(placement) || (!upright && !hasAlpha(pixels))) return false;
+  const auto clip = plainClipOf(context);
+  if (!clip) return false;
+  const Rect reach = rounded(placement.map(areaOf(sizeOf(pixels)).grown(upright ? 0 : 1)));
+  blendSmoothly(context.target, reach.intersected(*clip), pixels, placement,
+                upright ? Edge::extended : Edge::fading, alpha);
+  return true;
+}
+
+// A veil, that is a translucent colour over all of the clip, is also quicker without it.
+bool veilPastCairo(const Context& context, const Rect& rect, Color color) {
+  if (!(color.a < 1) || !isUpright(context.matrix)) return false;
+  const auto clip = plainClipOf(context);
+  if (!clip || context.matrix.map(rect).grown(kTolerance).intersected(*clip) != *clip) return false;
+  blendColour(context.target, *clip, color);
+  return true;
+}
+
+/// Cairo passes quickly over the clear parts of an upright picture, such as a canvas or a label.
+enum class Density { sparse, dense };
+
+void drawPixels(const Context& context, const Pixels& pixels, const Rect& to, double alpha,
+                Density density) {
   const Size size = sizeOf(pixels);
   Matrix placement = context.matrix * stretching(size, to);
   if (isAtRest(context)) {
@@ -164,12 +215,13 @@ void drawPixels(const Context& context, const Pixels& pixels, const Rect& to, do
 
   // An upright picture has sharp edges; a turned one fades out over its last pixel.
   const bool upright = isUpright(placement);
+  const Point stretch = placement.stretch();
+  const bool muchReduced = std::min(stretch.x, stretch.y) < 0.5;
+  const bool leftToCairo = muchReduced || (upright && density == Density::sparse);
+  if (!leftToCairo && blendPastCairo(context, pixels, placement, alpha)) return;
   const Pattern pattern =
       picturePattern(pixels, placement, upright ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
-  const Point stretch = placement.stretch();
-  if (std::min(stretch.x, stretch.y) < 0.5) {
-    cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_GOOD);
-  }
+  if (muchReduced) cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_GOOD);
   cairo_t* cairo = context.cairo.get();
   cairo_save(cairo);
   cairo_identity_matrix(cairo);
@@ -230,10 +282,8 @@ void Painter::clip(const Rect& area) {
   cairo_t* cairo = context_->cairo.get();
   if (isUpright(context_->matrix)) {
     const Rect pixels = context_->matrix.map(area).intersected(areaOf(sizeOf(context_->target)));
-    const Point corner{std::round(pixels.left()), std::round(pixels.top())};
     cairo_identity_matrix(cairo);
-    addRectangle(cairo, {corner.x, corner.y, std::round(pixels.right()) - corner.x,
-                         std::round(pixels.bottom()) - corner.y});
+    addRectangle(cairo, rounded(pixels));
   } else if (context_->prepare(area)) {
     addRectangle(cairo, area);
   }
@@ -253,6 +303,8 @@ void Painter::copy(const Bitmap& source) {
 }
 
 void Painter::fillRect(const Rect& rect, const Fill& fill, double cornerRadius, Look look) {
+  const auto* color = std::get_if<Color>(&fill);
+  if (color && cornerRadius == 0 && veilPastCairo(*context_, rect, look.applyTo(*color))) return;
   paintWith(*this, fill, rect, look, [&](cairo_t* cairo) {
     addRoundedRectangle(cairo, rect, cornerRadius);
     cairo_fill(cairo);
@@ -296,12 +348,27 @@ Painter::Keepsake Painter::drawBitmap(const Bitmap& bitmap, const Rect& to,
                                       const BitmapStyle& style) {
   if (!context_->prepare(to)) return nullptr;
   Pixels pixels = renditionFor(*this, bitmap, to.size(), style);
-  if (pixels) drawPixels(*context_, pixels, to, style.look.alpha * style.tint.a);
+  if (pixels) drawPixels(*context_, pixels, to, style.look.alpha * style.tint.a, Density::dense);
   return pixels;
 }
 
+Rect Painter::opaquePartOf(const Keepsake& drawn, const Rect& to) {
+  if (!drawn) return {};
+  const auto pixels =
+      std::static_pointer_cast<cairo_surface_t>(std::const_pointer_cast<void>(drawn));
+  const Rect whole = areaOf(sizeOf(pixels));
+  Rect opaque = opaqueAreaOf(pixels);
+  // Smoothing and rounding draw in a little of what lies around it, except at the picture's edges.
+  const auto inset = [](double gap) { return gap > 0 ? kOpaqueMargin : 0; };
+  const Point corner{opaque.x + inset(opaque.x), opaque.y + inset(opaque.y)};
+  opaque = {corner.x, corner.y, opaque.right() - inset(whole.width - opaque.right()) - corner.x,
+            opaque.bottom() - inset(whole.height - opaque.bottom()) - corner.y};
+  return opaque.empty() ? Rect() : stretching(sizeOf(pixels), to).map(opaque);
+}
+
 void Painter::drawDirectly(const Bitmap& bitmap, const Rect& to, double alpha) {
-  if (context_->prepare(to)) drawPixels(*context_, bitmap.surface()->pixels(), to, alpha);
+  if (context_->prepare(to))
+    drawPixels(*context_, bitmap.surface()->pixels(), to, alpha, Density::sparse);
 }
 
 void Painter::beginMask() { cairo_push_group(context_->cairo.get()); }

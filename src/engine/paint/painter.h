@@ -74,7 +74,9 @@ class Painter {
 
   /// Stretches a bitmap over `to`, from a smoothly scaled copy: for sprites and tinted stamps.
   Keepsake drawBitmap(const Bitmap& bitmap, const Rect& to, const BitmapStyle& style = {});
-  /// The same without a copy, for a bitmap that keeps changing or is already of the right size.
+  /// Where a bitmap that has been drawn, stretched over `to`, lets nothing through.
+  static Rect opaquePartOf(const Keepsake& drawn, const Rect& to);
+  /// `drawBitmap` without a copy, for a bitmap that keeps changing or is already of the right size.
   void drawDirectly(const Bitmap& bitmap, const Rect& to, double alpha = 1);
 
   /// What is drawn between these two shows through the white of `mask`, a bitmap whose centre

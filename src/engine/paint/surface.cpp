@@ -1,15 +1,20 @@
 #include "engine/paint/surface.h"
 
 #include <fmt/format.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 
 #include "engine/paint/codecs.h"
+#include "engine/paint/raster.h"
 
 namespace quibbel {
 namespace {
 
 constexpr double kCutOutPixelsKept = 500'000;
+constexpr std::size_t kHugePage = 2 << 20;
+constexpr cairo_user_data_key_t kMemoryKey{};
+constexpr double kLeastScaleOfQuickFilter = 0.7;
 
 // The weights of red, green and blue in brightness, in 256ths.
 constexpr std::uint32_t brightness(std::uint32_t pixel) {
@@ -18,6 +23,26 @@ constexpr std::uint32_t brightness(std::uint32_t pixel) {
 
 std::uint32_t in256ths(double share) {
   return share > 0 ? static_cast<std::uint32_t>(std::min(share, 1.0) * 256) : 0;
+}
+
+// The first touch of each page of new memory interrupts the program, which for a background in
+// small pages can take longer than a frame. Null when there is no memory.
+Pixels inHugePages(int width, int height, cairo_format_t format, int stride) {
+  const std::size_t bytes = std::size_t{1} * stride * height;
+  // An end of less than half a huge page stays in small ones.
+  const std::size_t used = std::max(bytes, (bytes + kHugePage / 2) / kHugePage * kHugePage);
+  const std::size_t mapped = used + kHugePage;
+  void* mapping = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapping == MAP_FAILED) return nullptr;
+  void* first = mapping;
+  std::size_t room = mapped;
+  std::align(kHugePage, used, first, room);
+  madvise(first, used, MADV_HUGEPAGE);
+
+  Pixels pixels = ownPixels(cairo_image_surface_create_for_data(static_cast<unsigned char*>(first),
+                                                                format, width, height, stride));
+  const std::shared_ptr<void> memory(mapping, [mapped](void* start) { munmap(start, mapped); });
+  return keepWith(pixels, kMemoryKey, memory) ? pixels : nullptr;
 }
 
 // Shares the memory of `whole`, which it keeps alive.
@@ -33,9 +58,14 @@ Pixels partOf(const Pixels& whole, const Rect& area) {
 Pixels resampled(const Pixels& source, Size size) {
   Pixels result = newPixels(static_cast<int>(size.width), static_cast<int>(size.height),
                             cairo_image_surface_get_format(source.get()));
-  const Cairo cairo = newCairo(result);
   const Size from = sizeOf(source);
-  cairo_scale(cairo.get(), size.width / from.width, size.height / from.height);
+  const Point scale{size.width / from.width, size.height / from.height};
+  if (std::min(scale.x, scale.y) >= kLeastScaleOfQuickFilter) {
+    blendSmoothly(result, areaOf(size), source, Matrix::placing({}, scale), Edge::extended);
+    return result;
+  }
+  const Cairo cairo = newCairo(result);
+  cairo_scale(cairo.get(), scale.x, scale.y);
   cairo_set_source_surface(cairo.get(), source.get(), 0, 0);
   cairo_pattern_set_extend(cairo_get_source(cairo.get()), CAIRO_EXTEND_PAD);
   cairo_pattern_set_filter(cairo_get_source(cairo.get()), CAIRO_FILTER_GOOD);
@@ -77,7 +107,24 @@ Pixels render(const Pixels& part, const Rendition& wanted) {
 Pixels ownPixels(cairo_surface_t* surface) { return {surface, cairo_surface_destroy}; }
 
 Pixels newPixels(int width, int height, cairo_format_t format) {
-  return ownPixels(cairo_image_surface_create(format, width, height));
+  const int stride = cairo_format_stride_for_width(format, width);
+  const bool large = stride > 0 && height > 0 && std::size_t{1} * stride * height >= kHugePage / 2;
+  const Pixels pixels = large ? inHugePages(width, height, format, stride) : nullptr;
+  return pixels ? pixels : ownPixels(cairo_image_surface_create(format, width, height));
+}
+
+bool keepWith(const Pixels& pixels, const cairo_user_data_key_t& key, std::shared_ptr<void> data) {
+  auto* kept = new std::shared_ptr<void>(std::move(data));
+  const auto forget = [](void* held) { delete static_cast<std::shared_ptr<void>*>(held); };
+  const bool taken =
+      cairo_surface_set_user_data(pixels.get(), &key, kept, forget) == CAIRO_STATUS_SUCCESS;
+  if (!taken) forget(kept);
+  return taken;
+}
+
+void* keptWith(const Pixels& pixels, const cairo_user_data_key_t& key) {
+  const void* kept = cairo_surface_get_user_data(pixels.get(), &key);
+  return kept ? static_cast<const std::shared_ptr<void>*>(kept)->get() : nullptr;
 }
 
 Cairo newCairo(const Pixels& target) { return {cairo_create(target.get()), cairo_destroy}; }

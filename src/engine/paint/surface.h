@@ -20,6 +20,9 @@ using Cairo = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
 Pixels ownPixels(cairo_surface_t* surface);
 Pixels newPixels(int width, int height, cairo_format_t format = CAIRO_FORMAT_ARGB32);
+/// Keeps `data` for as long as anything, Cairo included, uses the pixels; false for broken ones.
+bool keepWith(const Pixels& pixels, const cairo_user_data_key_t& key, std::shared_ptr<void> data);
+void* keptWith(const Pixels& pixels, const cairo_user_data_key_t& key);
 Cairo newCairo(const Pixels& target);
 Size sizeOf(const Pixels& pixels);
 constexpr Rect areaOf(Size size) { return {0, 0, size.width, size.height}; }

@@ -11,14 +11,20 @@ namespace {
 class ImageNode final : public Node {
  public:
   void show(const std::shared_ptr<const Bitmap>& bitmap, std::optional<Rect> area) {
+    if (bitmap != bitmap_ || area != area_) drawnAsItIs_ = false;
     update(bitmap_, bitmap);
     update(area_, area);
   }
   void setTint(Color tint) { update(tint_, tint); }
 
+  Rect opaque() const override {
+    return drawnAsItIs_ && tint_.a >= 1 ? Painter::opaquePartOf(scaled_, box()) : Rect();
+  }
+
   void draw(Painter& painter, Look look) override {
     if (!bitmap_) return;
     scaled_ = painter.drawBitmap(*bitmap_, box(), {.source = area_, .tint = tint_, .look = look});
+    drawnAsItIs_ = true;
   }
 
  private:
@@ -26,6 +32,8 @@ class ImageNode final : public Node {
   std::optional<Rect> area_;
   Color tint_ = kWhite;
   Painter::Keepsake scaled_;
+  /// Whether `scaled_` is a copy of the present frame.
+  bool drawnAsItIs_ = false;
 };
 
 class BitmapViewNode final : public Node {

@@ -115,6 +115,8 @@ class Node : public std::enable_shared_from_this<Node> {
   virtual Rect box() const { return Rect::around({}, properties_.size); }
   /// The box outside which `draw` leaves no mark.
   virtual Rect ink() const { return box(); }
+  /// A box in which `draw`, unless faded, hides whatever lies behind.
+  virtual Rect opaque() const { return {}; }
   /// The box outside which nothing of the node or its children shows.
   virtual std::optional<Rect> clip() const;
   /// Whether the node itself, leaving its children aside, lies under a local point.

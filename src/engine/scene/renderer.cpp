@@ -5,7 +5,18 @@
 namespace quibbel {
 namespace {
 
-bool shows(const Node& node) { return node.properties().visible && node.properties().alpha > 0; }
+// Veils that are only there to stop touches are this faint. They cannot be seen, but would cost as
+// much as any other.
+constexpr double kFaintest = 0.01;
+
+bool shows(const Node& node) {
+  return node.properties().visible && node.properties().alpha > kFaintest;
+}
+
+bool holds(const Node& node, const Node* inner) {
+  while (inner && inner != &node) inner = inner->parent();
+  return inner != nullptr;
+}
 
 Rect mapInside(const Matrix& matrix, const Rect& local, const Rect& clip) {
   return local.empty() ? Rect() : matrix.map(local).intersected(clip);
@@ -40,7 +51,26 @@ void Renderer::refresh(Node& node, const Matrix& parentMatrix, Rect clip, bool i
   }
 }
 
+std::optional<Renderer::Cover> Renderer::findCover(const Node& node, Rect area, double leastMeasure,
+                                                   const Matrix& parentMatrix) {
+  const auto isEnough = [&](const Rect& part) { return part.width * part.height >= leastMeasure; };
+  const Node::Properties& properties = node.properties();
+  area = area.intersected(node.extent_);
+  if (!isEnough(area) || !(properties.alpha >= 1) || properties.mask) return std::nullopt;
+  const Matrix matrix = parentMatrix * node.matrix();
+  if (matrix.xy != 0 || matrix.yx != 0) return std::nullopt;
+
+  const auto& children = node.children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if (auto cover = findCover(**child, area, leastMeasure, matrix)) return cover;
+  }
+  const Rect hidden = mapInside(matrix, node.opaque(), area);
+  return isEnough(hidden) ? std::optional(Cover{&node, hidden}) : std::nullopt;
+}
+
 void Renderer::paint(Node& node, Look look) {
+  if (cover_ == &node) cover_ = nullptr;
+  if (cover_ && !holds(node, cover_)) return;
   if (!shows(node) || (area_ && node.extent_.intersected(*area_).empty())) return;
   const Node::Properties& properties = node.properties();
   look = look * Look{properties.alpha, properties.saturation};
@@ -49,7 +79,7 @@ void Renderer::paint(Node& node, Look look) {
   painter_.transform(node.matrix());
   if (const auto clip = node.clip()) painter_.clip(*clip);
   if (properties.mask) painter_.beginMask();
-  node.draw(painter_, look);
+  if (!cover_) node.draw(painter_, look);
   for (const auto& child : node.children()) paint(*child, look);
   if (properties.mask) painter_.endMask(*properties.mask->bitmap, node.maskMatrix());
 }

@@ -1,5 +1,5 @@
-// The two walks through the scene graph that make a frame: one finds out what has changed, and the
-// other paints it.
+// The walks through the scene graph that make a frame: to find out what has changed, to find out
+// what is hidden, and to paint the rest.
 #pragma once
 
 #include <optional>
@@ -13,8 +13,19 @@ class Renderer {
   /// Brings the extents of changed nodes up to date, and adds the old and new ones to the damage.
   static void collectDamage(Node& top, const Rect& stageArea);
 
-  /// With an `area`, in content coordinates, what lies outside it is skipped.
-  Renderer(Painter& painter, std::optional<Rect> area) : painter_(painter), area_(area) {}
+  /// A node that hides all that lies behind it in an area, which is in content coordinates.
+  struct Cover {
+    const Node* node = nullptr;
+    Rect area;
+  };
+  /// The foremost that hides at least `leastMeasure` square units of `area`.
+  static std::optional<Cover> findCover(const Node& node, Rect area, double leastMeasure,
+                                        const Matrix& parentMatrix = {});
+
+  /// With an `area`, in content coordinates, what lies outside it is skipped. So is what lies
+  /// behind a `cover`.
+  Renderer(Painter& painter, std::optional<Rect> area, const Node* cover = nullptr)
+      : painter_(painter), area_(area), cover_(cover) {}
 
   /// The painter must be in the coordinates of the node's parent.
   void paint(Node& node, Look look = {});
@@ -24,6 +35,8 @@ class Renderer {
 
   Painter& painter_;
   std::optional<Rect> area_;
+  /// Null once it has been reached.
+  const Node* cover_;
 };
 
 }  // namespace quibbel

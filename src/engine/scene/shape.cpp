@@ -34,6 +34,13 @@ class RectNode : public ShapeNode {
     return isFilled() || strokeWidth_ > 0 ? box().grown(strokeWidth_ / 2) : Rect();
   }
 
+  Rect opaque() const override {
+    const auto* color = std::get_if<Color>(&fill_);
+    if (!color || !(color->a >= 1)) return {};
+    const double corner = std::max(cornerRadius_, 0.0);
+    return Rect::around({}, {box().width, std::max(box().height - 2 * corner, 0.0)});
+  }
+
   void draw(Painter& painter, Look look) override {
     if (isFilled()) painter.fillRect(box(), fill_, cornerRadius_, look);
     painter.strokeRect(box(), look.applyTo(strokeColor_), strokeWidth_, cornerRadius_);

@@ -1,6 +1,7 @@
 #include "engine/scene/stage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/paint/surface.h"
@@ -14,12 +15,19 @@ constexpr Size kContentSize{1080, 1920};
 constexpr double kContentRatio = 1.78;
 // Smoothing, and the rounding of pictures to whole pixels, reach this many pixels past a box.
 constexpr double kPixelMargin = 3;
+// Hiding fewer square units than this saves less than the further walks cost.
+constexpr double kSmallestCover = 100'000;
 constexpr double kLargestSnapshotSide = 8192;
 
 Rect roundedOut(const Rect& rect) {
   const Point corner{std::floor(rect.x), std::floor(rect.y)};
   return {corner.x, corner.y, std::ceil(rect.right()) - corner.x,
           std::ceil(rect.bottom()) - corner.y};
+}
+
+Rect roundedIn(const Rect& rect) {
+  // A side that misses a whole pixel only through the errors of arithmetic stays where it is.
+  return roundedOut(rect.grown(1e-6)).grown(-1);
 }
 
 std::shared_ptr<Bitmap> blankOf(Size size) {
@@ -33,12 +41,31 @@ Point scaleFor(const Bitmap& target, Size content) {
   return {target.width() / content.width, target.height() / content.height};
 }
 
+/// What is left of `whole` above, below and on either side of `hole`.
+std::array<Rect, 4> around(const Rect& hole, const Rect& whole) {
+  return {{{whole.x, whole.y, whole.width, hole.y - whole.y},
+           {whole.x, hole.bottom(), whole.width, whole.bottom() - hole.bottom()},
+           {whole.x, hole.y, hole.x - whole.x, hole.height},
+           {hole.right(), hole.y, whole.right() - hole.right(), hole.height}}};
+}
+
+// Panels lie on top of one another, so the area is divided by what is foremost in each part of it,
+// and each part is painted only from there on.
 void paintPixels(Node& top, Bitmap& target, Point scale, const Rect& pixels) {
+  if (pixels.empty()) return;
   const Matrix toContent = Matrix::placing({}, {1 / scale.x, 1 / scale.y});
-  Painter painter(target, scale);
-  painter.clip(toContent.map(pixels));
-  painter.clear(kBlack);
-  Renderer(painter, toContent.map(pixels.grown(kPixelMargin))).paint(top);
+  const auto paintFrom = [&](const Node* cover, const Rect& area) {
+    Painter painter(target, scale);
+    painter.clip(toContent.map(area));
+    if (!cover) painter.clear(kBlack);
+    Renderer(painter, toContent.map(area.grown(kPixelMargin)), cover).paint(top);
+  };
+  const auto cover = Renderer::findCover(top, toContent.map(pixels), kSmallestCover);
+  if (!cover) return paintFrom(nullptr, pixels);
+  const Rect covered = roundedIn(Matrix::placing({}, scale).map(cover->area)).intersected(pixels);
+  if (covered.empty()) return paintFrom(nullptr, pixels);
+  paintFrom(cover->node, covered);
+  for (const Rect& rest : around(covered, pixels)) paintPixels(top, target, scale, rest);
 }
 
 }  // namespace

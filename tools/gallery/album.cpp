@@ -1,4 +1,4 @@
-#include "tools/gallery/tour.h"
+#include "tools/gallery/album.h"
 
 #include <fmt/format.h>
 
@@ -50,17 +50,14 @@ std::shared_ptr<Bitmap> contactSheet(std::span<const Shot> shots) {
 
 }  // namespace
 
-void Tour::shoot(test::Player& player, const std::string& name, double settle) {
-  world.advance(settle);
-  add(name, *player.picture());
-}
+void Album::stopAt(test::Player& player, const std::string& name) { add(name, *player.picture()); }
 
-void Tour::add(const std::string& name, const Bitmap& picture) {
+void Album::add(const std::string& name, const Bitmap& picture) {
   write(fmt::format("{}-{:02}-{}.png", prefix_, shots_.size() + 1, name), picture);
   shots_.push_back({name, thumbnailOf(picture)});
 }
 
-void Tour::writeContactSheets() const {
+void Album::writeContactSheets() const {
   for (std::size_t first = 0; first < shots_.size(); first += kPerSheet) {
     const auto shots =
         std::span(shots_).subspan(first, std::min<std::size_t>(kPerSheet, shots_.size() - first));

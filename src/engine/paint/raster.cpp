@@ -1,0 +1,279 @@
+#include "engine/paint/raster.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <tuple>
+
+namespace quibbel {
+namespace {
+
+constexpr std::uint32_t kOpaque = 0xFF000000;
+constexpr cairo_user_data_key_t kOpaqueAreaKey{};
+
+/// Some neighbouring pixels of a row.
+struct Run {
+  int left = 0;
+  int right = 0;
+
+  int length() const { return std::max(right - left, 0); }
+  Run within(Run other) const { return {std::max(left, other.left), std::min(right, other.right)}; }
+};
+
+Run opaqueMiddleOf(std::span<const std::uint32_t> row) {
+  const int width = static_cast<int>(row.size());
+  Run run{width / 2, width / 2};
+  while (run.left > 0 && row[run.left - 1] >= kOpaque) --run.left;
+  while (run.right < width && row[run.right] >= kOpaque) ++run.right;
+  return run;
+}
+
+// Grows from the middle row, each time towards the neighbour that narrows it less.
+Rect findOpaqueArea(const Pixels& picture) {
+  const int height = static_cast<int>(sizeOf(picture).height);
+  const auto runAt = [&](int y) {
+    return y >= 0 && y < height ? opaqueMiddleOf(rowOf(picture, y)) : Run();
+  };
+  int top = height / 2;
+  int bottom = top + 1;
+  Run above = runAt(top - 1);
+  Run below = runAt(bottom);
+  Rect best;
+  for (Run run = runAt(top); run.length() > 0;) {
+    const Rect area{1.0 * run.left, 1.0 * top, 1.0 * run.length(), 1.0 * (bottom - top)};
+    if (area.width * area.height > best.width * best.height) best = area;
+    if (run.within(above).length() > run.within(below).length()) {
+      run = run.within(std::exchange(above, runAt(--top - 1)));
+    } else {
+      run = run.within(std::exchange(below, runAt(++bottom)));
+    }
+  }
+  return best;
+}
+
+// The loops over pixels are plain enough for the compiler to turn them into vector instructions.
+// This has it make a second form of one, for processors that can take eight pixels at a time.
+#ifdef __x86_64__
+template <class Loop>
+[[gnu::target("avx2"), gnu::flatten]] void runWide(const Loop& given) {
+  // No pixel that the loop writes can be one of the values in a local copy.
+  const Loop loop = given;
+  loop();
+}
+
+template <class Loop>
+void runQuickly(const Loop& loop) {
+  __builtin_cpu_supports("avx2") ? runWide(loop) : loop();
+}
+#else
+template <class Loop>
+void runQuickly(const Loop& loop) {
+  loop();
+}
+#endif
+
+// With every other channel masked out, one multiplication serves two channels.
+constexpr std::uint32_t kEvenChannels = 0x00FF00FF;
+
+/// `share` is that of `to`, in 256ths.
+constexpr std::uint32_t mixed(std::uint32_t from, std::uint32_t to, std::uint32_t share) {
+  const auto mix = [share](std::uint32_t one, std::uint32_t other) {
+    return (one << 8) + (other - one) * share;
+  };
+  return (mix(from & kEvenChannels, to & kEvenChannels) >> 8 & kEvenChannels) |
+         (mix(from >> 8 & kEvenChannels, to >> 8 & kEvenChannels) & ~kEvenChannels);
+}
+
+/// `share` is in 255ths.
+constexpr std::uint32_t portion(std::uint32_t pixel, std::uint32_t share) {
+  const auto times = [share](std::uint32_t channels) {
+    const std::uint32_t product = channels * share + 0x00800080;
+    return product + (product >> 8 & kEvenChannels);
+  };
+  return (times(pixel & kEvenChannels) >> 8 & kEvenChannels) |
+         (times(pixel >> 8 & kEvenChannels) & ~kEvenChannels);
+}
+
+constexpr std::uint32_t over(std::uint32_t pixel, std::uint32_t ground) {
+  return pixel + portion(ground, ~pixel >> 24);
+}
+
+/// A place in a picture, in 65,536ths of a pixel from the middle of its first one.
+struct Place {
+  std::int64_t x = 0;
+  std::int64_t y = 0;
+
+  static Place of(Point point) {
+    return {std::llround(point.x * 65536), std::llround(point.y * 65536)};
+  }
+  Place after(Place step, int steps) const { return {x + step.x * steps, y + step.y * steps}; }
+  std::int64_t column() const { return x >> 16; }
+  std::int64_t row() const { return y >> 16; }
+};
+
+/// Reads a picture along lines that have the same step from one place to the next.
+class Sampler {
+ public:
+  Sampler(const Pixels& picture, Place step, Edge edge)
+      : pixels_(rowOf(picture, 0).data()),
+        stride_(cairo_image_surface_get_stride(picture.get()) / 4),
+        width_(cairo_image_surface_get_width(picture.get())),
+        height_(cairo_image_surface_get_height(picture.get())),
+        impliedAlpha_(hasAlpha(picture) ? 0 : kOpaque),
+        step_(step),
+        edge_(edge) {}
+
+  /// Lays the line that starts at `first` over `ground`. `strength` is in 256ths.
+  void blend(std::span<std::uint32_t> ground, Place first, std::uint32_t strength) {
+    const int count = static_cast<int>(ground.size());
+    upper_.resize(count);
+    lower_.resize(count);
+    gather(first, count);
+    runQuickly([=, row = ground.data(), upper = upper_.data(), lower = lower_.data(), step = step_,
+                alpha = impliedAlpha_] {
+      auto x = static_cast<std::uint32_t>(first.x);
+      auto y = static_cast<std::uint32_t>(first.y);
+      for (int i = 0; i < count; ++i) {
+        const std::uint32_t across = x >> 8 & 0xFF;
+        const std::uint32_t pixel = mixed(mixed(upper[i][0], upper[i][1], across),
+                                          mixed(lower[i][0], lower[i][1], across), y >> 8 & 0xFF);
+        row[i] = over(mixed(0, pixel | alpha, strength), row[i]);
+        x += static_cast<std::uint32_t>(step.x);
+        y += static_cast<std::uint32_t>(step.y);
+      }
+    });
+  }
+
+ private:
+  using Pair = std::array<std::uint32_t, 2>;
+
+  /// Collects the four pixels around each place. Only the ends of a line can lie at the edge.
+  void gather(Place first, int count) {
+    int begin = 0;
+    int end = count;
+    while (begin < end && !isInside(first.after(step_, begin))) gatherAtEdge(first, begin++);
+    while (begin < end && !isInside(first.after(step_, end - 1))) gatherAtEdge(first, --end);
+    // Local copies stay in registers, where a member would be read again after each write.
+    const auto [pixels, stride, step] = std::tuple(pixels_, stride_, step_);
+    const auto [upper, lower] = std::pair(upper_.data(), lower_.data());
+    for (int i = begin; i < end; ++i) {
+      const Place place = first.after(step, i);
+      const std::uint32_t* corner = pixels + place.row() * stride + place.column();
+      std::memcpy(upper + i, corner, sizeof(Pair));
+      std::memcpy(lower + i, corner + stride, sizeof(Pair));
+    }
+  }
+
+  bool isInside(Place place) const {
+    return place.x >= 0 && place.y >= 0 && place.column() < width_ - 1 && place.row() < height_ - 1;
+  }
+
+  void gatherAtEdge(Place first, int index) {
+    const std::int64_t x = first.after(step_, index).column();
+    const std::int64_t y = first.after(step_, index).row();
+    upper_[index] = {pixel(x, y), pixel(x + 1, y)};
+    lower_[index] = {pixel(x, y + 1), pixel(x + 1, y + 1)};
+  }
+
+  std::uint32_t pixel(std::int64_t x, std::int64_t y) const {
+    const auto column = std::clamp<std::int64_t>(x, 0, width_ - 1);
+    const auto row = std::clamp<std::int64_t>(y, 0, height_ - 1);
+    if (edge_ == Edge::fading && (column != x || row != y)) return 0;
+    return pixels_[row * stride_ + column];
+  }
+
+  const std::uint32_t* pixels_;
+  std::int64_t stride_;
+  std::int64_t width_;
+  std::int64_t height_;
+  std::uint32_t impliedAlpha_;
+  Place step_;
+  Edge edge_;
+  std::vector<Pair> upper_;
+  std::vector<Pair> lower_;
+};
+
+/// The part of `run` in which `start + x * step` lies in a picture of this length, or just beside
+/// it.
+Run crossing(Run run, double start, double step, double length) {
+  if (step == 0) return start > -1 && start < length ? run : Run();
+  const auto columnOf = [&](double edge) {
+    return static_cast<int>(std::clamp((edge - start) / step, run.left - 1.0, 1.0 * run.right));
+  };
+  const int one = columnOf(-1);
+  const int other = columnOf(length);
+  return run.within({std::min(one, other), std::max(one, other) + 1});
+}
+
+}  // namespace
+
+bool hasAlpha(const Pixels& picture) {
+  return cairo_image_surface_get_format(picture.get()) != CAIRO_FORMAT_RGB24;
+}
+
+Rect opaqueAreaOf(const Pixels& picture) {
+  if (!hasAlpha(picture)) return areaOf(sizeOf(picture));
+  if (const void* known = keptWith(picture, kOpaqueAreaKey)) {
+    return *static_cast<const Rect*>(known);
+  }
+  const Rect area = findOpaqueArea(picture);
+  keepWith(picture, kOpaqueAreaKey, std::make_shared<Rect>(area));
+  return area;
+}
+
+void multiplyByAlpha(const Pixels& picture) {
+  for (int y = 0; y < sizeOf(picture).height; ++y) {
+    runQuickly([row = rowOf(picture, y)] {
+      for (std::uint32_t& pixel : row) pixel = portion(pixel | kOpaque, pixel >> 24);
+    });
+  }
+  cairo_surface_mark_dirty(picture.get());
+}
+
+void blendSmoothly(const Pixels& target, const Rect& clip, const Pixels& picture,
+                   const Matrix& placement, Edge edge, double alpha) {
+  const auto toPicture = placement.inverted();
+  if (!toPicture) return;
+  const Size size = sizeOf(picture);
+  const Point along{toPicture->xx, toPicture->yx};
+  const Place step = Place::of(along);
+  Sampler sampler(picture, step, edge);
+  const auto strength = static_cast<std::uint32_t>(std::clamp(alpha, 0.0, 1.0) * 256);
+  const Rect area = clip.intersected(areaOf(sizeOf(target)));
+  for (int y = static_cast<int>(area.top()); y < area.bottom(); ++y) {
+    const Point start = toPicture->map(Point{0.5, y + 0.5}) - Point{0.5, 0.5};
+    Run run{static_cast<int>(area.left()), static_cast<int>(area.right())};
+    if (edge == Edge::fading) {
+      run = crossing(crossing(run, start.x, along.x, size.width), start.y, along.y, size.height);
+    }
+    if (run.length() == 0) continue;
+    // Counting from the start of the row gives a pixel the same colour whatever the clip.
+    sampler.blend(rowOf(target, y).subspan(run.left, run.length()),
+                  Place::of(start).after(step, run.left), strength);
+  }
+  cairo_surface_mark_dirty(target.get());
+}
+
+void blendColour(const Pixels& target, const Rect& clip, Color color) {
+  const auto byte = [](double share) {
+    return static_cast<std::uint32_t>(std::lround(share * 255));
+  };
+  const auto within = [](double share) { return share > 0 ? std::min(share, 1.0) : 0; };
+  const auto channel = [&](double share) { return byte(within(share) * within(color.a)); };
+  const std::uint32_t pixel =
+      channel(1) << 24 | channel(color.r) << 16 | channel(color.g) << 8 | channel(color.b);
+  const Rect area = clip.intersected(areaOf(sizeOf(target)));
+  if (area.empty()) return;
+  std::uint32_t* first = &rowOf(target, static_cast<int>(area.y))[static_cast<int>(area.x)];
+  const std::ptrdiff_t stride = cairo_image_surface_get_stride(target.get()) / 4;
+  runQuickly([=, width = static_cast<int>(area.width), height = static_cast<int>(area.height)] {
+    for (int y = 0; y < height; ++y) {
+      for (std::uint32_t& ground : std::span(first + y * stride, width))
+        ground = over(pixel, ground);
+    }
+  });
+  cairo_surface_mark_dirty(target.get());
+}
+
+}  // namespace quibbel

@@ -1,0 +1,28 @@
+// Work on pixels for which the drawing library has no quick way.
+#pragma once
+
+#include "engine/paint/surface.h"
+
+namespace quibbel {
+
+bool hasAlpha(const Pixels& picture);
+
+/// Brings pixels as a file has them into the form in which they are drawn.
+void multiplyByAlpha(const Pixels& picture);
+
+/// A large rectangle of opaque pixels around the picture's centre; empty when there is none. It is
+/// looked for once, so the picture must not change.
+Rect opaqueAreaOf(const Pixels& picture);
+
+/// What lies beyond a picture's last pixels: more of the same, or nothing.
+enum class Edge { extended, fading };
+
+/// Lays a zoomed or turned picture over the whole pixels of `clip`, mixing each colour from the
+/// four pixels around its place. That is too coarse for a picture that is much reduced. Only a
+/// picture with an alpha channel can have a fading edge.
+void blendSmoothly(const Pixels& target, const Rect& clip, const Pixels& picture,
+                   const Matrix& placement, Edge edge, double alpha = 1);
+/// Lays a colour over the whole pixels of `clip`.
+void blendColour(const Pixels& target, const Rect& clip, Color color);
+
+}  // namespace quibbel

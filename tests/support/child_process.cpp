@@ -1,0 +1,59 @@
+#include "tests/support/child_process.h"
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <stdexcept>
+#include <utility>
+
+namespace quibbel::test {
+
+std::string builtProgram(const std::string& name) {
+  return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
+}
+
+ChildProcess::ChildProcess(std::vector<std::string> command) {
+  std::vector<char*> arguments(command.size() + 1);
+  for (std::size_t i = 0; i < command.size(); ++i) arguments[i] = command[i].data();
+
+  std::array<int, 2> pipeEnds{};
+  pid_ = ::pipe2(pipeEnds.data(), O_CLOEXEC) == 0 ? ::fork() : -1;
+  if (pid_ < 0) throw std::runtime_error("cannot start " + command.front());
+  if (pid_ == 0) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    ::dup2(pipeEnds[1], STDOUT_FILENO);
+    ::execvp(arguments.front(), arguments.data());
+    ::_exit(1);
+  }
+  ::close(pipeEnds[1]);
+  output_ = pipeEnds[0];
+}
+
+ChildProcess::~ChildProcess() {
+  stop(SIGTERM);
+  ::close(output_);
+}
+
+std::string ChildProcess::readLine() const {
+  std::string line;
+  for (char byte = 0; ::read(output_, &byte, 1) == 1 && byte != '\n';) line += byte;
+  return line;
+}
+
+void ChildProcess::stop(int signal) {
+  if (pid_ == 0) return;
+  ::kill(pid_, signal);
+  ::waitpid(std::exchange(pid_, 0), nullptr, 0);
+}
+
+ServerProcess::ServerProcess(const std::filesystem::path& dataDir)
+    : ChildProcess({builtProgram("quibbel-server"), "--port", "0", "--data-dir", dataDir}) {
+  const std::string greeting = readLine();
+  port = std::stoi(greeting.substr(greeting.rfind(':') + 1));
+}
+
+}  // namespace quibbel::test
