@@ -15,6 +15,7 @@ constexpr double kCutOutPixelsKept = 500'000;
 constexpr std::size_t kHugePage = 2 << 20;
 constexpr cairo_user_data_key_t kMemoryKey{};
 constexpr double kLeastScaleOfQuickFilter = 0.7;
+constexpr double kLargestScaleOfThumbnail = 0.25;
 
 // The weights of red, green and blue in brightness, in 256ths.
 constexpr std::uint32_t brightness(std::uint32_t pixel) {
@@ -55,15 +56,29 @@ Pixels partOf(const Pixels& whole, const Rect& area) {
   return {part, [whole](cairo_surface_t* surface) { cairo_surface_destroy(surface); }};
 }
 
-Pixels resampled(const Pixels& source, Size size) {
-  Pixels result = newPixels(static_cast<int>(size.width), static_cast<int>(size.height),
-                            cairo_image_surface_get_format(source.get()));
+Pixels blankLike(const Pixels& model, Size size) {
+  return newPixels(static_cast<int>(size.width), static_cast<int>(size.height),
+                   cairo_image_surface_get_format(model.get()));
+}
+
+Pixels quicklyResampled(const Pixels& source, Size size) {
+  Pixels result = blankLike(source, size);
   const Size from = sizeOf(source);
   const Point scale{size.width / from.width, size.height / from.height};
-  if (std::min(scale.x, scale.y) >= kLeastScaleOfQuickFilter) {
-    blendSmoothly(result, areaOf(size), source, Matrix::placing({}, scale), Edge::extended);
-    return result;
+  blendSmoothly(result, areaOf(size), source, Matrix::placing({}, scale), Edge::extended);
+  return result;
+}
+
+Pixels resampled(const Pixels& source, Size size) {
+  const Size from = sizeOf(source);
+  const Point scale{size.width / from.width, size.height / from.height};
+  if (std::min(scale.x, scale.y) >= kLeastScaleOfQuickFilter) return quicklyResampled(source, size);
+  if (std::max(scale.x, scale.y) <= kLargestScaleOfThumbnail) {
+    // The quick filter halves without loss, which leaves the slow one a quarter of its work.
+    const Size half{std::ceil(from.width / 2), std::ceil(from.height / 2)};
+    return resampled(quicklyResampled(source, half), size);
   }
+  Pixels result = blankLike(source, size);
   const Cairo cairo = newCairo(result);
   cairo_scale(cairo.get(), scale.x, scale.y);
   cairo_set_source_surface(cairo.get(), source.get(), 0, 0);
