@@ -139,8 +139,11 @@ bool cutTrial(int message) {
   const bool cut = world.advanceUntil([&] { return seen >= message; }, kLongestGame);
   world.onServerMessage = {};
   player.network().cut();
-  player.waitUntil(
-      "the end of the game", [&] { return player.account().statistics.games > 0; }, kLongestGame);
+  // A player who has missed the very start is sent back to the menu.
+  const auto isOver = [&] {
+    return player.account().statistics.games > 0 || player.sees("playup");
+  };
+  player.waitUntil("the end of the game", isOver, kLongestGame);
   Monkey(world, player, message).goHome();
   requireBalancesAgree(player);
   requireNothingMissing(world);

@@ -22,6 +22,10 @@ void shootNewcomers(Tour& tour) {
   test::openFriends(guest);
   tour.shoot(guest, "guest");
 
+  Player& newcomer = tour.world.addPlayer({.name = "Zoe"});
+  test::openFriends(newcomer);
+  tour.shoot(newcomer, "no-friends");
+
   Player& loner = tour.world.addPlayer({.name = "Noor"});
   test::openHub(loner);
   openInvitations(loner);
