@@ -7,5 +7,16 @@ export CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 # A precompiled header holds absolute paths, so each checkout makes its own.
 [[ " $* " != *" -emit-pch "* ]] || exec "$@"
-set -- "${@//"$PWD/"/}"
-exec ccache "${@//"$absolute"/$relative}"
+
+arguments=()
+for argument in "$@"; do
+  flag=
+  [[ $argument != -I* ]] || flag=-I
+  path=${argument#"$flag"}
+  case $path in
+    "$PWD"/*) path=${path#"$PWD"/} ;;
+    "$absolute" | "$absolute"/*) path=$relative${path#"$absolute"} ;;
+  esac
+  arguments+=("$flag$path")
+done
+exec ccache "${arguments[@]}"
