@@ -4,6 +4,11 @@
 # and it stops when the last has closed.
 set -euo pipefail
 
+if (($# < 2)); then
+  echo "usage: ${0##*/} quibbel-server quibbel [OPTION...]" >&2
+  exit 2
+fi
+
 server=$1
 shift
 port=7700
