@@ -235,6 +235,24 @@ TEST_F(Party, ItsScreenTakesThePlaceOfTheMenuAChatOrTheShop) {
   }
 }
 
+TEST_F(Party, WithoutALifeLeftNoFriendCanBeAddedAndTheInputStays) {
+  gather();
+  openPartyScreen(*mia);
+  const auto setLives = [&](int count) {
+    mia->profile().setLifeCount(mia->profile().getLife().set("count", count));
+  };
+  setLives(0);
+  mia->tap("addmoreup");
+  world.advance(500);
+  EXPECT_FALSE(mia->sees("Invite"));
+  EXPECT_TRUE(mia->sees("chat field"));
+
+  setLives(1);
+  mia->tap("addmoreup");
+  mia->waitFor("Invite");
+  EXPECT_FALSE(mia->sees("chat field"));
+}
+
 TEST_F(Party, WithoutTheMicrophoneATapOnAMemberExplainsThePermission) {
   gather();
   leo->device().microphoneAllowed = false;
