@@ -143,6 +143,36 @@ TEST_F(MainMenuJourney, PushesWhoseListsAreNoListsAreHarmless) {
   }
 }
 
+TEST_F(MainMenuJourney, PrivateLinesKeepTheNewestHundredAndOwnLinesCountAsUnread) {
+  Player& player = world.addPlayer();
+  const std::string me = player.profile().getUserID();
+  const auto receive = pushRouter(player.config(), false).at(ConnectionEvent::ON_MESSAGE);
+  const auto line = [&](const std::string& from, const std::string& to, int number) {
+    receive(Json::object(
+        {{"msgType", "m"}, {"uid", from}, {"friendUid", to}, {"msg", std::to_string(number)}}));
+  };
+  for (int number = 1; number <= 100; ++number) line("U-friend", me, number);
+  line(me, "U-friend", 101);
+  line("U-other", "U-friend", 102);
+
+  const std::vector<PrivateChatLine> kept = player.profile().getMsgTable().at("U-friend");
+  ASSERT_EQ(kept.size(), 100);
+  EXPECT_EQ(kept.front().msg, "2");
+  EXPECT_EQ(kept.back().msg, "101");
+  EXPECT_EQ(kept.back().uidOfMsgToDisplay, "U-friend");
+  EXPECT_EQ(player.profile().getChatCount().at("U-friend"), 101);
+  EXPECT_EQ(player.profile().getChatCountForMain(), 101);
+  EXPECT_FALSE(player.profile().getMsgTable().contains("U-other"));
+
+  // A request that is already waiting is not listed twice, and the hub counts what is listed.
+  const Json request = Json::object(
+      {{"msgType", "fr"}, {"event", Json::object({{"uid", "U-asker"}, {"nametoview", "Ann"}})}});
+  receive(request);
+  receive(request);
+  EXPECT_EQ(player.profile().getfriends().pending.size(), 1);
+  EXPECT_EQ(player.profile().getFriendCount(), 1);
+}
+
 TEST_F(MainMenuJourney, ALaterReloadFinishesAnEarlierOneAndOutlastsASilentServer) {
   Player& player = world.addPlayer();
   std::string done;
