@@ -11,6 +11,7 @@
 #include "screens/scenes.h"
 #include "server/areas.h"
 #include "tests/support/journey.h"
+#include "tests/support/sign_in.h"
 
 namespace quibbel::test {
 namespace {
@@ -122,6 +123,24 @@ TEST_F(StartUpJourney, UpgradesTheAccountOfTheFirstEdition) {
     player.waitForMainMenu();
     EXPECT_EQ(player.uid() == old.uid, name == "Mia");
     EXPECT_EQ(player.profile().getsecretKey(), player.account().key);
+  }
+}
+
+TEST_F(StartUpJourney, AnUpgradeThatEndsWithANewNameStillReconnectsAfterMinimising) {
+  for (const Json& outcome : {Json::object({{"askUsername", true}}),
+                              Json::object({{"nameConflict", true}, {"qbl1Name", "Old"}})}) {
+    Player& player = addUpgrader(world, outcome);
+    if (outcome["nameConflict"]) player.tap("Create new username");
+    const std::string name = outcome["nameConflict"] ? "Newer" : "Newest";
+    fill(player, "name", name);
+    player.tap("okayup");
+    player.waitUntil("the main menu",
+                     [&] { return player.sees("Play") && player.profile().getUserName() == name; });
+    player.minimise();
+    EXPECT_FALSE(player.config().class_.NETWORKER->isConnected()) << name;
+    player.restore();
+    player.waitUntil("the connection",
+                     [&] { return player.config().class_.NETWORKER->isConnected(); });
   }
 }
 
