@@ -53,6 +53,43 @@ TEST_F(MainMenuJourney, ADoublePressOnOkayActsOnce) {
   EXPECT_EQ(runs, 1);
 }
 
+TEST_F(MainMenuJourney, APopUpDrawnIntoAnotherGoesWithItWhileAFreshOneStaysApart) {
+  Player& player = world.addPlayer();
+  Config& config = player.config();
+  showMessage(config, "Reconnecting...");
+  popupuiClass::currentOrNew(config)->QuitPopUP({});
+  player.tap("NO");
+  EXPECT_FALSE(player.sees("Okay"));
+  EXPECT_FALSE(popupuiClass::getInstance(config));
+
+  const auto older = popupuiClass::new_(config);
+  older->okpopup({.text = "Reconnecting..."});
+  const auto newer = popupuiClass::new_(config);
+  newer->QuitPopUP({});
+  EXPECT_EQ(popupuiClass::getInstance(config), newer);
+  older->destroy();
+  EXPECT_FALSE(popupuiClass::getInstance(config));
+  EXPECT_TRUE(player.sees(kQuitQuestion));
+  player.tap("NO");
+  EXPECT_FALSE(player.sees(kQuitQuestion));
+  EXPECT_FALSE(player.sees("Reconnecting..."));
+}
+
+TEST_F(MainMenuJourney, TheExtraHeartsAreShownOnceToAnAccountThatIsNotNew) {
+  Player& player = world.addPlayer({.name = "Leo"});
+  EXPECT_FALSE(player.sees("additionalhearts"));
+  player.profile().setExtraHearts(false);
+  player.restart();
+  player.waitFor("additionalhearts");
+  EXPECT_TRUE(player.sees("200"));
+  player.tap("okayup");
+  EXPECT_FALSE(player.sees("additionalhearts"));
+  player.restart();
+  world.advance(1000);
+  EXPECT_FALSE(player.sees("additionalhearts"));
+  EXPECT_TRUE(player.sees("Play"));
+}
+
 TEST_F(MainMenuJourney, AWarningMustBeReadAndIsThenCleared) {
   Player& player =
       world.addPlayer({.name = "Leo", .account = [](auto& a) { a.shouldWarn = true; }});

@@ -3,6 +3,8 @@
 #include "screens/hub/game_list.h"
 #include "screens/hub/neighbours.h"
 #include "screens/hub/reward_countdown.h"
+#include "screens/popups/daily_reward_card.h"
+#include "screens/popups/popupui_class.h"
 #include "screens/scenes.h"
 #include "screens/social/party/party_class.h"
 #include "screens/social/public_chat/global_chat_class.h"
@@ -178,6 +180,27 @@ TEST_F(Hub, AClaimIsCreditedAlsoWhenTheSideIsChosenAgainBeforeItsAnswer) {
   player.tap("claimdailyup");
   player.waitFor(std::to_string(before + 5));
   EXPECT_FALSE(player.sees("claimdailyup"));
+}
+
+TEST_F(Hub, TheDailyRewardCardShowsAndSendsWhatItIsGiven) {
+  Player& player = arrive();
+  std::vector<bool> lives;
+  for (const Json& params : {Json::object(), Json::object({{"noPowerUps", 3}})}) {
+    createDailyRewardPopUp(*popupuiClass::replace(player.config()), params,
+                           [&](bool gotLives) { lives.push_back(gotLives); });
+    EXPECT_TRUE(player.sees(params.has("noPowerUps") ? "3" : "5"));
+    player.tap("collectup");
+    player.waitUntilGone("collectup");
+  }
+  // The second claim of one day is refused, and closes the card all the same.
+  EXPECT_THAT(lives, ElementsAre(true, false));
+  const std::vector<Json>& bodies = asked(routes::claimDailyReward);
+  ASSERT_EQ(bodies.size(), 2U);
+  EXPECT_EQ(bodies[0].size(), 2U);
+  EXPECT_EQ(bodies[0]["sK"].asString(), player.profile().getsecretKey());
+  EXPECT_TRUE(bodies[0].has("vcode"));
+  EXPECT_EQ(bodies[1]["noPowerUps"].asInt(), 3);
+  EXPECT_EQ(bodies[1]["sK"].asString(), player.profile().getsecretKey());
 }
 
 TEST_F(Hub, TheCountdownEndsInABadgeThatCanBeClaimed) {
