@@ -51,6 +51,8 @@ start_server() {
   fail "the local server did not start; see $state/server.log"
 }
 
+# Only the server's own folder is private; the folders above it keep their usual modes.
+mkdir -p "${state%/*}"
 (umask 077 && mkdir -p "$state")
 exec 8>"$state/windows.lock" 9>"$state/start.lock"
 flock --shared 8
