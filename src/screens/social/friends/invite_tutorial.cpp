@@ -14,6 +14,8 @@ constexpr double kLineWidth = 820;
 constexpr double kPieceGap = 20;
 /// Pictures of controls are paler than the controls.
 constexpr double kPictureAlpha = 0.75;
+/// Keeps the paler button's white caption readable.
+constexpr Color kPictureRim = Color::hex(0x178A57);
 
 /// Sets the pieces of each line side by side from its origin, and shrinks all alike to fit.
 void lineUp(std::initializer_list<Group> lines) {
@@ -98,7 +100,12 @@ double InviteTutorial::createQblInstalledBase(double y) {
   const Group third = addStep("3) ", "Invite them", 436);
   const Group invite = newGroup(third);
   const Image button = atlas_.newImageRect(invite, "inviteup", {.scale = 0.8});
-  newText(config_, invite, {.text = "Invite", .at = {0, -4}, .maxWidth = button.width() * 0.65});
+  newText(config_, invite,
+          {.text = "Invite",
+           .at = {0, -4},
+           .fontSize = 48,
+           .maxWidth = button.width() * 0.65,
+           .outline = kPictureRim});
   invite.setAlpha(kPictureAlpha);
   addWords(third, translate("& Play together"));
   lineUp({first, second, third});
