@@ -40,7 +40,8 @@ void shootAccountStates(Tour& tour) {
 void shootNotices(Tour& tour) {
   for (const auto& [name, file] :
        {std::pair("maintenance", R"({"mMode": "true", "msg": "12:00 - 13:00"})"),
-        std::pair("update", R"({"verCode": 5001})")}) {
+        std::pair("update", R"({"verCode": 5001})"),
+        std::pair("update-required", R"({"verCode": 5001, "criticalUpdate": "true"})")}) {
     tour.world.files["maintenance.json"] = {.body = file};
     test::Player& player = tour.world.addDevice();
     player.launch();
