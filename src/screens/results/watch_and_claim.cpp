@@ -29,6 +29,8 @@ constexpr Point kArt{0, -80};
 constexpr Point kPrize{0, -40};
 constexpr Point kName{0, -300};
 constexpr double kPrizeSide = 280;
+/// Keeps the prize's name between the sparkles of the art.
+constexpr double kNameWidth = 400;
 constexpr double kPulseTime = 1000;
 
 watchClaimDetails drawLook(const unlockManager& catalogue, Random& random) {
@@ -117,7 +119,7 @@ void WatchAndClaim::addPrize() {
           {.text = prizeName(),
            .at = screenCentre() + kName,
            .fontSize = 70,
-           .maxWidth = 720,
+           .maxWidth = kNameWidth,
            .outline = kInk,
            .dontTransalte = true});
   if (!isAid) return;
