@@ -19,6 +19,8 @@ struct Matrix {
   /// Scales, then turns clockwise by `degrees`, then moves to `position`.
   static Matrix placing(Point position, Point scale = {1, 1}, double degrees = 0);
 
+  bool operator==(const Matrix&) const = default;
+
   /// The map that applies `inner` first.
   Matrix operator*(const Matrix& inner) const;
   Point map(Point point) const;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <numbers>
+#include <vector>
 
 #include "engine/paint/raster.h"
 #include "engine/paint/surface.h"
@@ -21,6 +23,11 @@ constexpr double kLargestStretch = 1000;
 // A picture that would need a larger copy than this many pixels is stretched as it is drawn.
 constexpr double kLargestCopy = 9e6;
 constexpr double kOpaqueMargin = 3;
+// Smoothing, and the rounding of pictures to whole pixels, reach this many pixels past a box.
+constexpr double kInkMargin = 3;
+// The placings of a mask that are kept ready, for masks shared by several objects.
+constexpr std::size_t kPlacedMasksKept = 16;
+constexpr cairo_user_data_key_t kPlacedMasksKey{};
 constexpr double kTolerance = 1e-6;
 
 cairo_matrix_t toCairo(const Matrix& m) { return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}; }
@@ -234,6 +241,58 @@ void drawPixels(const Context& context, const Pixels& pixels, const Rect& to, do
   cairo_restore(cairo);
 }
 
+Rect roundedOut(const Rect& area) {
+  const Point corner{std::floor(area.left()), std::floor(area.top())};
+  return {corner.x, corner.y, std::ceil(area.right()) - corner.x,
+          std::ceil(area.bottom()) - corner.y};
+}
+
+Pattern maskPattern(const Pixels& mask, const Matrix& onTarget) {
+  // The mask is reduced like any picture, or its rim would be jagged.
+  Pattern pattern = picturePattern(mask, onTarget, CAIRO_EXTEND_NONE);
+  if (onTarget.stretch().x < 0.5) cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_GOOD);
+  return pattern;
+}
+
+/// A mask sampled into whole pixels of the target, which Cairo lays on several times as quickly.
+struct PlacedMask {
+  Matrix onTarget;
+  /// Null until the mask has been asked for twice in the same place: one that moves gains nothing.
+  Pixels pixels;
+  Rect area;
+};
+
+const PlacedMask* placedMask(const Pixels& mask, const Matrix& onTarget, Size target) {
+  auto* placed = static_cast<std::vector<PlacedMask>*>(keptWith(mask, kPlacedMasksKey));
+  if (!placed) {
+    const auto made = std::make_shared<std::vector<PlacedMask>>();
+    if (!keepWith(mask, kPlacedMasksKey, made)) return nullptr;
+    placed = made.get();
+  }
+  const auto known = std::ranges::find(*placed, onTarget, &PlacedMask::onTarget);
+  if (known == placed->end()) {
+    if (placed->size() >= kPlacedMasksKept) placed->erase(placed->begin());
+    placed->push_back({onTarget, nullptr, {}});
+    return nullptr;
+  }
+  if (!known->pixels) {
+    // Smoothing fades the mask out over a pixel past its edge.
+    const Rect area =
+        roundedOut(onTarget.map(areaOf(sizeOf(mask))).grown(1)).intersected(areaOf(target));
+    if (area.empty()) return nullptr;
+    Pixels pixels =
+        newPixels(static_cast<int>(area.width), static_cast<int>(area.height), CAIRO_FORMAT_A8);
+    const Cairo cairo = newCairo(pixels);
+    cairo_set_source(cairo.get(),
+                     maskPattern(mask, Matrix::placing({-area.x, -area.y}) * onTarget).get());
+    cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cairo.get());
+    cairo_surface_flush(pixels.get());
+    *known = {onTarget, std::move(pixels), area};
+  }
+  return &*known;
+}
+
 void replaceWithSource(cairo_t* cairo) {
   cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
   cairo_paint(cairo);
@@ -287,6 +346,14 @@ void Painter::clip(const Rect& area) {
   } else if (context_->prepare(area)) {
     addRectangle(cairo, area);
   }
+  cairo_clip(cairo);
+}
+
+void Painter::clipAround(const Rect& area) {
+  cairo_t* cairo = context_->cairo.get();
+  const Rect pixels = Matrix::placing({}, context_->scale).map(area).grown(kInkMargin);
+  cairo_identity_matrix(cairo);
+  addRectangle(cairo, roundedOut(pixels.intersected(areaOf(sizeOf(context_->target)))));
   cairo_clip(cairo);
 }
 
@@ -380,11 +447,11 @@ void Painter::endMask(const Bitmap& mask, const Matrix& placement) {
   const Matrix onTarget =
       context_->matrix * placement * Matrix::placing({-mask.width() / 2.0, -mask.height() / 2.0});
   if (!isDrawable(pixels, onTarget)) return;
-  // The mask is reduced like any picture, or its rim would be jagged.
-  const Pattern pattern = picturePattern(pixels, onTarget, CAIRO_EXTEND_NONE);
-  if (onTarget.stretch().x < 0.5) cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_GOOD);
   cairo_identity_matrix(cairo);
-  cairo_mask(cairo, pattern.get());
+  if (const PlacedMask* placed = placedMask(pixels, onTarget, sizeOf(context_->target))) {
+    return cairo_mask_surface(cairo, placed->pixels.get(), placed->area.x, placed->area.y);
+  }
+  cairo_mask(cairo, maskPattern(pixels, onTarget).get());
 }
 
 Point Painter::preparedScale() const {

@@ -60,6 +60,9 @@ class Painter {
   void translate(Point offset) { transform(Matrix::placing(offset)); }
   /// Keeps further marks inside `area`; an upright one is rounded to whole pixels.
   void clip(const Rect& area);
+  /// Keeps further marks inside `area`, in the coordinates in which the painter started, grown to
+  /// whole pixels and by the few that smoothing reaches past it.
+  void clipAround(const Rect& area);
 
   /// These two replace the pixels inside the clip rather than paint over them.
   void clear(Color color = kTransparent);

@@ -78,7 +78,12 @@ void Renderer::paint(Node& node, Look look) {
   const Painter::Scope scope(painter_);
   painter_.transform(node.matrix());
   if (const auto clip = node.clip()) painter_.clip(*clip);
-  if (properties.mask) painter_.beginMask();
+  if (properties.mask) {
+    // Cairo sets aside a picture of the whole clip for the mask, so the clip should hold no more
+    // than the node.
+    if (area_) painter_.clipAround(node.extent_);
+    painter_.beginMask();
+  }
   if (!cover_) node.draw(painter_, look);
   for (const auto& child : node.children()) paint(*child, look);
   if (properties.mask) painter_.endMask(*properties.mask->bitmap, node.maskMatrix());

@@ -22,8 +22,8 @@ class Renderer {
   static std::optional<Cover> findCover(const Node& node, Rect area, double leastMeasure,
                                         const Matrix& parentMatrix = {});
 
-  /// With an `area`, in content coordinates, what lies outside it is skipped. So is what lies
-  /// behind a `cover`.
+  /// With an `area`, in content coordinates, what lies outside it is skipped, and the painter must
+  /// have started in content coordinates. What lies behind a `cover` is skipped too.
   Renderer(Painter& painter, std::optional<Rect> area, const Node* cover = nullptr)
       : painter_(painter), area_(area), cover_(cover) {}
 
