@@ -28,6 +28,9 @@ constexpr double kInkMargin = 3;
 // The placings of a mask that are kept ready, for masks shared by several objects.
 constexpr std::size_t kPlacedMasksKept = 16;
 constexpr cairo_user_data_key_t kPlacedMasksKey{};
+// A zoomed or turned picture is kept as it lies on the target only up to this many pixels.
+constexpr double kLargestPlacedCopy = 4e6;
+constexpr cairo_user_data_key_t kPlacedCopyKey{};
 constexpr double kTolerance = 1e-6;
 
 cairo_matrix_t toCairo(const Matrix& m) { return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}; }
@@ -183,6 +186,29 @@ std::optional<Rect> plainClipOf(const Context& context) {
   return Rect{box.x, box.y, box.width, box.height};
 }
 
+/// A zoomed or turned picture as it lies on the target, for one that is drawn in the same place
+/// again and again.
+struct PlacedCopy {
+  Matrix placement;
+  Rect area;
+  /// Null until the picture has been drawn twice in the same place: one that moves gains nothing.
+  Pixels pixels;
+};
+
+const Pixels* placedCopy(const Pixels& picture, const Matrix& placement, Edge edge,
+                         const Rect& area) {
+  auto* known = static_cast<PlacedCopy*>(keptWith(picture, kPlacedCopyKey));
+  if (!known || known->placement != placement || known->area != area) {
+    if (area.width * area.height <= kLargestPlacedCopy) {
+      keepWith(picture, kPlacedCopyKey,
+               std::make_shared<PlacedCopy>(PlacedCopy{placement, area, nullptr}));
+    }
+    return nullptr;
+  }
+  if (!known->pixels) known->pixels = smoothlyPlaced(picture, placement, edge, area);
+  return &known->pixels;
+}
+
 // Cairo takes several times as long over a zoomed or turned picture.
 bool blendPastCairo(const Context& context, const Pixels& pixels, const Matrix& placement,
                     double alpha) {
@@ -191,8 +217,13 @@ bool blendPastCairo(const Context& context, const Pixels& pixels, const Matrix& 
   const auto clip = plainClipOf(context);
   if (!clip) return false;
   const Rect reach = rounded(placement.map(areaOf(sizeOf(pixels)).grown(upright ? 0 : 1)));
-  blendSmoothly(context.target, reach.intersected(*clip), pixels, placement,
-                upright ? Edge::extended : Edge::fading, alpha);
+  const Edge edge = upright ? Edge::extended : Edge::fading;
+  const Rect area = reach.intersected(areaOf(sizeOf(context.target)));
+  if (const Pixels* copy = placedCopy(pixels, placement, edge, area)) {
+    blendPicture(context.target, area.intersected(*clip), *copy, {area.x, area.y}, alpha);
+  } else {
+    blendSmoothly(context.target, reach.intersected(*clip), pixels, placement, edge, alpha);
+  }
   return true;
 }
 

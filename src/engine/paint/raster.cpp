@@ -206,6 +206,36 @@ Run crossing(Run run, double start, double step, double length) {
   return run.within({std::min(one, other), std::max(one, other) + 1});
 }
 
+std::uint32_t strengthOf(double alpha) {
+  return static_cast<std::uint32_t>(std::clamp(alpha, 0.0, 1.0) * 256);
+}
+
+// The target stands for the part of a larger one that starts at whole pixel `origin`.
+void blendSmoothlyAt(const Pixels& target, Point origin, const Rect& clip, const Pixels& picture,
+                     const Matrix& placement, Edge edge, double alpha) {
+  const auto toPicture = placement.inverted();
+  if (!toPicture) return;
+  const Size size = sizeOf(picture);
+  const Point along{toPicture->xx, toPicture->yx};
+  const Place step = Place::of(along);
+  Sampler sampler(picture, step, edge);
+  const std::uint32_t strength = strengthOf(alpha);
+  const Rect area = clip.intersected(areaOf(sizeOf(target)));
+  const auto left = static_cast<int>(origin.x);
+  for (int y = static_cast<int>(area.top()); y < area.bottom(); ++y) {
+    const Point start = toPicture->map(Point{0.5, origin.y + y + 0.5}) - Point{0.5, 0.5};
+    Run run{left + static_cast<int>(area.left()), left + static_cast<int>(area.right())};
+    if (edge == Edge::fading) {
+      run = crossing(crossing(run, start.x, along.x, size.width), start.y, along.y, size.height);
+    }
+    if (run.length() == 0) continue;
+    // Counting from the start of the row gives a pixel the same colour whatever the clip.
+    sampler.blend(rowOf(target, y).subspan(run.left - left, run.length()),
+                  Place::of(start).after(step, run.left), strength);
+  }
+  cairo_surface_mark_dirty(target.get());
+}
+
 }  // namespace
 
 bool hasAlpha(const Pixels& picture) {
@@ -233,24 +263,28 @@ void multiplyByAlpha(const Pixels& picture) {
 
 void blendSmoothly(const Pixels& target, const Rect& clip, const Pixels& picture,
                    const Matrix& placement, Edge edge, double alpha) {
-  const auto toPicture = placement.inverted();
-  if (!toPicture) return;
-  const Size size = sizeOf(picture);
-  const Point along{toPicture->xx, toPicture->yx};
-  const Place step = Place::of(along);
-  Sampler sampler(picture, step, edge);
-  const auto strength = static_cast<std::uint32_t>(std::clamp(alpha, 0.0, 1.0) * 256);
-  const Rect area = clip.intersected(areaOf(sizeOf(target)));
+  blendSmoothlyAt(target, {}, clip, picture, placement, edge, alpha);
+}
+
+Pixels smoothlyPlaced(const Pixels& picture, const Matrix& placement, Edge edge, const Rect& area) {
+  Pixels placed = newPixels(static_cast<int>(area.width), static_cast<int>(area.height));
+  blendSmoothlyAt(placed, {area.x, area.y}, areaOf(area.size()), picture, placement, edge, 1);
+  return placed;
+}
+
+void blendPicture(const Pixels& target, const Rect& clip, const Pixels& picture, Point at,
+                  double alpha) {
+  const Rect area = clip.intersected(areaOf(sizeOf(target)))
+                        .intersected({at.x, at.y, sizeOf(picture).width, sizeOf(picture).height});
+  if (area.empty()) return;
+  const std::uint32_t strength = strengthOf(alpha);
+  const auto width = static_cast<std::size_t>(area.width);
   for (int y = static_cast<int>(area.top()); y < area.bottom(); ++y) {
-    const Point start = toPicture->map(Point{0.5, y + 0.5}) - Point{0.5, 0.5};
-    Run run{static_cast<int>(area.left()), static_cast<int>(area.right())};
-    if (edge == Edge::fading) {
-      run = crossing(crossing(run, start.x, along.x, size.width), start.y, along.y, size.height);
-    }
-    if (run.length() == 0) continue;
-    // Counting from the start of the row gives a pixel the same colour whatever the clip.
-    sampler.blend(rowOf(target, y).subspan(run.left, run.length()),
-                  Place::of(start).after(step, run.left), strength);
+    const std::uint32_t* from =
+        &rowOf(picture, y - static_cast<int>(at.y))[static_cast<int>(area.x - at.x)];
+    runQuickly([=, row = rowOf(target, y).subspan(static_cast<std::size_t>(area.x), width)] {
+      for (std::size_t i = 0; i < width; ++i) row[i] = over(mixed(0, from[i], strength), row[i]);
+    });
   }
   cairo_surface_mark_dirty(target.get());
 }
