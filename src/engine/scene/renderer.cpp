@@ -51,21 +51,43 @@ void Renderer::refresh(Node& node, const Matrix& parentMatrix, Rect clip, bool i
   }
 }
 
-std::optional<Renderer::Cover> Renderer::findCover(const Node& node, Rect area, double leastMeasure,
-                                                   const Matrix& parentMatrix) {
-  const auto isEnough = [&](const Rect& part) { return part.width * part.height >= leastMeasure; };
-  const Node::Properties& properties = node.properties();
-  area = area.intersected(node.extent_);
-  if (!isEnough(area) || !(properties.alpha >= 1) || properties.mask) return std::nullopt;
-  const Matrix matrix = parentMatrix * node.matrix();
-  if (matrix.xy != 0 || matrix.yx != 0) return std::nullopt;
+struct Renderer::CoverSearch {
+  double leastMeasure;
+  const Node* floor;
+  /// Whether the walk, which follows the order of painting, has passed the floor.
+  bool passed;
+  std::optional<Cover> found;
+};
 
-  const auto& children = node.children();
-  for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    if (auto cover = findCover(**child, area, leastMeasure, matrix)) return cover;
+std::optional<Renderer::Cover> Renderer::findCover(const Node& top, const Rect& area,
+                                                   double leastMeasure, const Node* floor) {
+  CoverSearch search{leastMeasure, floor, floor == nullptr, std::nullopt};
+  searchCovers(top, {}, area, search);
+  return search.found;
+}
+
+void Renderer::searchCovers(const Node& node, const Matrix& parentMatrix, Rect area,
+                            CoverSearch& search) {
+  const auto measure = [](const Rect& part) { return part.width * part.height; };
+  const Node::Properties& properties = node.properties();
+  const Matrix matrix = parentMatrix * node.matrix();
+  area = area.intersected(node.extent_);
+  // Nothing inside a faded, masked or turned node hides what lies behind it.
+  if (measure(area) < search.leastMeasure || !(properties.alpha >= 1) || properties.mask ||
+      matrix.xy != 0 || matrix.yx != 0) {
+    if (!search.passed && holds(node, search.floor)) search.passed = true;
+    return;
   }
-  const Rect hidden = mapInside(matrix, node.opaque(), area);
-  return isEnough(hidden) ? std::optional(Cover{&node, hidden}) : std::nullopt;
+  if (search.passed) {
+    const Rect hidden = mapInside(matrix, node.opaque(), area);
+    const double hiddenMeasure = measure(hidden);
+    if (hiddenMeasure >= search.leastMeasure &&
+        (!search.found || hiddenMeasure >= measure(search.found->area))) {
+      search.found = Cover{&node, hidden};
+    }
+  }
+  if (&node == search.floor) search.passed = true;
+  for (const auto& child : node.children()) searchCovers(*child, matrix, area, search);
 }
 
 void Renderer::paint(Node& node, Look look) {

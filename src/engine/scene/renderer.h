@@ -18,9 +18,10 @@ class Renderer {
     const Node* node = nullptr;
     Rect area;
   };
-  /// The foremost that hides at least `leastMeasure` square units of `area`.
-  static std::optional<Cover> findCover(const Node& node, Rect area, double leastMeasure,
-                                        const Matrix& parentMatrix = {});
+  /// Of those in front of `floor`, or of all without one, the one that hides the most of `area`,
+  /// as long as that is at least `leastMeasure` square units. The foremost wins a tie.
+  static std::optional<Cover> findCover(const Node& top, const Rect& area, double leastMeasure,
+                                        const Node* floor = nullptr);
 
   /// With an `area`, in content coordinates, what lies outside it is skipped, and the painter must
   /// have started in content coordinates. What lies behind a `cover` is skipped too.
@@ -32,6 +33,9 @@ class Renderer {
 
  private:
   static void refresh(Node& node, const Matrix& parentMatrix, Rect clip, bool insideChanged);
+  struct CoverSearch;
+  static void searchCovers(const Node& node, const Matrix& parentMatrix, Rect area,
+                           CoverSearch& search);
 
   Painter& painter_;
   std::optional<Rect> area_;

@@ -49,23 +49,31 @@ std::array<Rect, 4> around(const Rect& hole, const Rect& whole) {
            {hole.right(), hole.y, whole.right() - hole.right(), hole.height}}};
 }
 
-// Panels lie on top of one another, so the area is divided by what is foremost in each part of it,
-// and each part is painted only from there on.
-void paintPixels(Node& top, Bitmap& target, Point scale, const Rect& pixels) {
+void paintFrom(Node& top, Bitmap& target, Point scale, const Node* cover, const Rect& pixels) {
+  const Matrix toContent = Matrix::placing({}, {1 / scale.x, 1 / scale.y});
+  Painter painter(target, scale);
+  painter.clip(toContent.map(pixels));
+  if (!cover) painter.clear(kBlack);
+  Renderer(painter, toContent.map(pixels.grown(kPixelMargin)), cover).paint(top);
+}
+
+/// The pixels of what a cover hides in content coordinates, or nothing.
+Rect pixelsOf(const std::optional<Renderer::Cover>& cover, Point scale, const Rect& pixels) {
+  return cover ? roundedIn(Matrix::placing({}, scale).map(cover->area)).intersected(pixels)
+               : Rect();
+}
+
+// Panels lie on top of one another, so the area is divided by what hides the most of it, and each
+// part is painted only from there on. All of it lies behind `floor`, or behind nothing.
+void paintPixels(Node& top, Bitmap& target, Point scale, const Rect& pixels,
+                 const Node* floor = nullptr) {
   if (pixels.empty()) return;
   const Matrix toContent = Matrix::placing({}, {1 / scale.x, 1 / scale.y});
-  const auto paintFrom = [&](const Node* cover, const Rect& area) {
-    Painter painter(target, scale);
-    painter.clip(toContent.map(area));
-    if (!cover) painter.clear(kBlack);
-    Renderer(painter, toContent.map(area.grown(kPixelMargin)), cover).paint(top);
-  };
-  const auto cover = Renderer::findCover(top, toContent.map(pixels), kSmallestCover);
-  if (!cover) return paintFrom(nullptr, pixels);
-  const Rect covered = roundedIn(Matrix::placing({}, scale).map(cover->area)).intersected(pixels);
-  if (covered.empty()) return paintFrom(nullptr, pixels);
-  paintFrom(cover->node, covered);
-  for (const Rect& rest : around(covered, pixels)) paintPixels(top, target, scale, rest);
+  const auto cover = Renderer::findCover(top, toContent.map(pixels), kSmallestCover, floor);
+  const Rect covered = pixelsOf(cover, scale, pixels);
+  if (covered.empty()) return paintFrom(top, target, scale, floor, pixels);
+  paintPixels(top, target, scale, covered, cover->node);
+  for (const Rect& rest : around(covered, pixels)) paintPixels(top, target, scale, rest, floor);
 }
 
 }  // namespace
