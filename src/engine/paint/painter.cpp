@@ -28,9 +28,11 @@ constexpr double kInkMargin = 3;
 // The placings of a mask that are kept ready, for masks shared by several objects.
 constexpr std::size_t kPlacedMasksKept = 16;
 constexpr cairo_user_data_key_t kPlacedMasksKey{};
-// A zoomed or turned picture is kept as it lies on the target only up to this many pixels.
+// A zoomed or turned picture is kept as it lies on the target only up to this many pixels, and in
+// this many places at once, for a picture that is shown several times.
 constexpr double kLargestPlacedCopy = 4e6;
-constexpr cairo_user_data_key_t kPlacedCopyKey{};
+constexpr std::size_t kPlacedCopiesKept = 8;
+constexpr cairo_user_data_key_t kPlacedCopiesKey{};
 constexpr double kTolerance = 1e-6;
 
 cairo_matrix_t toCairo(const Matrix& m) { return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}; }
@@ -197,12 +199,19 @@ struct PlacedCopy {
 
 const Pixels* placedCopy(const Pixels& picture, const Matrix& placement, Edge edge,
                          const Rect& area) {
-  auto* known = static_cast<PlacedCopy*>(keptWith(picture, kPlacedCopyKey));
-  if (!known || known->placement != placement || known->area != area) {
-    if (area.width * area.height <= kLargestPlacedCopy) {
-      keepWith(picture, kPlacedCopyKey,
-               std::make_shared<PlacedCopy>(PlacedCopy{placement, area, nullptr}));
-    }
+  if (area.width * area.height > kLargestPlacedCopy) return nullptr;
+  auto* placed = static_cast<std::vector<PlacedCopy>*>(keptWith(picture, kPlacedCopiesKey));
+  if (!placed) {
+    const auto made = std::make_shared<std::vector<PlacedCopy>>();
+    if (!keepWith(picture, kPlacedCopiesKey, made)) return nullptr;
+    placed = made.get();
+  }
+  const auto known = std::ranges::find_if(*placed, [&](const PlacedCopy& copy) {
+    return copy.placement == placement && copy.area == area;
+  });
+  if (known == placed->end()) {
+    if (placed->size() >= kPlacedCopiesKept) placed->erase(placed->begin());
+    placed->push_back({placement, area, nullptr});
     return nullptr;
   }
   if (!known->pixels) known->pixels = smoothlyPlaced(picture, placement, edge, area);
