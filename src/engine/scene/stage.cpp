@@ -18,6 +18,9 @@ constexpr double kPixelMargin = 3;
 // Hiding fewer square units than this saves less than the further walks cost.
 constexpr double kSmallestCover = 100'000;
 constexpr double kLargestSnapshotSide = 8192;
+// About as many as a core's cache holds, but enough that the walks through the scene graph for each
+// band cost little.
+constexpr double kBandPixels = 262'144;
 
 Rect roundedOut(const Rect& rect) {
   const Point corner{std::floor(rect.x), std::floor(rect.y)};
@@ -76,6 +79,16 @@ void paintPixels(Node& top, Bitmap& target, Point scale, const Rect& pixels,
   for (const Rect& rest : around(covered, pixels)) paintPixels(top, target, scale, rest, floor);
 }
 
+// A few rows at a time, so that the target's pixels stay in the processor's cache while each layer
+// is laid over them.
+void paintInBands(Node& top, Bitmap& target, Point scale, const Rect& pixels) {
+  const double rows = std::ceil(kBandPixels / std::max(pixels.width, 1.0));
+  for (double y = pixels.top(); y < pixels.bottom(); y += rows) {
+    paintPixels(top, target, scale,
+                {pixels.x, y, pixels.width, std::min(rows, pixels.bottom() - y)});
+  }
+}
+
 }  // namespace
 
 Size contentSizeFor(Size pixels) {
@@ -114,14 +127,14 @@ std::vector<Rect> Stage::paint(Bitmap& target) {
     inPixels.add(roundedOut(pixels).intersected(areaOf(target.size())));
   }
   std::vector<Rect> painted = inPixels.take();
-  for (const Rect& pixels : painted) paintPixels(*top_, target, scale, pixels);
+  for (const Rect& pixels : painted) paintInBands(*top_, target, scale, pixels);
   return painted;
 }
 
 std::shared_ptr<Bitmap> Stage::capture(double scale) const {
   Renderer::collectDamage(*top_, areaOf(size_));
   auto picture = blankOf(size_ * scale);
-  paintPixels(*top_, *picture, scaleFor(*picture, size_), areaOf(picture->size()));
+  paintInBands(*top_, *picture, scaleFor(*picture, size_), areaOf(picture->size()));
   return picture;
 }
 
