@@ -145,6 +145,53 @@ TEST_F(PaintingTest, TurnsAndZoomsPicturesAlikeWithAndWithoutAMask) {
   }
 }
 
+TEST_F(PaintingTest, WhatIsKeptReadyForTheNextFrameFollowsEveryChange) {
+  // Panels that hide one another, and a turned picture and a mask, which are kept as they lie on
+  // the window once they have been drawn twice in the same place.
+  square(root, stage.centre(), 400, kRed);
+  square(root, {150, 200}, 300, kGreen);
+  const Shape front = square(root, {120, 160}, 120, kWhite);
+  const auto picture = Bitmap::blank(61, 47);
+  Painter(*picture).fillRect({0, 0, 40, 47}, kRed.withAlpha(0.8));
+  Painter(*picture).fillDisc({45, 20}, 14, kWhite);
+  const Image image = newImage(root, picture, {.at = {250.5, 120}});
+  image.setRotation(17);
+  image.setScale(1.3);
+  const auto disc = Bitmap::blank(80, 80);
+  Painter(*disc).fillDisc({40, 40}, 40, kWhite);
+  const Group masked = newGroup(root, {300, 300});
+  square(masked, {}, 90, {0, 0, 1});
+  masked.setMask(Mask{.bitmap = disc, .offset = {10.5, 0}});
+
+  const std::vector<Callback> changes{
+      [] {},
+      [] {},
+      [&] {
+        image.moveBy({5.5, 3});
+      },
+      [] {},
+      [&] {
+        image.setRotation(40), masked.setMask(Mask{.bitmap = disc, .scale = {0.8, 1.2}});
+      },
+      [] {},
+      [&] {
+        front.moveBy({90, 0}), masked.moveBy({-40, 0});
+      },
+      [] {},
+  };
+  const Group everything = newContainer(stage.systemLayer(), {}, {800, 800});
+  everything.insert(root);
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    changes[i]();
+    // A window other than the last one is painted whole.
+    const auto window = Bitmap::blank(400, 400);
+    stage.paint(*window);
+    const auto plain = Bitmap::blank(400, 400);
+    Painter(*plain).drawDirectly(*stage.snapshot(everything), {-400, -400, 800, 800});
+    EXPECT_TRUE(lookAlike(*window, *plain)) << i;
+  }
+}
+
 TEST_F(PaintingTest, FramesNeverShowTheirNeighbours) {
   const Image image = newImage(root, redFrame(), {.at = {200.3, 200.6}});
   for (const double scale : {1.0, 0.3, 2.5}) {
