@@ -278,14 +278,22 @@ void blendPicture(const Pixels& target, const Rect& clip, const Pixels& picture,
                         .intersected({at.x, at.y, sizeOf(picture).width, sizeOf(picture).height});
   if (area.empty()) return;
   const std::uint32_t strength = strengthOf(alpha);
-  const auto width = static_cast<std::size_t>(area.width);
-  for (int y = static_cast<int>(area.top()); y < area.bottom(); ++y) {
-    const std::uint32_t* from =
-        &rowOf(picture, y - static_cast<int>(at.y))[static_cast<int>(area.x - at.x)];
-    runQuickly([=, row = rowOf(target, y).subspan(static_cast<std::size_t>(area.x), width)] {
-      for (std::size_t i = 0; i < width; ++i) row[i] = over(mixed(0, from[i], strength), row[i]);
-    });
-  }
+  const std::uint32_t* from =
+      &rowOf(picture, static_cast<int>(area.y - at.y))[static_cast<int>(area.x - at.x)];
+  std::uint32_t* to = &rowOf(target, static_cast<int>(area.y))[static_cast<int>(area.x)];
+  const std::ptrdiff_t fromStride = cairo_image_surface_get_stride(picture.get()) / 4;
+  const std::ptrdiff_t toStride = cairo_image_surface_get_stride(target.get()) / 4;
+  runQuickly([=, width = static_cast<int>(area.width), height = static_cast<int>(area.height)] {
+    for (int y = 0; y < height; ++y) {
+      const std::uint32_t* pixels = from + y * fromStride;
+      std::uint32_t* row = to + y * toStride;
+      if (strength >= 256) {
+        for (int x = 0; x < width; ++x) row[x] = over(pixels[x], row[x]);
+      } else {
+        for (int x = 0; x < width; ++x) row[x] = over(mixed(0, pixels[x], strength), row[x]);
+      }
+    }
+  });
   cairo_surface_mark_dirty(target.get());
 }
 
