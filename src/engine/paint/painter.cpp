@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -29,9 +30,11 @@ constexpr double kInkMargin = 3;
 constexpr std::size_t kPlacedMasksKept = 16;
 constexpr cairo_user_data_key_t kPlacedMasksKey{};
 // A zoomed or turned picture is kept as it lies on the target only up to this many pixels, and in
-// this many places at once, for a picture that is shown several times.
-constexpr double kLargestPlacedCopy = 4e6;
+// this many places at once, for a picture that is shown several times. All copies together hold no
+// more than the budget, somewhat more than a full window.
+constexpr double kLargestPlacedCopy = 1.5e6;
 constexpr std::size_t kPlacedCopiesKept = 8;
+constexpr double kPlacedCopiesBudget = 2.5e6;
 constexpr cairo_user_data_key_t kPlacedCopiesKey{};
 constexpr double kTolerance = 1e-6;
 
@@ -193,12 +196,31 @@ std::optional<Rect> plainClipOf(const Context& context) {
 struct PlacedCopy {
   Matrix placement;
   Rect area;
-  /// Null until the picture has been drawn twice in the same place: one that moves gains nothing.
-  Pixels pixels;
+  /// Empty until the picture has been drawn twice in the same place: one that moves gains nothing.
+  std::weak_ptr<cairo_surface_t> pixels;
 };
 
-const Pixels* placedCopy(const Pixels& picture, const Matrix& placement, Edge edge,
-                         const Rect& area) {
+/// Holds the copies, the newest last, so that all of them together stay within a budget however
+/// many pictures keep one.
+class PlacedCopies {
+ public:
+  Pixels make(const Pixels& picture, const Matrix& placement, Edge edge, const Rect& area) {
+    Pixels made = smoothlyPlaced(picture, placement, edge, area);
+    kept_.push_back(made);
+    pixels_ += area.width * area.height;
+    while (pixels_ > kPlacedCopiesBudget && kept_.size() > 1) {
+      pixels_ -= sizeOf(kept_.front()).width * sizeOf(kept_.front()).height;
+      kept_.pop_front();
+    }
+    return made;
+  }
+
+ private:
+  std::deque<Pixels> kept_;
+  double pixels_ = 0;
+};
+
+Pixels placedCopy(const Pixels& picture, const Matrix& placement, Edge edge, const Rect& area) {
   if (area.width * area.height > kLargestPlacedCopy) return nullptr;
   auto* placed = static_cast<std::vector<PlacedCopy>*>(keptWith(picture, kPlacedCopiesKey));
   if (!placed) {
@@ -211,11 +233,16 @@ const Pixels* placedCopy(const Pixels& picture, const Matrix& placement, Edge ed
   });
   if (known == placed->end()) {
     if (placed->size() >= kPlacedCopiesKept) placed->erase(placed->begin());
-    placed->push_back({placement, area, nullptr});
+    placed->push_back({placement, area, {}});
     return nullptr;
   }
-  if (!known->pixels) known->pixels = smoothlyPlaced(picture, placement, edge, area);
-  return &known->pixels;
+  if (Pixels kept = known->pixels.lock()) return kept;
+  // Painting happens on one thread, but nothing stops another from drawing into a picture of its
+  // own.
+  thread_local PlacedCopies copies;
+  Pixels made = copies.make(picture, placement, edge, area);
+  known->pixels = made;
+  return made;
 }
 
 // Cairo takes several times as long over a zoomed or turned picture.
@@ -228,8 +255,8 @@ bool blendPastCairo(const Context& context, const Pixels& pixels, const Matrix& 
   const Rect reach = rounded(placement.map(areaOf(sizeOf(pixels)).grown(upright ? 0 : 1)));
   const Edge edge = upright ? Edge::extended : Edge::fading;
   const Rect area = reach.intersected(areaOf(sizeOf(context.target)));
-  if (const Pixels* copy = placedCopy(pixels, placement, edge, area)) {
-    blendPicture(context.target, area.intersected(*clip), *copy, {area.x, area.y}, alpha);
+  if (const Pixels copy = placedCopy(pixels, placement, edge, area)) {
+    blendPicture(context.target, area.intersected(*clip), copy, {area.x, area.y}, alpha);
   } else {
     blendSmoothly(context.target, reach.intersected(*clip), pixels, placement, edge, alpha);
   }
