@@ -1,5 +1,7 @@
 #include "engine/scene/renderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace quibbel {
@@ -8,6 +10,9 @@ namespace {
 // Veils that are only there to stop touches are this faint. They cannot be seen, but would cost as
 // much as any other.
 constexpr double kFaintest = 0.01;
+constexpr double kTolerance = 1e-9;
+// A turned picture fades out over its last pixel.
+constexpr double kFadedEdge = 2;
 
 bool shows(const Node& node) {
   return node.properties().visible && node.properties().alpha > kFaintest;
@@ -20,6 +25,23 @@ bool holds(const Node& node, const Node* inner) {
 
 Rect mapInside(const Matrix& matrix, const Rect& local, const Rect& clip) {
   return local.empty() ? Rect() : matrix.map(local).intersected(clip);
+}
+
+// The upright box that a box hides once it has been placed; for one that is turned, the largest
+// square around its centre, less what smoothing fades at its edges. Nothing when it is mirrored,
+// skewed or stretched unevenly as well.
+Rect hiddenThrough(const Matrix& matrix, const Rect& local) {
+  if (local.empty()) return {};
+  if (matrix.xy == 0 && matrix.yx == 0) return matrix.map(local);
+  if (std::abs(matrix.xx - matrix.yy) > kTolerance ||
+      std::abs(matrix.xy + matrix.yx) > kTolerance) {
+    return {};
+  }
+  const double squared = matrix.xx * matrix.xx + matrix.yx * matrix.yx;
+  const double side =
+      std::min(local.width, local.height) * squared / (std::abs(matrix.xx) + std::abs(matrix.yx)) -
+      2 * kFadedEdge;
+  return side > 0 ? Rect::around(matrix.map(local.centre()), {side, side}) : Rect();
 }
 
 }  // namespace
@@ -72,14 +94,13 @@ void Renderer::searchCovers(const Node& node, const Matrix& parentMatrix, Rect a
   const Node::Properties& properties = node.properties();
   const Matrix matrix = parentMatrix * node.matrix();
   area = area.intersected(node.extent_);
-  // Nothing inside a faded, masked or turned node hides what lies behind it.
-  if (measure(area) < search.leastMeasure || !(properties.alpha >= 1) || properties.mask ||
-      matrix.xy != 0 || matrix.yx != 0) {
+  // Nothing inside a faded or masked node hides what lies behind it.
+  if (measure(area) < search.leastMeasure || !(properties.alpha >= 1) || properties.mask) {
     if (!search.passed && holds(node, search.floor)) search.passed = true;
     return;
   }
   if (search.passed) {
-    const Rect hidden = mapInside(matrix, node.opaque(), area);
+    const Rect hidden = hiddenThrough(matrix, node.opaque()).intersected(area);
     const double hiddenMeasure = measure(hidden);
     if (hiddenMeasure >= search.leastMeasure &&
         (!search.found || hiddenMeasure >= measure(search.found->area))) {
