@@ -1,11 +1,16 @@
 #include "engine/base/json.h"
+#include "engine/io/documents.h"
+#include "engine/scene/bitmap.h"
 #include "engine/scene/stage.h"
+#include "engine/time/owner.h"
+#include "engine/time/runtime.h"
 #include "tests/ui/fixture.h"
 #include "ui/counters.h"
 #include "ui/factories.h"
 #include "ui/notice.h"
 #include "ui/portrait.h"
 #include "ui/progress_bar.h"
+#include "ui/saved_drawing.h"
 #include "ui/sliding_panel.h"
 #include "ui/text_image.h"
 #include "ui/wording.h"
@@ -169,6 +174,44 @@ TEST_F(Widgets, NamesAndPlacesAreWrittenAsPlayersExpect) {
   EXPECT_EQ(cutName("小雨的画画日记本子", 7), "小雨的画画日记本子");
   EXPECT_EQ(placeText(config, 2), "2nd");
   EXPECT_EQ(placeText(config, 4), "4th");
+}
+
+TEST_F(Widgets, SavedDrawingsAreReadOneAFrameAboveTheirFramesAndNotOnceTheirOwnerHasClosed) {
+  engine.documents().write("drawing.png", Bitmap::blank(40, 30)->encodePng());
+  engine.documents().write("broken.png", "no picture");
+  const Group cell = newGroup(root());
+  Owner screen(engine.runtime());
+  Owner closed(engine.runtime());
+  const auto show = [&](Owner& owner, const char* document, int order) {
+    const Image frame = atlas("popups").newImageRect(cell, "okayup", {.at = {100.0 * order, 0}});
+    showSavedDrawing(config, owner, {.frame = frame, .document = document, .order = order});
+  };
+  show(screen, "drawing.png", 0);
+  show(screen, "drawing.png", 1);
+  show(screen, "broken.png", 2);
+  show(closed, "drawing.png", 0);
+  const Image last = atlas("popups").newImageRect(cell, "okayup");
+  closed.close();
+
+  // Frames and slots take turns, and each drawing lies in the slot after its frame.
+  const auto drawings = [&] {
+    std::vector<Point> places;
+    for (const DisplayObject& slot : cell.children()) {
+      for (const DisplayObject& picture : slot.asGroup().children()) {
+        EXPECT_EQ(picture.size(), cell.children()[0].size() * 0.8);
+        places.push_back(picture.position());
+      }
+    }
+    return places;
+  };
+  EXPECT_THAT(drawings(), testing::IsEmpty());
+  wait(kFrameTime);
+  EXPECT_THAT(drawings(), ElementsAre(Point{0, 0}));
+  wait(kFrameTime);
+  EXPECT_THAT(drawings(), ElementsAre(Point{0, 0}, Point{100, 0}));
+  wait(10 * kFrameTime);
+  EXPECT_EQ(drawings().size(), 2U);
+  EXPECT_EQ(cell.children().back(), last);
 }
 
 }  // namespace

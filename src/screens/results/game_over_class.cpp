@@ -5,7 +5,6 @@
 #include "data/unlock_manager.h"
 #include "engine/engine.h"
 #include "engine/io/documents.h"
-#include "engine/scene/bitmap.h"
 #include "engine/scene/scene_manager.h"
 #include "screens/backdrop.h"
 #include "screens/game/game_class.h"
@@ -23,6 +22,7 @@
 #include "screens/social/voice/webrtc.h"
 #include "ui/factories.h"
 #include "ui/palette.h"
+#include "ui/saved_drawing.h"
 #include "ui/spinner_class.h"
 #include "ui/wording.h"
 
@@ -118,17 +118,17 @@ void gameOverClass::addDrawings(Point at) {
   for (int i = 0; i < cells; ++i) {
     const int column = i % kColumns;
     const int row = i / kColumns;
-    addDrawing(playerArr_[i], at + Point{(column - 1) * kCell.width, (row - 0.5) * kCell.height});
+    addDrawing(playerArr_[i], at + Point{(column - 1) * kCell.width, (row - 0.5) * kCell.height},
+               i);
   }
 }
 
-void gameOverClass::addDrawing(const PlayerRow& player, Point at) {
+void gameOverClass::addDrawing(const PlayerRow& player, Point at, int order) {
   const Group cell = newGroup(group_, at);
   const Image frame = atlas_.newImageRect(cell, "drawingframe", {.at = kFrame});
-  const std::string file = config_.engine.documents().read(player.drawImage).value_or("");
-  if (const auto drawing = Bitmap::decode(file)) {
-    newImage(cell, drawing, {.at = kFrame, .size = frame.size() * kDrawingShare});
-  }
+  showSavedDrawing(
+      config_, *this,
+      {.frame = frame, .document = player.drawImage, .share = kDrawingShare, .order = order});
   const std::string name = results::nameToShow(config_, player.nametoview, player.uid);
   TextParams line{.text = cutName(name, kNameLimit),
                   .at = kName,

@@ -43,7 +43,7 @@ class gameOverClass : public Screen {
 
  private:
   void addDrawings(Point at);
-  void addDrawing(const PlayerRow& player, Point at);
+  void addDrawing(const PlayerRow& player, Point at, int order);
   void addReturnButton(Point at);
   void addChristmasTrack();
   void goBack(bool fromTrack);

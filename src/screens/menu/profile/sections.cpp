@@ -13,6 +13,7 @@
 #include "screens/menu/entry.h"
 #include "screens/popups/share.h"
 #include "ui/guarded_wait.h"
+#include "ui/saved_drawing.h"
 
 namespace quibbel::menu {
 namespace {
@@ -190,7 +191,8 @@ DrawingsSection::DrawingsSection(Config& config, const Image& base) : Section(co
   for (int number = 0; number < kMostDrawings; ++number) {
     const std::string file = savedDrawingName(number);
     if (config_.engine.documents().exists(file)) {
-      addCell(newCell(row, cells++, width), file);
+      addCell(newCell(row, cells, width), file, cells);
+      ++cells;
     } else if (number > 0) {
       break;
     } else {
@@ -201,13 +203,10 @@ DrawingsSection::DrawingsSection(Config& config, const Image& base) : Section(co
   }
 }
 
-void DrawingsSection::addCell(const Group& cell, const std::string& file) {
+void DrawingsSection::addCell(const Group& cell, const std::string& file, int order) {
   const Image frame = atlas_.newImageRect(cell, "sharedrawingframe", {.at = {0, kDrawingY}});
-  // A file that is no picture leaves its frame empty.
-  if (const auto drawing = Bitmap::decode(config_.engine.documents().read(file).value_or(""))) {
-    const Size size{frame.width() * kDrawingShare, frame.height() * kDrawingShare};
-    newImage(cell, drawing, {.at = frame.position(), .size = size});
-  }
+  showSavedDrawing(config_, *this,
+                   {.frame = frame, .document = file, .share = kDrawingShare, .order = order});
   addCellButton(cell, "share", "Share", frame.bounds().bottom() + kShareDrop,
                 AudioManager::ALL_BUTTON, bound([this, file] {
                   buttonPress("mainmenu_profile_share");

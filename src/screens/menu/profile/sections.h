@@ -68,7 +68,7 @@ class DrawingsSection : public Section {
   DrawingsSection(Config& config, const Image& base);
 
  private:
-  void addCell(const Group& cell, const std::string& file);
+  void addCell(const Group& cell, const std::string& file, int order);
 };
 
 }  // namespace quibbel::menu
