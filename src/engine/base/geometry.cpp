@@ -1,6 +1,7 @@
 #include "engine/base/geometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quibbel {
 namespace {
@@ -27,6 +28,11 @@ Rect Rect::intersected(const Rect& other) const {
 
 Rect Rect::grown(double margin) const {
   return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
+}
+
+Rect Rect::roundedOut() const {
+  const Point corner{std::floor(x), std::floor(y)};
+  return {corner.x, corner.y, std::ceil(right()) - corner.x, std::ceil(bottom()) - corner.y};
 }
 
 }  // namespace quibbel

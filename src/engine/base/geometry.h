@@ -51,6 +51,8 @@ struct Rect {
   Rect united(const Rect& other) const;
   Rect intersected(const Rect& other) const;
   Rect grown(double margin) const;
+  /// The smallest rectangle of whole units that holds this one.
+  Rect roundedOut() const;
 };
 
 /// Components run from 0 to 1.

@@ -308,12 +308,6 @@ void drawPixels(const Context& context, const Pixels& pixels, const Rect& to, do
   cairo_restore(cairo);
 }
 
-Rect roundedOut(const Rect& area) {
-  const Point corner{std::floor(area.left()), std::floor(area.top())};
-  return {corner.x, corner.y, std::ceil(area.right()) - corner.x,
-          std::ceil(area.bottom()) - corner.y};
-}
-
 Pattern maskPattern(const Pixels& mask, const Matrix& onTarget) {
   // The mask is reduced like any picture, or its rim would be jagged.
   Pattern pattern = picturePattern(mask, onTarget, CAIRO_EXTEND_NONE);
@@ -345,7 +339,7 @@ const PlacedMask* placedMask(const Pixels& mask, const Matrix& onTarget, Size ta
   if (!known->pixels) {
     // Smoothing fades the mask out over a pixel past its edge.
     const Rect area =
-        roundedOut(onTarget.map(areaOf(sizeOf(mask))).grown(1)).intersected(areaOf(target));
+        onTarget.map(areaOf(sizeOf(mask))).grown(1).roundedOut().intersected(areaOf(target));
     if (area.empty()) return nullptr;
     Pixels pixels =
         newPixels(static_cast<int>(area.width), static_cast<int>(area.height), CAIRO_FORMAT_A8);
@@ -420,7 +414,7 @@ void Painter::clipAround(const Rect& area) {
   cairo_t* cairo = context_->cairo.get();
   const Rect pixels = Matrix::placing({}, context_->scale).map(area).grown(kInkMargin);
   cairo_identity_matrix(cairo);
-  addRectangle(cairo, roundedOut(pixels.intersected(areaOf(sizeOf(context_->target)))));
+  addRectangle(cairo, pixels.intersected(areaOf(sizeOf(context_->target))).roundedOut());
   cairo_clip(cairo);
 }
 

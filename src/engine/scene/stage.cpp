@@ -22,15 +22,9 @@ constexpr double kLargestSnapshotSide = 8192;
 // band cost little.
 constexpr double kBandPixels = 262'144;
 
-Rect roundedOut(const Rect& rect) {
-  const Point corner{std::floor(rect.x), std::floor(rect.y)};
-  return {corner.x, corner.y, std::ceil(rect.right()) - corner.x,
-          std::ceil(rect.bottom()) - corner.y};
-}
-
 Rect roundedIn(const Rect& rect) {
   // A side that misses a whole pixel only through the errors of arithmetic stays where it is.
-  return roundedOut(rect.grown(1e-6)).grown(-1);
+  return rect.grown(1e-6).roundedOut().grown(-1);
 }
 
 std::shared_ptr<Bitmap> blankOf(Size size) {
@@ -124,7 +118,7 @@ std::vector<Rect> Stage::paint(Bitmap& target) {
   Damage inPixels;
   for (const Rect& area : state_->damage.take()) {
     const Rect pixels = Matrix::placing({}, scale).map(area).grown(kPixelMargin);
-    inPixels.add(roundedOut(pixels).intersected(areaOf(target.size())));
+    inPixels.add(pixels.roundedOut().intersected(areaOf(target.size())));
   }
   std::vector<Rect> painted = inPixels.take();
   for (const Rect& pixels : painted) paintInBands(*top_, target, scale, pixels);
