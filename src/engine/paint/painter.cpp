@@ -191,6 +191,26 @@ std::optional<Rect> plainClipOf(const Context& context) {
   return Rect{box.x, box.y, box.width, box.height};
 }
 
+/// The entry that `picture` keeps under `key` for the placing that `fresh` names, once that placing
+/// has been asked for before. The first time it is only noted, so that one that moves costs
+/// nothing; the oldest note makes way past `most` of them.
+template <class Entry, class Same>
+Entry* seenBefore(const Pixels& picture, const cairo_user_data_key_t& key, std::size_t most,
+                  Entry fresh, Same same) {
+  auto* entries = static_cast<std::vector<Entry>*>(keptWith(picture, key));
+  if (!entries) {
+    const auto made = std::make_shared<std::vector<Entry>>();
+    if (!keepWith(picture, key, made)) return nullptr;
+    entries = made.get();
+  }
+  const auto known =
+      std::ranges::find_if(*entries, [&](const Entry& entry) { return same(entry, fresh); });
+  if (known != entries->end()) return &*known;
+  if (entries->size() >= most) entries->erase(entries->begin());
+  entries->push_back(std::move(fresh));
+  return nullptr;
+}
+
 /// A zoomed or turned picture as it lies on the target, for one that is drawn in the same place
 /// again and again.
 struct PlacedCopy {
@@ -222,20 +242,12 @@ class PlacedCopies {
 
 Pixels placedCopy(const Pixels& picture, const Matrix& placement, Edge edge, const Rect& area) {
   if (area.width * area.height > kLargestPlacedCopy) return nullptr;
-  auto* placed = static_cast<std::vector<PlacedCopy>*>(keptWith(picture, kPlacedCopiesKey));
-  if (!placed) {
-    const auto made = std::make_shared<std::vector<PlacedCopy>>();
-    if (!keepWith(picture, kPlacedCopiesKey, made)) return nullptr;
-    placed = made.get();
-  }
-  const auto known = std::ranges::find_if(*placed, [&](const PlacedCopy& copy) {
-    return copy.placement == placement && copy.area == area;
-  });
-  if (known == placed->end()) {
-    if (placed->size() >= kPlacedCopiesKept) placed->erase(placed->begin());
-    placed->push_back({placement, area, {}});
-    return nullptr;
-  }
+  PlacedCopy* known =
+      seenBefore(picture, kPlacedCopiesKey, kPlacedCopiesKept, PlacedCopy{placement, area, {}},
+                 [](const PlacedCopy& one, const PlacedCopy& other) {
+                   return one.placement == other.placement && one.area == other.area;
+                 });
+  if (!known) return nullptr;
   if (Pixels kept = known->pixels.lock()) return kept;
   // Painting happens on one thread, but nothing stops another from drawing into a picture of its
   // own.
@@ -324,18 +336,12 @@ struct PlacedMask {
 };
 
 const PlacedMask* placedMask(const Pixels& mask, const Matrix& onTarget, Size target) {
-  auto* placed = static_cast<std::vector<PlacedMask>*>(keptWith(mask, kPlacedMasksKey));
-  if (!placed) {
-    const auto made = std::make_shared<std::vector<PlacedMask>>();
-    if (!keepWith(mask, kPlacedMasksKey, made)) return nullptr;
-    placed = made.get();
-  }
-  const auto known = std::ranges::find(*placed, onTarget, &PlacedMask::onTarget);
-  if (known == placed->end()) {
-    if (placed->size() >= kPlacedMasksKept) placed->erase(placed->begin());
-    placed->push_back({onTarget, nullptr, {}});
-    return nullptr;
-  }
+  PlacedMask* known =
+      seenBefore(mask, kPlacedMasksKey, kPlacedMasksKept, PlacedMask{onTarget, nullptr, {}},
+                 [](const PlacedMask& one, const PlacedMask& other) {
+                   return one.onTarget == other.onTarget;
+                 });
+  if (!known) return nullptr;
   if (!known->pixels) {
     // Smoothing fades the mask out over a pixel past its edge.
     const Rect area =
@@ -351,7 +357,7 @@ const PlacedMask* placedMask(const Pixels& mask, const Matrix& onTarget, Size ta
     cairo_surface_flush(pixels.get());
     *known = {onTarget, std::move(pixels), area};
   }
-  return &*known;
+  return known;
 }
 
 void replaceWithSource(cairo_t* cairo) {
