@@ -145,6 +145,64 @@ TEST_F(PaintingTest, TurnsAndZoomsPicturesAlikeWithAndWithoutAMask) {
   }
 }
 
+TEST_F(PaintingTest, PicturesAndVeilsAtRestLookAsTheDrawingLibraryDrawsThem) {
+  // Clear at both ends, soft at its sides, plain in its top half and striped in the bottom one.
+  const auto picture = Bitmap::blank(120, 80);
+  Painter(*picture).fillRect({10, 0, 100, 40}, Color{0.2, 0.6, 0.9}, 12);
+  for (double x = 10; x < 110; x += 6) Painter(*picture).fillRect({x, 40, 3, 40}, kRed);
+  Painter(*picture).fillRect({13, 40, 3, 40}, kWhite.withAlpha(0.5));
+  for (double x = 0; x < 400; x += 50) square(root, {x, x}, 60, {0, x / 400, 0.5});
+  const Group holder = newGroup(root);
+  const Image image = newImage(holder, picture, {.at = {200, 150}});
+  newRect(holder, {.at = stage.centre(), .size = stage.size(), .fill = kBlack.withAlpha(0.4)});
+  newRect(holder, {.at = stage.centre(), .size = stage.size(), .fill = kRed.withAlpha(0.3)});
+  square(holder, {300, 300}, 40, kGreen.withAlpha(0.5));
+  newRect(holder, {.at = stage.centre(), .size = stage.size(), .fill = kWhite.withAlpha(0.2)});
+
+  // Its centre lies at the holder's origin.
+  const auto white = Bitmap::blank(800, 800);
+  Painter(*white).clear(kWhite);
+  const auto compare = [&](const char* what) {
+    holder.setMask(std::nullopt);
+    const auto ours = stage.capture();
+    // Behind a mask, the drawing library paints all of it.
+    holder.setMask(Mask{.bitmap = white});
+    const auto theirs = stage.capture();
+    double worst = 0;
+    for (int y = 0; y < ours->height(); ++y) {
+      for (int x = 0; x < ours->width(); ++x) {
+        const Color one = ours->pixel(x, y);
+        const Color other = theirs->pixel(x, y);
+        worst = std::max({worst, std::abs(one.r - other.r), std::abs(one.g - other.g),
+                          std::abs(one.b - other.b)});
+      }
+    }
+    EXPECT_LE(worst, 2.5 / 255) << what;
+  };
+  compare("as drawn");
+  image.setAlpha(0.6);
+  compare("faded");
+}
+
+TEST_F(PaintingTest, WhatIsKeptOfAPictureGoesOnceItIsDrawnOn) {
+  const auto picture = Bitmap::blank(120, 80);
+  Painter(*picture).fillRect({10, 0, 100, 80}, kRed);
+  newImage(root, picture, {.at = {100, 100}});
+  const auto canvas = Bitmap::blank(120, 80);
+  Painter(*canvas).fillRect({10, 0, 100, 80}, kRed);
+  const BitmapView view = newBitmapView(root, canvas, {.at = {250, 250}});
+  view.setRotation(30);
+  // A turned picture is kept as it lies once it has been drawn twice in the same place.
+  stage.capture();
+  stage.capture();
+
+  for (const auto& bitmap : {picture, canvas}) Painter(*bitmap).clear(kWhite);
+  view.invalidate(Rect::around({}, {120, 80}));
+  const auto window = stage.capture();
+  EXPECT_THAT(window->pixel(43, 100), LooksLike(kWhite));
+  EXPECT_THAT(window->pixel(250, 250), LooksLike(kWhite));
+}
+
 TEST_F(PaintingTest, WhatIsKeptReadyForTheNextFrameFollowsEveryChange) {
   // Panels that hide one another, and a turned picture and a mask, which are kept as they lie on
   // the window once they have been drawn twice in the same place.

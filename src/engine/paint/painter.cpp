@@ -261,9 +261,14 @@ Pixels placedCopy(const Pixels& picture, const Matrix& placement, Edge edge, con
 bool blendPastCairo(const Context& context, const Pixels& pixels, const Matrix& placement,
                     double alpha) {
   const bool upright = isUpright(placement);
-  if (liesOnWholePixels(placement) || (!upright && !hasAlpha(pixels))) return false;
+  const bool whole = liesOnWholePixels(placement);
+  if ((whole || !upright) && !hasAlpha(pixels)) return false;
   const auto clip = plainClipOf(context);
   if (!clip) return false;
+  if (whole) {
+    blendPicture(context.target, *clip, pixels, {placement.x0, placement.y0}, alpha);
+    return true;
+  }
   const Rect reach = rounded(placement.map(areaOf(sizeOf(pixels)).grown(upright ? 0 : 1)));
   const Edge edge = upright ? Edge::extended : Edge::fading;
   const Rect area = reach.intersected(areaOf(sizeOf(context.target)));
@@ -275,12 +280,29 @@ bool blendPastCairo(const Context& context, const Pixels& pixels, const Matrix& 
   return true;
 }
 
-// A veil, that is a translucent colour over all of the clip, is also quicker without it.
+/// What `upper` laid over `lower` lays over anything, as one colour.
+Color laidOver(Color upper, Color lower) {
+  const double alpha = upper.a + lower.a * (1 - upper.a);
+  if (!(alpha > 0)) return kTransparent;
+  const auto channel = [&](double top, double bottom) {
+    return (top * upper.a + bottom * lower.a * (1 - upper.a)) / alpha;
+  };
+  return {channel(upper.r, lower.r), channel(upper.g, lower.g), channel(upper.b, lower.b), alpha};
+}
+
+// A veil, that is a translucent colour over all of the clip, is also quicker without it. Pop-ups
+// that stand on one another each bring their own, so one is held back in case the next lies on it.
 bool veilPastCairo(const Context& context, const Rect& rect, Color color) {
   if (!(color.a < 1) || !isUpright(context.matrix)) return false;
   const auto clip = plainClipOf(context);
   if (!clip || context.matrix.map(rect).grown(kTolerance).intersected(*clip) != *clip) return false;
-  blendColour(context.target, *clip, color);
+  std::optional<Context::Veil>& held = context.heldVeil;
+  if (held && held->pixels == *clip) {
+    held->color = laidOver(color, held->color);
+  } else {
+    context.layHeldVeil();
+    held = Context::Veil{*clip, color};
+  }
   return true;
 }
 
@@ -360,6 +382,12 @@ const PlacedMask* placedMask(const Pixels& mask, const Matrix& onTarget, Size ta
   return known;
 }
 
+// What was found of a picture, or made from it, no longer holds once it is drawn on.
+void forgetWhatIsKeptOf(const Pixels& picture) {
+  forgetShapeOf(picture);
+  cairo_surface_set_user_data(picture.get(), &kPlacedCopiesKey, nullptr, nullptr);
+}
+
 void replaceWithSource(cairo_t* cairo) {
   cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
   cairo_paint(cairo);
@@ -375,12 +403,19 @@ Color Look::applyTo(Color color) const {
 }
 
 bool Painter::Context::prepare(const Rect& bounds) const {
+  layHeldVeil();
   if (bounds.empty() || !isModerate(matrix)) return false;
   const Rect area = matrix.map(bounds);
   if (!(area.width + area.height < kLargestShape)) return false;
   if (area.intersected(areaOf(sizeOf(target))).empty()) return false;
   setMatrix(cairo.get(), matrix);
   return true;
+}
+
+void Painter::Context::layHeldVeil() const {
+  if (const auto veil = std::exchange(heldVeil, std::nullopt)) {
+    blendColour(target, veil->pixels, veil->color);
+  }
 }
 
 Painter::Scope::Scope(Painter& painter) : painter_(painter), matrix_(painter.context_->matrix) {
@@ -395,12 +430,13 @@ Painter::Scope::~Scope() {
 Painter::Painter(Bitmap& target, Point scale) {
   const Pixels& pixels = target.surface()->pixels();
   target.surface()->forgetCopies();
+  forgetWhatIsKeptOf(pixels);
   context_ = std::make_unique<Context>(
       Context{pixels, newCairo(pixels), scale, Matrix::placing({}, scale)});
   cairo_set_line_cap(context_->cairo.get(), CAIRO_LINE_CAP_ROUND);
 }
 
-Painter::~Painter() = default;
+Painter::~Painter() { context_->layHeldVeil(); }
 
 void Painter::transform(const Matrix& matrix) { context_->matrix = context_->matrix * matrix; }
 
@@ -425,11 +461,13 @@ void Painter::clipAround(const Rect& area) {
 }
 
 void Painter::clear(Color color) {
+  context_->layHeldVeil();
   setSource(context_->cairo.get(), color);
   replaceWithSource(context_->cairo.get());
 }
 
 void Painter::copy(const Bitmap& source) {
+  context_->layHeldVeil();
   cairo_t* cairo = context_->cairo.get();
   cairo_identity_matrix(cairo);
   cairo_set_source_surface(cairo, source.surface()->pixels().get(), 0, 0);
@@ -505,7 +543,10 @@ void Painter::drawDirectly(const Bitmap& bitmap, const Rect& to, double alpha) {
     drawPixels(*context_, bitmap.surface()->pixels(), to, alpha, Density::sparse);
 }
 
-void Painter::beginMask() { cairo_push_group(context_->cairo.get()); }
+void Painter::beginMask() {
+  context_->layHeldVeil();
+  cairo_push_group(context_->cairo.get());
+}
 
 void Painter::endMask(const Bitmap& mask, const Matrix& placement) {
   cairo_t* cairo = context_->cairo.get();

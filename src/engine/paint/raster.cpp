@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <tuple>
 
 namespace quibbel {
@@ -11,6 +12,7 @@ namespace {
 
 constexpr std::uint32_t kOpaque = 0xFF000000;
 constexpr cairo_user_data_key_t kOpaqueAreaKey{};
+constexpr cairo_user_data_key_t kRowShapesKey{};
 
 /// Some neighbouring pixels of a row.
 struct Run {
@@ -50,6 +52,51 @@ Rect findOpaqueArea(const Pixels& picture) {
     }
   }
   return best;
+}
+
+/// Where a row of a picture shows anything, and the longest run of it that hides what lies behind.
+struct RowShape {
+  Run shown;
+  Run solid;
+  /// The colour of all of the solid run, when it has only one, as in a plain box or a gradient.
+  std::optional<std::uint32_t> plain;
+};
+using RowShapes = std::vector<RowShape>;
+
+RowShape shapeOf(std::span<const std::uint32_t> row) {
+  const auto width = static_cast<int>(row.size());
+  RowShape shape;
+  while (shape.shown.left < width && row[shape.shown.left] == 0) ++shape.shown.left;
+  shape.shown.right = shape.shown.left;
+  for (int x = shape.shown.left; x < width;) {
+    if (row[x] < kOpaque) {
+      if (row[x++] != 0) shape.shown.right = x;
+      continue;
+    }
+    Run solid{x, x};
+    while (solid.right < width && row[solid.right] >= kOpaque) ++solid.right;
+    if (solid.length() > shape.solid.length()) shape.solid = solid;
+    x = shape.shown.right = solid.right;
+  }
+  const auto solid = row.subspan(shape.solid.left, shape.solid.length());
+  if (!solid.empty() && std::ranges::count(solid, solid.front()) == std::ssize(solid)) {
+    shape.plain = solid.front();
+  }
+  return shape;
+}
+
+std::shared_ptr<const RowShapes> rowShapesOf(const Pixels& picture) {
+  if (const void* known = keptWith(picture, kRowShapesKey)) {
+    return *static_cast<const std::shared_ptr<RowShapes>*>(known);
+  }
+  const Size size = sizeOf(picture);
+  auto shapes = std::make_shared<RowShapes>();
+  const Run whole{0, static_cast<int>(size.width)};
+  for (int y = 0; y < size.height; ++y) {
+    shapes->push_back(hasAlpha(picture) ? shapeOf(rowOf(picture, y)) : RowShape{whole, whole});
+  }
+  keepWith(picture, kRowShapesKey, std::make_shared<std::shared_ptr<RowShapes>>(shapes));
+  return shapes;
 }
 
 // The loops over pixels are plain enough for the compiler to turn them into vector instructions.
@@ -210,6 +257,17 @@ std::uint32_t strengthOf(double alpha) {
   return static_cast<std::uint32_t>(std::clamp(alpha, 0.0, 1.0) * 256);
 }
 
+/// Lays `run` of a row of pixels over the same run of another.
+void overRun(const std::uint32_t* from, std::uint32_t* to, Run run, std::uint32_t strength) {
+  runQuickly([pixels = from + run.left, row = to + run.left, width = run.length(), strength] {
+    if (strength >= 256) {
+      for (int x = 0; x < width; ++x) row[x] = over(pixels[x], row[x]);
+    } else {
+      for (int x = 0; x < width; ++x) row[x] = over(mixed(0, pixels[x], strength), row[x]);
+    }
+  });
+}
+
 // The target stands for the part of a larger one that starts at whole pixel `origin`.
 void blendSmoothlyAt(const Pixels& target, Point origin, const Rect& clip, const Pixels& picture,
                      const Matrix& placement, Edge edge, double alpha) {
@@ -252,6 +310,12 @@ Rect opaqueAreaOf(const Pixels& picture) {
   return area;
 }
 
+void forgetShapeOf(const Pixels& picture) {
+  for (const cairo_user_data_key_t* key : {&kOpaqueAreaKey, &kRowShapesKey}) {
+    cairo_surface_set_user_data(picture.get(), key, nullptr, nullptr);
+  }
+}
+
 void multiplyByAlpha(const Pixels& picture) {
   for (int y = 0; y < sizeOf(picture).height; ++y) {
     runQuickly([row = rowOf(picture, y)] {
@@ -278,22 +342,28 @@ void blendPicture(const Pixels& target, const Rect& clip, const Pixels& picture,
                         .intersected({at.x, at.y, sizeOf(picture).width, sizeOf(picture).height});
   if (area.empty()) return;
   const std::uint32_t strength = strengthOf(alpha);
-  const std::uint32_t* from =
-      &rowOf(picture, static_cast<int>(area.y - at.y))[static_cast<int>(area.x - at.x)];
-  std::uint32_t* to = &rowOf(target, static_cast<int>(area.y))[static_cast<int>(area.x)];
-  const std::ptrdiff_t fromStride = cairo_image_surface_get_stride(picture.get()) / 4;
-  const std::ptrdiff_t toStride = cairo_image_surface_get_stride(target.get()) / 4;
-  runQuickly([=, width = static_cast<int>(area.width), height = static_cast<int>(area.height)] {
-    for (int y = 0; y < height; ++y) {
-      const std::uint32_t* pixels = from + y * fromStride;
-      std::uint32_t* row = to + y * toStride;
-      if (strength >= 256) {
-        for (int x = 0; x < width; ++x) row[x] = over(pixels[x], row[x]);
-      } else {
-        for (int x = 0; x < width; ++x) row[x] = over(mixed(0, pixels[x], strength), row[x]);
-      }
+  const auto shapes = rowShapesOf(picture);
+  const auto firstRow = static_cast<int>(area.y - at.y);
+  const auto left = static_cast<int>(area.x - at.x);
+  const Run wanted{left, left + static_cast<int>(area.width)};
+  const auto offset = static_cast<int>(at.x);
+  for (int y = 0; y < area.height; ++y) {
+    const RowShape& shape = (*shapes)[firstRow + y];
+    const Run shown = wanted.within(shape.shown);
+    if (shown.length() == 0) continue;
+    const std::uint32_t* from = rowOf(picture, firstRow + y).data();
+    std::uint32_t* to = rowOf(target, static_cast<int>(area.y) + y).data() + offset;
+    // What hides the ground is copied; only the rest is mixed with it.
+    Run solid = strength >= 256 ? shown.within(shape.solid) : Run();
+    if (solid.length() == 0) solid = {shown.right, shown.right};
+    overRun(from, to, {shown.left, solid.left}, strength);
+    if (shape.plain && solid.length() > 0) {
+      std::fill(to + solid.left, to + solid.right, *shape.plain);
+    } else {
+      std::memcpy(to + solid.left, from + solid.left, solid.length() * sizeof(std::uint32_t));
     }
-  });
+    overRun(from, to, {solid.right, shown.right}, strength);
+  }
   cairo_surface_mark_dirty(target.get());
 }
 

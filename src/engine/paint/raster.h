@@ -11,8 +11,11 @@ bool hasAlpha(const Pixels& picture);
 void multiplyByAlpha(const Pixels& picture);
 
 /// A large rectangle of opaque pixels around the picture's centre; empty when there is none. It is
-/// looked for once, so the picture must not change.
+/// looked for once, until `forgetShapeOf`.
 Rect opaqueAreaOf(const Pixels& picture);
+
+/// Forgets what was found of a picture's shape, for one that is about to be drawn on.
+void forgetShapeOf(const Pixels& picture);
 
 /// What lies beyond a picture's last pixels: more of the same, or nothing.
 enum class Edge { extended, fading };

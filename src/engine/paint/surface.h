@@ -79,8 +79,17 @@ struct Painter::Context {
   /// Cairo is told of this only when it is usable: a bad one would spoil its context for good.
   Matrix matrix;
 
+  /// A veil over the whole of a plain clip, held back so that the next one over the same pixels is
+  /// laid with it in one pass. Whatever else draws lays it first.
+  struct Veil {
+    Rect pixels;
+    Color color;
+  };
+  mutable std::optional<Veil> heldVeil;
+
   /// Gets Cairo ready to draw inside `bounds`; false when that would show nothing or is unsafe.
   bool prepare(const Rect& bounds) const;
+  void layHeldVeil() const;
 };
 
 }  // namespace quibbel
