@@ -146,9 +146,16 @@ TEST_F(PaintingTest, TurnsAndZoomsPicturesAlikeWithAndWithoutAMask) {
 }
 
 TEST_F(PaintingTest, PicturesAndVeilsAtRestLookAsTheDrawingLibraryDrawsThem) {
-  // Clear at both ends, soft at its sides, plain in its top half and striped in the bottom one.
+  // Clear at both ends, soft at its sides, plain inside an outline at the top, then translucent
+  // and then striped.
   const auto picture = Bitmap::blank(120, 80);
-  Painter(*picture).fillRect({10, 0, 100, 40}, Color{0.2, 0.6, 0.9}, 12);
+  Painter(*picture).fillRect({10, 0, 100, 30}, Color{0.2, 0.6, 0.9}, 12);
+  Painter(*picture).strokeRect({12, 2, 96, 26}, kWhite, 4, 10);
+  {
+    Painter translucent(*picture);
+    translucent.clip({0, 30, 120, 10});
+    translucent.clear(kGreen.withAlpha(0.4));
+  }
   for (double x = 10; x < 110; x += 6) Painter(*picture).fillRect({x, 40, 3, 40}, kRed);
   Painter(*picture).fillRect({13, 40, 3, 40}, kWhite.withAlpha(0.5));
   for (double x = 0; x < 400; x += 50) square(root, {x, x}, 60, {0, x / 400, 0.5});

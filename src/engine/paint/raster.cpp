@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <optional>
 #include <tuple>
 
 namespace quibbel {
@@ -13,6 +12,8 @@ namespace {
 constexpr std::uint32_t kOpaque = 0xFF000000;
 constexpr cairo_user_data_key_t kOpaqueAreaKey{};
 constexpr cairo_user_data_key_t kRowShapesKey{};
+// A shorter run of one colour is quicker copied or mixed than filled on its own.
+constexpr int kShortestPlainRun = 16;
 
 /// Some neighbouring pixels of a row.
 struct Run {
@@ -54,34 +55,44 @@ Rect findOpaqueArea(const Pixels& picture) {
   return best;
 }
 
-/// Where a row of a picture shows anything, and the longest run of it that hides what lies behind.
+/// Where a row of a picture shows anything, and the parts of it that need not be mixed pixel by
+/// pixel: the longest run that hides what lies behind it, and the longest run of one colour, as in
+/// a plain box or a gradient.
 struct RowShape {
   Run shown;
   Run solid;
-  /// The colour of all of the solid run, when it has only one, as in a plain box or a gradient.
-  std::optional<std::uint32_t> plain;
+  Run plain;
+  std::uint32_t colour = 0;
 };
 using RowShapes = std::vector<RowShape>;
+
+/// The longest run inside `within` of neighbours that `alike` finds alike.
+template <class Alike>
+Run longestRun(std::span<const std::uint32_t> row, Run within, Alike alike) {
+  Run longest{within.left, within.left};
+  for (int x = within.left; x < within.right;) {
+    Run run{x, x + 1};
+    while (run.right < within.right && alike(row[run.left], row[run.right])) ++run.right;
+    if (run.length() > longest.length()) longest = run;
+    x = run.right;
+  }
+  return longest;
+}
 
 RowShape shapeOf(std::span<const std::uint32_t> row) {
   const auto width = static_cast<int>(row.size());
   RowShape shape;
   while (shape.shown.left < width && row[shape.shown.left] == 0) ++shape.shown.left;
-  shape.shown.right = shape.shown.left;
-  for (int x = shape.shown.left; x < width;) {
-    if (row[x] < kOpaque) {
-      if (row[x++] != 0) shape.shown.right = x;
-      continue;
-    }
-    Run solid{x, x};
-    while (solid.right < width && row[solid.right] >= kOpaque) ++solid.right;
-    if (solid.length() > shape.solid.length()) shape.solid = solid;
-    x = shape.shown.right = solid.right;
+  shape.shown.right = width;
+  while (shape.shown.right > shape.shown.left && row[shape.shown.right - 1] == 0) {
+    --shape.shown.right;
   }
-  const auto solid = row.subspan(shape.solid.left, shape.solid.length());
-  if (!solid.empty() && std::ranges::count(solid, solid.front()) == std::ssize(solid)) {
-    shape.plain = solid.front();
-  }
+  shape.solid = longestRun(row, shape.shown, [](std::uint32_t first, std::uint32_t pixel) {
+    return first >= kOpaque && pixel >= kOpaque;
+  });
+  if (shape.solid.length() > 0 && row[shape.solid.left] < kOpaque) shape.solid = {};
+  shape.plain = longestRun(row, shape.shown, std::equal_to());
+  if (shape.plain.length() > 0) shape.colour = row[shape.plain.left];
   return shape;
 }
 
@@ -259,6 +270,7 @@ std::uint32_t strengthOf(double alpha) {
 
 /// Lays `run` of a row of pixels over the same run of another.
 void overRun(const std::uint32_t* from, std::uint32_t* to, Run run, std::uint32_t strength) {
+  if (run.length() == 0) return;
   runQuickly([pixels = from + run.left, row = to + run.left, width = run.length(), strength] {
     if (strength >= 256) {
       for (int x = 0; x < width; ++x) row[x] = over(pixels[x], row[x]);
@@ -266,6 +278,42 @@ void overRun(const std::uint32_t* from, std::uint32_t* to, Run run, std::uint32_
       for (int x = 0; x < width; ++x) row[x] = over(mixed(0, pixels[x], strength), row[x]);
     }
   });
+}
+
+/// Lays one colour over `width` pixels.
+void overColour(std::uint32_t* row, int width, std::uint32_t pixel) {
+  if (pixel == 0) return;
+  runQuickly([=] {
+    if (pixel >= kOpaque) {
+      for (int x = 0; x < width; ++x) row[x] = pixel;
+    } else {
+      for (int x = 0; x < width; ++x) row[x] = over(pixel, row[x]);
+    }
+  });
+}
+
+/// Lays `run` of a row over the same run of another, copying what hides the ground.
+void layRun(const std::uint32_t* from, std::uint32_t* to, Run run, Run solid,
+            std::uint32_t strength) {
+  const Run copied = strength >= 256 ? run.within(solid) : Run();
+  if (copied.length() == 0) return overRun(from, to, run, strength);
+  overRun(from, to, {run.left, copied.left}, strength);
+  std::memcpy(to + copied.left, from + copied.left, copied.length() * sizeof(std::uint32_t));
+  overRun(from, to, {copied.right, run.right}, strength);
+}
+
+/// Lays the pixels of `wanted` in a row of a picture over a row of the target; where the row is of
+/// one colour, it need not be read.
+void layRow(const std::uint32_t* from, std::uint32_t* to, const RowShape& shape, Run wanted,
+            std::uint32_t strength) {
+  const Run shown = wanted.within(shape.shown);
+  if (shown.length() == 0) return;
+  Run plain = shown.within(shape.plain);
+  if (plain.length() < kShortestPlainRun) plain = {shown.right, shown.right};
+  layRun(from, to, {shown.left, plain.left}, shape.solid, strength);
+  overColour(to + plain.left, plain.length(),
+             strength >= 256 ? shape.colour : mixed(0, shape.colour, strength));
+  layRun(from, to, {plain.right, shown.right}, shape.solid, strength);
 }
 
 // The target stands for the part of a larger one that starts at whole pixel `origin`.
@@ -346,23 +394,13 @@ void blendPicture(const Pixels& target, const Rect& clip, const Pixels& picture,
   const auto firstRow = static_cast<int>(area.y - at.y);
   const auto left = static_cast<int>(area.x - at.x);
   const Run wanted{left, left + static_cast<int>(area.width)};
-  const auto offset = static_cast<int>(at.x);
+  // Rows are found once: asking the drawing library for each would cost as much as a short one.
+  const std::uint32_t* from = rowOf(picture, firstRow).data();
+  std::uint32_t* to = rowOf(target, static_cast<int>(area.y)).data() + static_cast<int>(at.x);
+  const std::ptrdiff_t fromStride = cairo_image_surface_get_stride(picture.get()) / 4;
+  const std::ptrdiff_t toStride = cairo_image_surface_get_stride(target.get()) / 4;
   for (int y = 0; y < area.height; ++y) {
-    const RowShape& shape = (*shapes)[firstRow + y];
-    const Run shown = wanted.within(shape.shown);
-    if (shown.length() == 0) continue;
-    const std::uint32_t* from = rowOf(picture, firstRow + y).data();
-    std::uint32_t* to = rowOf(target, static_cast<int>(area.y) + y).data() + offset;
-    // What hides the ground is copied; only the rest is mixed with it.
-    Run solid = strength >= 256 ? shown.within(shape.solid) : Run();
-    if (solid.length() == 0) solid = {shown.right, shown.right};
-    overRun(from, to, {shown.left, solid.left}, strength);
-    if (shape.plain && solid.length() > 0) {
-      std::fill(to + solid.left, to + solid.right, *shape.plain);
-    } else {
-      std::memcpy(to + solid.left, from + solid.left, solid.length() * sizeof(std::uint32_t));
-    }
-    overRun(from, to, {solid.right, shown.right}, strength);
+    layRow(from + y * fromStride, to + y * toStride, (*shapes)[firstRow + y], wanted, strength);
   }
   cairo_surface_mark_dirty(target.get());
 }
@@ -379,12 +417,9 @@ void blendColour(const Pixels& target, const Rect& clip, Color color) {
   if (area.empty()) return;
   std::uint32_t* first = &rowOf(target, static_cast<int>(area.y))[static_cast<int>(area.x)];
   const std::ptrdiff_t stride = cairo_image_surface_get_stride(target.get()) / 4;
-  runQuickly([=, width = static_cast<int>(area.width), height = static_cast<int>(area.height)] {
-    for (int y = 0; y < height; ++y) {
-      for (std::uint32_t& ground : std::span(first + y * stride, width))
-        ground = over(pixel, ground);
-    }
-  });
+  for (int y = 0; y < area.height; ++y) {
+    overColour(first + y * stride, static_cast<int>(area.width), pixel);
+  }
   cairo_surface_mark_dirty(target.get());
 }
 
