@@ -136,6 +136,8 @@ TEST_F(PaintingTest, TurnsAndZoomsPicturesAlikeWithAndWithoutAMask) {
   const Image image = newImage(holder, picture, {.at = {30.25, 200}});
   image.setAlpha(0.9);
   image.setScale(1.7);
+  // One that is drawn as it is, such as a canvas, but zoomed; its edges lie on whole pixels.
+  newBitmapView(holder, picture, {.at = {300, 300}}).setScale(2);
   for (const double angle : {17.0, 90.0, 225.0}) {
     image.setRotation(angle);
     holder.setMask(std::nullopt);

@@ -306,7 +306,8 @@ bool veilPastCairo(const Context& context, const Rect& rect, Color color) {
   return true;
 }
 
-/// Cairo passes quickly over the clear parts of an upright picture, such as a canvas or a label.
+/// Cairo passes quickly over the clear parts of a picture that lies on whole pixels at its own
+/// size, such as a canvas or a label; zoomed, it reads them all, and slowly.
 enum class Density { sparse, dense };
 
 void drawPixels(const Context& context, const Pixels& pixels, const Rect& to, double alpha,
@@ -325,7 +326,8 @@ void drawPixels(const Context& context, const Pixels& pixels, const Rect& to, do
   const bool upright = isUpright(placement);
   const Point stretch = placement.stretch();
   const bool muchReduced = std::min(stretch.x, stretch.y) < 0.5;
-  const bool leftToCairo = muchReduced || (upright && density == Density::sparse);
+  const bool leftToCairo =
+      muchReduced || (upright && density == Density::sparse && liesOnWholePixels(placement));
   if (!leftToCairo && blendPastCairo(context, pixels, placement, alpha)) return;
   const Pattern pattern =
       picturePattern(pixels, placement, upright ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
