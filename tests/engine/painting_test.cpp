@@ -259,6 +259,30 @@ TEST_F(PaintingTest, WhatIsKeptReadyForTheNextFrameFollowsEveryChange) {
   }
 }
 
+TEST_F(PaintingTest, TurnedPicturesStayRightWhenNotAllOfThemCanBeKept) {
+  // Each covers the whole window, of which the copies kept ready hold no more than three.
+  std::vector<Image> images;
+  for (const Color color : {kRed, kGreen, Color{0, 0, 1}, kWhite}) {
+    const auto picture = Bitmap::blank(600, 600);
+    Painter(*picture).clear(color.withAlpha(0.5));
+    images.push_back(newImage(root, picture, {.at = stage.centre()}));
+    images.back().setRotation(10.0 * static_cast<double>(images.size()));
+  }
+  const Group everything = newContainer(stage.systemLayer(), {}, {800, 800});
+  everything.insert(root);
+  for (int frame = 0; frame < 5; ++frame) {
+    if (frame == 3) images[0].setVisible(false), images[2].setRotation(45);
+    const auto window = Bitmap::blank(1200, 1200);
+    stage.paint(*window);
+    // The window starts black; a snapshot starts clear.
+    const Color clear = stage.snapshot(everything)->pixel(400, 400);
+    const Color expected{clear.r * clear.a, clear.g * clear.a, clear.b * clear.a};
+    for (const int at : {10, 600, 1190}) {
+      EXPECT_THAT(window->pixel(at, at), LooksLike(expected)) << frame;
+    }
+  }
+}
+
 TEST_F(PaintingTest, FramesNeverShowTheirNeighbours) {
   const Image image = newImage(root, redFrame(), {.at = {200.3, 200.6}});
   for (const double scale : {1.0, 0.3, 2.5}) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <deque>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "engine/paint/raster.h"
@@ -31,10 +31,10 @@ constexpr std::size_t kPlacedMasksKept = 16;
 constexpr cairo_user_data_key_t kPlacedMasksKey{};
 // A zoomed or turned picture is kept as it lies on the target only up to this many pixels, and in
 // this many places at once, for a picture that is shown several times. All copies together hold no
-// more than the budget, somewhat more than a full window.
+// more than the budget, about two full windows: enough for a canvas and its highlighter layer.
 constexpr double kLargestPlacedCopy = 1.5e6;
 constexpr std::size_t kPlacedCopiesKept = 8;
-constexpr double kPlacedCopiesBudget = 2.5e6;
+constexpr double kPlacedCopiesBudget = 4.5e6;
 constexpr cairo_user_data_key_t kPlacedCopiesKey{};
 constexpr double kTolerance = 1e-6;
 
@@ -211,50 +211,77 @@ Entry* seenBefore(const Pixels& picture, const cairo_user_data_key_t& key, std::
   return nullptr;
 }
 
-/// A zoomed or turned picture as it lies on the target, for one that is drawn in the same place
-/// again and again.
+/// A zoomed or turned picture as it lies on the target.
+struct KeptCopy {
+  Pixels pixels;
+  /// When it was last drawn, on a clock that ticks each time that any copy is asked for.
+  std::uint64_t lastUse = 0;
+};
+
+/// The copy of a picture for one place, once the picture has been drawn there twice: one that
+/// moves gains nothing.
 struct PlacedCopy {
   Matrix placement;
   Rect area;
-  /// Empty until the picture has been drawn twice in the same place: one that moves gains nothing.
-  std::weak_ptr<cairo_surface_t> pixels;
+  std::weak_ptr<KeptCopy> kept;
+  /// When a copy was last wanted and found no room.
+  std::optional<std::uint64_t> refused;
 };
 
-/// Holds the copies, the newest last, so that all of them together stay within a budget however
-/// many pictures keep one.
+/// Holds the copies, so that all of them together stay within a budget however many pictures keep
+/// one. When more are on show than the budget holds, those that were made first stay, and the rest
+/// are drawn as they are: making each in turn again would cost more than keeping none.
 class PlacedCopies {
  public:
-  Pixels make(const Pixels& picture, const Matrix& placement, Edge edge, const Rect& area) {
-    Pixels made = smoothlyPlaced(picture, placement, edge, area);
-    kept_.push_back(made);
-    pixels_ += area.width * area.height;
-    while (pixels_ > kPlacedCopiesBudget && kept_.size() > 1) {
-      pixels_ -= sizeOf(kept_.front()).width * sizeOf(kept_.front()).height;
-      kept_.pop_front();
+  Pixels use(PlacedCopy& wanted, const Pixels& picture, Edge edge) {
+    ++clock_;
+    if (const auto known = wanted.kept.lock()) {
+      known->lastUse = clock_;
+      return known->pixels;
     }
-    return made;
+    const double size = wanted.area.width * wanted.area.height;
+    if (!makeRoom(size, wanted.refused)) {
+      wanted.refused = clock_;
+      return nullptr;
+    }
+    const auto made = std::make_shared<KeptCopy>(
+        KeptCopy{smoothlyPlaced(picture, wanted.placement, edge, wanted.area), clock_});
+    kept_.push_back(made);
+    pixels_ += size;
+    wanted = {wanted.placement, wanted.area, made, std::nullopt};
+    return made->pixels;
   }
 
  private:
-  std::deque<Pixels> kept_;
+  // Only a copy that has not been drawn since the newcomer was last refused has left the screen.
+  bool makeRoom(double size, std::optional<std::uint64_t> refused) {
+    while (pixels_ + size > kPlacedCopiesBudget && !kept_.empty()) {
+      const auto oldest = std::ranges::min_element(
+          kept_, {}, [](const std::shared_ptr<KeptCopy>& copy) { return copy->lastUse; });
+      if (!refused || (*oldest)->lastUse > *refused) return false;
+      pixels_ -= sizeOf((*oldest)->pixels).width * sizeOf((*oldest)->pixels).height;
+      kept_.erase(oldest);
+    }
+    return true;
+  }
+
+  std::vector<std::shared_ptr<KeptCopy>> kept_;
   double pixels_ = 0;
+  std::uint64_t clock_ = 0;
 };
 
 Pixels placedCopy(const Pixels& picture, const Matrix& placement, Edge edge, const Rect& area) {
   if (area.width * area.height > kLargestPlacedCopy) return nullptr;
-  PlacedCopy* known =
-      seenBefore(picture, kPlacedCopiesKey, kPlacedCopiesKept, PlacedCopy{placement, area, {}},
-                 [](const PlacedCopy& one, const PlacedCopy& other) {
-                   return one.placement == other.placement && one.area == other.area;
-                 });
+  PlacedCopy* known = seenBefore(
+      picture, kPlacedCopiesKey, kPlacedCopiesKept, PlacedCopy{placement, area, {}, std::nullopt},
+      [](const PlacedCopy& one, const PlacedCopy& other) {
+        return one.placement == other.placement && one.area == other.area;
+      });
   if (!known) return nullptr;
-  if (Pixels kept = known->pixels.lock()) return kept;
   // Painting happens on one thread, but nothing stops another from drawing into a picture of its
   // own.
   thread_local PlacedCopies copies;
-  Pixels made = copies.make(picture, placement, edge, area);
-  known->pixels = made;
-  return made;
+  return copies.use(*known, picture, edge);
 }
 
 // Cairo takes several times as long over a zoomed or turned picture.
