@@ -166,6 +166,12 @@ TEST_F(PaintingTest, PicturesAndVeilsAtRestLookAsTheDrawingLibraryDrawsThem) {
   newRect(holder, {.at = stage.centre(), .size = stage.size(), .fill = kBlack.withAlpha(0.4)});
   newRect(holder, {.at = stage.centre(), .size = stage.size(), .fill = kRed.withAlpha(0.3)});
   square(holder, {300, 300}, 40, kGreen.withAlpha(0.5));
+  // Round boxes whose sides fall between pixels, translucent and opaque.
+  newRect(holder, {.at = {120.3, 260.6},
+                   .size = {150.4, 120.7},
+                   .fill = kRed.withAlpha(0.6),
+                   .cornerRadius = 20});
+  newRect(holder, {.at = {290.7, 80.2}, .size = {140.5, 90.3}, .fill = kWhite, .cornerRadius = 12});
   newRect(holder, {.at = stage.centre(), .size = stage.size(), .fill = kWhite.withAlpha(0.2)});
 
   // Its centre lies at the holder's origin.

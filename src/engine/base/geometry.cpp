@@ -35,4 +35,11 @@ Rect Rect::roundedOut() const {
   return {corner.x, corner.y, std::ceil(right()) - corner.x, std::ceil(bottom()) - corner.y};
 }
 
+std::array<Rect, 4> Rect::partsAround(const Rect& hole) const {
+  return {{{x, y, width, hole.y - y},
+           {x, hole.bottom(), width, bottom() - hole.bottom()},
+           {x, hole.y, hole.x - x, hole.height},
+           {hole.right(), hole.y, right() - hole.right(), hole.height}}};
+}
+
 }  // namespace quibbel

@@ -1,6 +1,7 @@
 // Points, sizes, rectangles and colours. Lengths are content units; y grows downwards.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -53,6 +54,8 @@ struct Rect {
   Rect grown(double margin) const;
   /// The smallest rectangle of whole units that holds this one.
   Rect roundedOut() const;
+  /// What is left of this one above, below and on either side of `hole`, which lies inside it.
+  std::array<Rect, 4> partsAround(const Rect& hole) const;
 };
 
 /// Components run from 0 to 1.

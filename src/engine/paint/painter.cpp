@@ -37,6 +37,8 @@ constexpr std::size_t kPlacedCopiesKept = 8;
 constexpr double kPlacedCopiesBudget = 4.5e6;
 constexpr cairo_user_data_key_t kPlacedCopiesKey{};
 constexpr double kTolerance = 1e-6;
+// A box whose middle holds fewer pixels than this is left to Cairo whole.
+constexpr double kSmallestMiddle = 4096;
 
 cairo_matrix_t toCairo(const Matrix& m) { return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}; }
 bool isUpright(const Matrix& matrix) { return matrix.xy == 0 && matrix.yx == 0; }
@@ -333,6 +335,36 @@ bool veilPastCairo(const Context& context, const Rect& rect, Color color) {
   return true;
 }
 
+// Between its corners, an upright box is a run of whole pixels in each row, with a pixel that it
+// partly covers at either end. Those rows are quicker laid without Cairo. Answers them, across the
+// whole clip, and the clip: what lies above and below them is left to Cairo.
+std::optional<std::pair<Rect, Rect>> fillMiddlePastCairo(const Context& context, const Rect& rect,
+                                                         double cornerRadius, Color color) {
+  if (!isUpright(context.matrix)) return std::nullopt;
+  const auto clip = plainClipOf(context);
+  if (!clip) return std::nullopt;
+  const Rect box = context.matrix.map(rect);
+  const double radius = std::clamp(cornerRadius, 0.0, std::min(rect.width, rect.height) / 2) *
+                        std::abs(context.matrix.yy);
+  const double top = std::ceil(box.top() + radius);
+  const Rect rows =
+      Rect{clip->x, top, clip->width, std::floor(box.bottom() - radius) - top}.intersected(*clip);
+  const double left = std::ceil(box.left());
+  const double right = std::floor(box.right());
+  if (!(rows.height * (right - left) >= kSmallestMiddle)) return std::nullopt;
+  blendColour(context.target, Rect{left, rows.y, right - left, rows.height}.intersected(*clip),
+              color);
+  const auto edge = [&](double x, double covered) {
+    if (covered > kTolerance) {
+      blendColour(context.target, Rect{x, rows.y, 1, rows.height}.intersected(*clip),
+                  color.withAlpha(color.a * covered));
+    }
+  };
+  edge(left - 1, left - box.left());
+  edge(right, box.right() - right);
+  return std::pair{rows, *clip};
+}
+
 /// Cairo passes quickly over the clear parts of a picture that lies on whole pixels at its own
 /// size, such as a canvas or a label; zoomed, it reads them all, and slowly.
 enum class Density { sparse, dense };
@@ -506,10 +538,27 @@ void Painter::copy(const Bitmap& source) {
 void Painter::fillRect(const Rect& rect, const Fill& fill, double cornerRadius, Look look) {
   const auto* color = std::get_if<Color>(&fill);
   if (color && cornerRadius == 0 && veilPastCairo(*context_, rect, look.applyTo(*color))) return;
-  paintWith(*this, fill, rect, look, [&](cairo_t* cairo) {
-    addRoundedRectangle(cairo, rect, cornerRadius);
-    cairo_fill(cairo);
-  });
+  const auto mark = [&] {
+    paintWith(*this, fill, rect, look, [&](cairo_t* cairo) {
+      addRoundedRectangle(cairo, rect, cornerRadius);
+      cairo_fill(cairo);
+    });
+  };
+  const auto middle = color && context_->prepare(rect)
+                          ? fillMiddlePastCairo(*context_, rect, cornerRadius, look.applyTo(*color))
+                          : std::nullopt;
+  if (!middle) return mark();
+  const auto& [rows, clip] = *middle;
+  for (const Rect& part :
+       {Rect{clip.x, clip.y, clip.width, rows.y - clip.y},
+        Rect{clip.x, rows.bottom(), clip.width, clip.bottom() - rows.bottom()}}) {
+    if (part.empty()) continue;
+    const Scope scope(*this);
+    cairo_identity_matrix(context_->cairo.get());
+    addRectangle(context_->cairo.get(), part);
+    cairo_clip(context_->cairo.get());
+    mark();
+  }
 }
 
 void Painter::strokeRect(const Rect& rect, Color color, double width, double cornerRadius) {

@@ -1,7 +1,6 @@
 #include "engine/scene/stage.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "engine/paint/surface.h"
@@ -38,14 +37,6 @@ Point scaleFor(const Bitmap& target, Size content) {
   return {target.width() / content.width, target.height() / content.height};
 }
 
-/// What is left of `whole` above, below and on either side of `hole`.
-std::array<Rect, 4> around(const Rect& hole, const Rect& whole) {
-  return {{{whole.x, whole.y, whole.width, hole.y - whole.y},
-           {whole.x, hole.bottom(), whole.width, whole.bottom() - hole.bottom()},
-           {whole.x, hole.y, hole.x - whole.x, hole.height},
-           {hole.right(), hole.y, whole.right() - hole.right(), hole.height}}};
-}
-
 void paintFrom(Node& top, Bitmap& target, Point scale, const Node* cover, const Rect& pixels) {
   const Matrix toContent = Matrix::placing({}, {1 / scale.x, 1 / scale.y});
   Painter painter(target, scale);
@@ -70,7 +61,7 @@ void paintPixels(Node& top, Bitmap& target, Point scale, const Rect& pixels,
   const Rect covered = pixelsOf(cover, scale, pixels);
   if (covered.empty()) return paintFrom(top, target, scale, floor, pixels);
   paintPixels(top, target, scale, covered, cover->node);
-  for (const Rect& rest : around(covered, pixels)) paintPixels(top, target, scale, rest, floor);
+  for (const Rect& rest : pixels.partsAround(covered)) paintPixels(top, target, scale, rest, floor);
 }
 
 // A few rows at a time, so that the target's pixels stay in the processor's cache while each layer
