@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/paint/kept_copies.h"
 #include "engine/paint/raster.h"
 #include "engine/paint/surface.h"
 
@@ -29,13 +30,6 @@ constexpr double kInkMargin = 3;
 // The placings of a mask that are kept ready, for masks shared by several objects.
 constexpr std::size_t kPlacedMasksKept = 16;
 constexpr cairo_user_data_key_t kPlacedMasksKey{};
-// A zoomed or turned picture is kept as it lies on the target only up to this many pixels, and in
-// this many places at once, for a picture that is shown several times. All copies together hold no
-// more than the budget, about two full windows: enough for a canvas and its highlighter layer.
-constexpr double kLargestPlacedCopy = 1.5e6;
-constexpr std::size_t kPlacedCopiesKept = 8;
-constexpr double kPlacedCopiesBudget = 4.5e6;
-constexpr cairo_user_data_key_t kPlacedCopiesKey{};
 constexpr double kTolerance = 1e-6;
 // A box whose middle holds fewer pixels than this is left to Cairo whole.
 constexpr double kSmallestMiddle = 4096;
@@ -191,99 +185,6 @@ std::optional<Rect> plainClipOf(const Context& context) {
   if (clip->status != CAIRO_STATUS_SUCCESS || clip->num_rectangles != 1) return std::nullopt;
   const cairo_rectangle_t& box = *clip->rectangles;
   return Rect{box.x, box.y, box.width, box.height};
-}
-
-/// The entry that `picture` keeps under `key` for the placing that `fresh` names, once that placing
-/// has been asked for before. The first time it is only noted, so that one that moves costs
-/// nothing; the oldest note makes way past `most` of them.
-template <class Entry, class Same>
-Entry* seenBefore(const Pixels& picture, const cairo_user_data_key_t& key, std::size_t most,
-                  Entry fresh, Same same) {
-  auto* entries = static_cast<std::vector<Entry>*>(keptWith(picture, key));
-  if (!entries) {
-    const auto made = std::make_shared<std::vector<Entry>>();
-    if (!keepWith(picture, key, made)) return nullptr;
-    entries = made.get();
-  }
-  const auto known =
-      std::ranges::find_if(*entries, [&](const Entry& entry) { return same(entry, fresh); });
-  if (known != entries->end()) return &*known;
-  if (entries->size() >= most) entries->erase(entries->begin());
-  entries->push_back(std::move(fresh));
-  return nullptr;
-}
-
-/// A zoomed or turned picture as it lies on the target.
-struct KeptCopy {
-  Pixels pixels;
-  /// When it was last drawn, on a clock that ticks each time that any copy is asked for.
-  std::uint64_t lastUse = 0;
-};
-
-/// The copy of a picture for one place, once the picture has been drawn there twice: one that
-/// moves gains nothing.
-struct PlacedCopy {
-  Matrix placement;
-  Rect area;
-  std::weak_ptr<KeptCopy> kept;
-  /// When a copy was last wanted and found no room.
-  std::optional<std::uint64_t> refused;
-};
-
-/// Holds the copies, so that all of them together stay within a budget however many pictures keep
-/// one. When more are on show than the budget holds, those that were made first stay, and the rest
-/// are drawn as they are: making each in turn again would cost more than keeping none.
-class PlacedCopies {
- public:
-  Pixels use(PlacedCopy& wanted, const Pixels& picture, Edge edge) {
-    ++clock_;
-    if (const auto known = wanted.kept.lock()) {
-      known->lastUse = clock_;
-      return known->pixels;
-    }
-    const double size = wanted.area.width * wanted.area.height;
-    if (!makeRoom(size, wanted.refused)) {
-      wanted.refused = clock_;
-      return nullptr;
-    }
-    const auto made = std::make_shared<KeptCopy>(
-        KeptCopy{smoothlyPlaced(picture, wanted.placement, edge, wanted.area), clock_});
-    kept_.push_back(made);
-    pixels_ += size;
-    wanted = {wanted.placement, wanted.area, made, std::nullopt};
-    return made->pixels;
-  }
-
- private:
-  // Only a copy that has not been drawn since the newcomer was last refused has left the screen.
-  bool makeRoom(double size, std::optional<std::uint64_t> refused) {
-    while (pixels_ + size > kPlacedCopiesBudget && !kept_.empty()) {
-      const auto oldest = std::ranges::min_element(
-          kept_, {}, [](const std::shared_ptr<KeptCopy>& copy) { return copy->lastUse; });
-      if (!refused || (*oldest)->lastUse > *refused) return false;
-      pixels_ -= sizeOf((*oldest)->pixels).width * sizeOf((*oldest)->pixels).height;
-      kept_.erase(oldest);
-    }
-    return true;
-  }
-
-  std::vector<std::shared_ptr<KeptCopy>> kept_;
-  double pixels_ = 0;
-  std::uint64_t clock_ = 0;
-};
-
-Pixels placedCopy(const Pixels& picture, const Matrix& placement, Edge edge, const Rect& area) {
-  if (area.width * area.height > kLargestPlacedCopy) return nullptr;
-  PlacedCopy* known = seenBefore(
-      picture, kPlacedCopiesKey, kPlacedCopiesKept, PlacedCopy{placement, area, {}, std::nullopt},
-      [](const PlacedCopy& one, const PlacedCopy& other) {
-        return one.placement == other.placement && one.area == other.area;
-      });
-  if (!known) return nullptr;
-  // Painting happens on one thread, but nothing stops another from drawing into a picture of its
-  // own.
-  thread_local PlacedCopies copies;
-  return copies.use(*known, picture, edge);
 }
 
 // Cairo takes several times as long over a zoomed or turned picture.
@@ -446,7 +347,7 @@ const PlacedMask* placedMask(const Pixels& mask, const Matrix& onTarget, Size ta
 // What was found of a picture, or made from it, no longer holds once it is drawn on.
 void forgetWhatIsKeptOf(const Pixels& picture) {
   forgetShapeOf(picture);
-  cairo_surface_set_user_data(picture.get(), &kPlacedCopiesKey, nullptr, nullptr);
+  forgetPlacedCopiesOf(picture);
 }
 
 void replaceWithSource(cairo_t* cairo) {

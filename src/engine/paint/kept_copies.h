@@ -1,0 +1,40 @@
+// Copies of pictures, and masks, kept ready as they lie on the window, for those that are drawn in
+// the same place again and again.
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/paint/raster.h"
+#include "engine/paint/surface.h"
+
+namespace quibbel {
+
+/// The entry that `picture` keeps under `key` for the placing that `fresh` names, once that placing
+/// has been asked for before. The first time it is only noted, so that one that moves costs
+/// nothing; the oldest note makes way past `most` of them.
+template <class Entry, class Same>
+Entry* seenBefore(const Pixels& picture, const cairo_user_data_key_t& key, std::size_t most,
+                  Entry fresh, Same same) {
+  auto* entries = static_cast<std::vector<Entry>*>(keptWith(picture, key));
+  if (!entries) {
+    const auto made = std::make_shared<std::vector<Entry>>();
+    if (!keepWith(picture, key, made)) return nullptr;
+    entries = made.get();
+  }
+  const auto known =
+      std::ranges::find_if(*entries, [&](const Entry& entry) { return same(entry, fresh); });
+  if (known != entries->end()) return &*known;
+  if (entries->size() >= most) entries->erase(entries->begin());
+  entries->push_back(std::move(fresh));
+  return nullptr;
+}
+
+/// A zoomed or turned picture as it lies on the target, once it has been drawn twice in the same
+/// place; otherwise nothing.
+Pixels placedCopy(const Pixels& picture, const Matrix& placement, Edge edge, const Rect& area);
+/// For a picture that is about to be drawn on.
+void forgetPlacedCopiesOf(const Pixels& picture);
+
+}  // namespace quibbel
