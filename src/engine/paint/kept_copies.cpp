@@ -21,8 +21,8 @@ struct KeptCopy {
   std::uint64_t lastUse = 0;
 };
 
-/// The copy of a picture for one place, once the picture has been drawn there twice: one that
-/// moves gains nothing.
+/// The copy of a picture for one place, once the picture has been drawn there in two frames: one
+/// that moves gains nothing.
 struct PlacedCopy {
   Matrix placement;
   Rect area;
@@ -73,7 +73,14 @@ class PlacedCopies {
   std::uint64_t clock_ = 0;
 };
 
+// Painting happens on one thread, but nothing stops another from drawing into a picture of its own.
+thread_local std::uint64_t frame = 0;
+
 }  // namespace
+
+void startFrameOfCopies() { ++frame; }
+
+std::uint64_t frameOfCopies() { return frame; }
 
 Pixels placedCopy(const Pixels& picture, const Matrix& placement, Edge edge, const Rect& area) {
   if (area.width * area.height > kLargestPlacedCopy) return nullptr;
@@ -83,8 +90,6 @@ Pixels placedCopy(const Pixels& picture, const Matrix& placement, Edge edge, con
         return one.placement == other.placement && one.area == other.area;
       });
   if (!known) return nullptr;
-  // Painting happens on one thread, but nothing stops another from drawing into a picture of its
-  // own.
   thread_local PlacedCopies copies;
   return copies.use(*known, picture, edge);
 }

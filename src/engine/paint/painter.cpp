@@ -31,6 +31,9 @@ constexpr double kInkMargin = 3;
 constexpr std::size_t kPlacedMasksKept = 16;
 constexpr cairo_user_data_key_t kPlacedMasksKey{};
 constexpr double kTolerance = 1e-6;
+// Cairo lays a picture on whole pixels as quickly as our own loops do when it is this small, as
+// stamps on a canvas are.
+constexpr double kLeastPictureLaidPastCairo = 16384;
 // A box whose middle holds fewer pixels than this is left to Cairo whole.
 constexpr double kSmallestMiddle = 4096;
 
@@ -187,7 +190,8 @@ std::optional<Rect> plainClipOf(const Context& context) {
   return Rect{box.x, box.y, box.width, box.height};
 }
 
-// Cairo takes several times as long over a zoomed or turned picture.
+// Cairo takes several times as long over a turned picture, and over one that it cannot lay from a
+// copy kept ready as it lies on the target.
 bool blendPastCairo(const Context& context, const Pixels& pixels, const Matrix& placement,
                     double alpha) {
   const bool upright = isUpright(placement);
@@ -196,6 +200,7 @@ bool blendPastCairo(const Context& context, const Pixels& pixels, const Matrix& 
   const auto clip = plainClipOf(context);
   if (!clip) return false;
   if (whole) {
+    if (sizeOf(pixels).width * sizeOf(pixels).height < kLeastPictureLaidPastCairo) return false;
     blendPicture(context.target, *clip, pixels, {placement.x0, placement.y0}, alpha);
     return true;
   }
@@ -204,9 +209,11 @@ bool blendPastCairo(const Context& context, const Pixels& pixels, const Matrix& 
   const Rect area = reach.intersected(areaOf(sizeOf(context.target)));
   if (const Pixels copy = placedCopy(pixels, placement, edge, area)) {
     blendPicture(context.target, area.intersected(*clip), copy, {area.x, area.y}, alpha);
-  } else {
-    blendSmoothly(context.target, reach.intersected(*clip), pixels, placement, edge, alpha);
+    return true;
   }
+  // Only a turned picture is quicker laid from the picture itself with our own loops.
+  if (upright) return false;
+  blendSmoothly(context.target, reach.intersected(*clip), pixels, placement, edge, alpha);
   return true;
 }
 
@@ -297,7 +304,7 @@ void drawPixels(const Context& context, const Pixels& pixels, const Rect& to, do
   cairo_identity_matrix(cairo);
   cairo_set_source(cairo, pattern.get());
   if (upright) {
-    addRectangle(cairo, placement.map(areaOf(size)));
+    addRectangle(cairo, rounded(placement.map(areaOf(size))));
     cairo_clip(cairo);
   }
   cairo_paint_with_alpha(cairo, alpha);
@@ -314,7 +321,8 @@ Pattern maskPattern(const Pixels& mask, const Matrix& onTarget) {
 /// A mask sampled into whole pixels of the target, which Cairo lays on several times as quickly.
 struct PlacedMask {
   Matrix onTarget;
-  /// Null until the mask has been asked for twice in the same place: one that moves gains nothing.
+  /// Null until the mask has been asked for in the same place in two frames: one that moves gains
+  /// nothing.
   Pixels pixels;
   Rect area;
 };

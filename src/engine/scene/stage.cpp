@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/paint/kept_copies.h"
 #include "engine/paint/surface.h"
 #include "engine/scene/node.h"
 #include "engine/scene/renderer.h"
@@ -101,6 +102,7 @@ Stage::~Stage() {
 }
 
 std::vector<Rect> Stage::paint(Bitmap& target) {
+  startFrameOfCopies();
   Renderer::collectDamage(*top_, areaOf(size_));
   if (lastTarget_.lock() != target.surface()) state_->damage.add(areaOf(size_));
   lastTarget_ = target.surface();
@@ -117,6 +119,7 @@ std::vector<Rect> Stage::paint(Bitmap& target) {
 }
 
 std::shared_ptr<Bitmap> Stage::capture(double scale) const {
+  startFrameOfCopies();
   Renderer::collectDamage(*top_, areaOf(size_));
   auto picture = blankOf(size_ * scale);
   paintInBands(*top_, *picture, scaleFor(*picture, size_), areaOf(picture->size()));
