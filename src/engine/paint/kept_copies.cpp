@@ -73,14 +73,18 @@ class PlacedCopies {
   std::uint64_t clock_ = 0;
 };
 
-// Painting happens on one thread, but nothing stops another from drawing into a picture of its own.
-thread_local std::uint64_t frame = 0;
+std::uint64_t& frame() {
+  // Painting happens on one thread, but nothing stops another from drawing into a picture of its
+  // own.
+  thread_local std::uint64_t counted = 0;
+  return counted;
+}
 
 }  // namespace
 
-void startFrameOfCopies() { ++frame; }
+void startFrameOfCopies() { ++frame(); }
 
-std::uint64_t frameOfCopies() { return frame; }
+std::uint64_t frameOfCopies() { return frame(); }
 
 Pixels placedCopy(const Pixels& picture, const Matrix& placement, Edge edge, const Rect& area) {
   if (area.width * area.height > kLargestPlacedCopy) return nullptr;
