@@ -321,6 +321,8 @@ Pattern maskPattern(const Pixels& mask, const Matrix& onTarget) {
 /// A mask sampled into whole pixels of the target, which Cairo lays on several times as quickly.
 struct PlacedMask {
   Matrix onTarget;
+  /// The target's size, which bounds the pixels kept.
+  Size target;
   /// Null until the mask has been asked for in the same place in two frames: one that moves gains
   /// nothing.
   Pixels pixels;
@@ -329,9 +331,9 @@ struct PlacedMask {
 
 const PlacedMask* placedMask(const Pixels& mask, const Matrix& onTarget, Size target) {
   PlacedMask* known =
-      seenBefore(mask, kPlacedMasksKey, kPlacedMasksKept, PlacedMask{onTarget, nullptr, {}},
+      seenBefore(mask, kPlacedMasksKey, kPlacedMasksKept, PlacedMask{onTarget, target, nullptr, {}},
                  [](const PlacedMask& one, const PlacedMask& other) {
-                   return one.onTarget == other.onTarget;
+                   return one.onTarget == other.onTarget && one.target == other.target;
                  });
   if (!known) return nullptr;
   if (!known->pixels) {
@@ -347,7 +349,7 @@ const PlacedMask* placedMask(const Pixels& mask, const Matrix& onTarget, Size ta
     cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
     cairo_paint(cairo.get());
     cairo_surface_flush(pixels.get());
-    *known = {onTarget, std::move(pixels), area};
+    *known = {onTarget, target, std::move(pixels), area};
   }
   return known;
 }
@@ -397,6 +399,7 @@ Painter::Scope::~Scope() {
   painter_.context_->matrix = matrix_;
 }
 
+// What was kept of the target is forgotten here, so a bitmap is drawn on by one painter at a time.
 Painter::Painter(Bitmap& target, Point scale) {
   const Pixels& pixels = target.surface()->pixels();
   target.surface()->forgetCopies();

@@ -22,6 +22,7 @@ struct Run {
 
   int length() const { return std::max(right - left, 0); }
   Run within(Run other) const { return {std::max(left, other.left), std::min(right, other.right)}; }
+  Run movedBy(int offset) const { return {left + offset, right + offset}; }
 };
 
 Run opaqueMiddleOf(std::span<const std::uint32_t> row) {
@@ -63,6 +64,10 @@ struct RowShape {
   Run solid;
   Run plain;
   std::uint32_t colour = 0;
+
+  RowShape movedBy(int offset) const {
+    return {shown.movedBy(offset), solid.movedBy(offset), plain.movedBy(offset), colour};
+  }
 };
 using RowShapes = std::vector<RowShape>;
 
@@ -392,15 +397,17 @@ void blendPicture(const Pixels& target, const Rect& clip, const Pixels& picture,
   const std::uint32_t strength = strengthOf(alpha);
   const auto shapes = rowShapesOf(picture);
   const auto firstRow = static_cast<int>(area.y - at.y);
+  // Runs count from the area's left side, in the picture and in the target alike.
   const auto left = static_cast<int>(area.x - at.x);
-  const Run wanted{left, left + static_cast<int>(area.width)};
+  const Run wanted{0, static_cast<int>(area.width)};
   // Rows are found once: asking the drawing library for each would cost as much as a short one.
-  const std::uint32_t* from = rowOf(picture, firstRow).data();
-  std::uint32_t* to = rowOf(target, static_cast<int>(area.y)).data() + static_cast<int>(at.x);
+  const std::uint32_t* from = &rowOf(picture, firstRow)[left];
+  std::uint32_t* to = &rowOf(target, static_cast<int>(area.y))[static_cast<int>(area.x)];
   const std::ptrdiff_t fromStride = cairo_image_surface_get_stride(picture.get()) / 4;
   const std::ptrdiff_t toStride = cairo_image_surface_get_stride(target.get()) / 4;
   for (int y = 0; y < area.height; ++y) {
-    layRow(from + y * fromStride, to + y * toStride, (*shapes)[firstRow + y], wanted, strength);
+    layRow(from + y * fromStride, to + y * toStride, (*shapes)[firstRow + y].movedBy(-left), wanted,
+           strength);
   }
   cairo_surface_mark_dirty(target.get());
 }

@@ -27,7 +27,8 @@ void blendSmoothly(const Pixels& target, const Rect& clip, const Pixels& picture
                    const Matrix& placement, Edge edge, double alpha = 1);
 /// What `blendSmoothly` would lay over `area` of an empty target, as a picture of that size.
 Pixels smoothlyPlaced(const Pixels& picture, const Matrix& placement, Edge edge, const Rect& area);
-/// Lays a picture whose first pixel lies at `at` over the whole pixels of `clip`.
+/// Lays a picture with an alpha channel, whose first pixel lies at `at`, over the whole pixels of
+/// `clip`.
 void blendPicture(const Pixels& target, const Rect& clip, const Pixels& picture, Point at,
                   double alpha = 1);
 /// Lays a colour over the whole pixels of `clip`.
