@@ -70,8 +70,13 @@ void addRectangle(cairo_t* cairo, const Rect& rect) {
   cairo_rectangle(cairo, rect.x, rect.y, rect.width, rect.height);
 }
 
+// The corner radius that a box of this size can have; none for one that is not a number.
+double roundingOf(const Rect& rect, double cornerRadius) {
+  return std::max(0.0, std::min({cornerRadius, rect.width / 2, rect.height / 2}));
+}
+
 void addRoundedRectangle(cairo_t* cairo, const Rect& rect, double cornerRadius) {
-  const double radius = std::min({cornerRadius, rect.width / 2, rect.height / 2});
+  const double radius = roundingOf(rect, cornerRadius);
   if (!(radius > 0)) return addRectangle(cairo, rect);
   const Rect inner = rect.grown(-radius);
   constexpr double kQuarter = std::numbers::pi / 2;
@@ -197,10 +202,12 @@ bool blendPastCairo(const Context& context, const Pixels& pixels, const Matrix& 
   const bool upright = isUpright(placement);
   const bool whole = liesOnWholePixels(placement);
   if ((whole || !upright) && !hasAlpha(pixels)) return false;
+  if (whole && sizeOf(pixels).width * sizeOf(pixels).height < kLeastPictureLaidPastCairo) {
+    return false;
+  }
   const auto clip = plainClipOf(context);
   if (!clip) return false;
   if (whole) {
-    if (sizeOf(pixels).width * sizeOf(pixels).height < kLeastPictureLaidPastCairo) return false;
     blendPicture(context.target, *clip, pixels, {placement.x0, placement.y0}, alpha);
     return true;
   }
@@ -252,8 +259,7 @@ std::optional<std::pair<Rect, Rect>> fillMiddlePastCairo(const Context& context,
   const auto clip = plainClipOf(context);
   if (!clip) return std::nullopt;
   const Rect box = context.matrix.map(rect);
-  const double radius = std::clamp(cornerRadius, 0.0, std::min(rect.width, rect.height) / 2) *
-                        std::abs(context.matrix.yy);
+  const double radius = roundingOf(rect, cornerRadius) * std::abs(context.matrix.yy);
   const double top = std::ceil(box.top() + radius);
   const Rect rows =
       Rect{clip->x, top, clip->width, std::floor(box.bottom() - radius) - top}.intersected(*clip);
@@ -461,9 +467,7 @@ void Painter::fillRect(const Rect& rect, const Fill& fill, double cornerRadius, 
                           : std::nullopt;
   if (!middle) return mark();
   const auto& [rows, clip] = *middle;
-  for (const Rect& part :
-       {Rect{clip.x, clip.y, clip.width, rows.y - clip.y},
-        Rect{clip.x, rows.bottom(), clip.width, clip.bottom() - rows.bottom()}}) {
+  for (const Rect& part : clip.partsAround(rows)) {
     if (part.empty()) continue;
     const Scope scope(*this);
     cairo_identity_matrix(context_->cairo.get());
