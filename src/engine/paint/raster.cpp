@@ -105,12 +105,8 @@ std::shared_ptr<const RowShapes> rowShapesOf(const Pixels& picture) {
   if (const void* known = keptWith(picture, kRowShapesKey)) {
     return *static_cast<const std::shared_ptr<RowShapes>*>(known);
   }
-  const Size size = sizeOf(picture);
   auto shapes = std::make_shared<RowShapes>();
-  const Run whole{0, static_cast<int>(size.width)};
-  for (int y = 0; y < size.height; ++y) {
-    shapes->push_back(hasAlpha(picture) ? shapeOf(rowOf(picture, y)) : RowShape{whole, whole});
-  }
+  for (int y = 0; y < sizeOf(picture).height; ++y) shapes->push_back(shapeOf(rowOf(picture, y)));
   keepWith(picture, kRowShapesKey, std::make_shared<std::shared_ptr<RowShapes>>(shapes));
   return shapes;
 }
