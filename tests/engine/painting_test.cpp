@@ -340,6 +340,23 @@ TEST_F(PaintingTest, ASnapshotHoldsWhatLiesOffScreenAndSurvivesAsPng) {
   EXPECT_TRUE(Bitmap::decode(picture->encodePng())->hasSamePixels(*picture));
 }
 
+TEST(PngTest, PicturesComeBackAsTheyWereAndOpaqueOnesLoseTheirAlpha) {
+  const auto translucent = Bitmap::blank(30, 20);
+  Painter(*translucent).fillRect({0, 0, 30, 10}, Color{0.2, 0.6, 0.9}.withAlpha(0.3));
+  Painter(*translucent).fillRect({5, 5, 10, 10}, kRed.withAlpha(0.8), 4);
+  const auto opaque = Bitmap::blank(30, 20);
+  Painter(*opaque).fillRect({0, 0, 30, 20}, kWhite);
+  Painter(*opaque).fillRect({5, 5, 10, 10}, kGreen, 4);
+  // The type of colour follows the signature, the header's length and name, size and depth.
+  constexpr std::size_t kColourType = 25;
+  for (const auto& [picture, type] : {std::pair(translucent, 6), std::pair(opaque, 2)}) {
+    const std::string png = picture->encodePng();
+    ASSERT_GT(png.size(), kColourType);
+    EXPECT_EQ(png[kColourType], type);
+    EXPECT_TRUE(Bitmap::decode(png)->hasSamePixels(*picture));
+  }
+}
+
 TEST_F(PaintingTest, HostileNumbersSpoilNothingElse) {
   using Limits = std::numeric_limits<double>;
   const SheetFrame frame = redFrame();

@@ -131,9 +131,13 @@ std::string Atlas::sheetData() const {
                      image.width(), image.height(), fmt::join(records, ",\n"));
 }
 
-void Atlas::save(const std::filesystem::path& imageFile) const {
+void Atlas::saveImage(const std::filesystem::path& imageFile) const {
   image.save(imageFile);
   saveCutOuts(*this, std::filesystem::path(imageFile).replace_extension(".frames"));
+}
+
+void Atlas::save(const std::filesystem::path& imageFile) const {
+  saveImage(imageFile);
   writeFile(std::filesystem::path(imageFile).replace_extension(".json"), sheetData());
 }
 

@@ -25,9 +25,10 @@ struct Atlas {
 
   /// The JSON that lists the frames.
   std::string sheetData() const;
-  /// Writes the image, and its sheet data beside it with the extension .json. Each frame also goes
-  /// on its own into a folder with the extension .frames, as X_Y.png, for the engine to read
-  /// singly.
+  /// Writes the image. Each frame also goes on its own into a folder with the extension .frames,
+  /// as X_Y.png, for the engine to read singly.
+  void saveImage(const std::filesystem::path& imageFile) const;
+  /// Writes the image, and its sheet data beside it with the extension .json.
   void save(const std::filesystem::path& imageFile) const;
 };
 

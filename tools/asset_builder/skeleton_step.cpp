@@ -43,7 +43,7 @@ void buildSkeletons(const Workspace& workspace) {
       const auto folder =
           workspace.output() / "images/spine_assets" / (*skeleton)["folder"].asString();
       const Atlas atlas = buildAtlas(parts, painter);
-      atlas.image.save(folder / (name + ".png"));
+      atlas.saveImage(folder / (name + ".png"));
       writeFile(folder / (name + ".atlas"),
                 Json::parse(atlas.sheetData())->set("image", name + ".png").dump());
       writeFile(folder / (name + ".json"), text);

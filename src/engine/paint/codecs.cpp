@@ -2,10 +2,13 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <csetjmp>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/io/files.h"
 #include "engine/paint/raster.h"
@@ -94,6 +97,55 @@ Pixels decodeJpeg(std::string_view bytes) {
   return written && complete && picture ? opaquePixelsOf(picture) : nullptr;
 }
 
+bool isOpaque(const Pixels& pixels) {
+  if (!hasAlpha(pixels)) return true;
+  for (int y = 0; y < sizeOf(pixels).height; ++y) {
+    if (!std::ranges::all_of(rowOf(pixels, y),
+                             [](std::uint32_t pixel) { return pixel >= kOpaque; }))
+      return false;
+  }
+  return true;
+}
+
+/// A row as a file holds it: red, green, blue and, unless the picture is opaque, alpha, with the
+/// colours no longer multiplied by it.
+void unpack(std::span<const std::uint32_t> row, bool opaque, unsigned char* bytes) {
+  for (const std::uint32_t pixel : row) {
+    const std::uint32_t alpha = opaque ? 0xFF : pixel >> 24;
+    for (const int shift : {16, 8, 0}) {
+      const std::uint32_t channel = pixel >> shift & 0xFF;
+      *bytes++ = static_cast<unsigned char>(alpha ? (channel * 0xFF + alpha / 2) / alpha : 0);
+    }
+    if (!opaque) *bytes++ = static_cast<unsigned char>(alpha);
+  }
+}
+
+void appendTo(png_structp png, png_bytep data, std::size_t length) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(data), length);
+}
+
+// The library leaves by a long jump when it fails, so nothing here may need destroying.
+bool writePng(png_structp png, png_infop info, const Pixels& pixels, unsigned char* row) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  const bool opaque = isOpaque(pixels);
+  const Size size = sizeOf(pixels);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(size.width),
+               static_cast<png_uint_32>(size.height), 8,
+               opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // Each row less the one above it, in runs: a quarter of the time of the usual way, for drawings
+  // and pictures of flat colours hardly larger.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+  png_set_compression_strategy(png, Z_RLE);
+  png_write_info(png, info);
+  for (int y = 0; y < size.height; ++y) {
+    unpack(rowOf(pixels, y), opaque, row);
+    png_write_row(png, row);
+  }
+  png_write_end(png, info);
+  return true;
+}
+
 }  // namespace
 
 std::optional<Size> pictureSize(std::string_view bytes) {
@@ -120,6 +172,17 @@ Pixels decodePicture(std::string_view bytes) {
 
 Pixels readPicture(const std::filesystem::path& file) {
   return decodePicture(readFile(file).value_or(""));
+}
+
+std::string encodePng(const Pixels& pixels) {
+  std::string bytes;
+  std::vector<unsigned char> row(4 * static_cast<std::size_t>(sizeOf(pixels).width));
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (info) png_set_write_fn(png, &bytes, appendTo, nullptr);
+  const bool written = info && writePng(png, info, pixels, row.data());
+  png_destroy_write_struct(&png, &info);
+  return written ? bytes : std::string();
 }
 
 }  // namespace quibbel

@@ -1,8 +1,10 @@
-// Reads PNG and JPEG pictures, which are told by their content and never by a file's name.
+// Reads PNG and JPEG pictures, which are told by their content and never by a file's name, and
+// writes PNG.
 #pragma once
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/paint/surface.h"
@@ -16,5 +18,8 @@ std::optional<Size> pictureSizeOfFile(const std::filesystem::path& file);
 /// These answer nothing when the picture cannot be had.
 Pixels decodePicture(std::string_view bytes);
 Pixels readPicture(const std::filesystem::path& file);
+
+/// The picture as PNG, quickly rather than at its smallest; empty when memory runs out.
+std::string encodePng(const Pixels& pixels);
 
 }  // namespace quibbel

@@ -9,7 +9,6 @@
 namespace quibbel {
 namespace {
 
-constexpr std::uint32_t kOpaque = 0xFF000000;
 constexpr cairo_user_data_key_t kOpaqueAreaKey{};
 constexpr cairo_user_data_key_t kRowShapesKey{};
 // A shorter run of one colour is quicker copied or mixed than filled on its own.

@@ -5,6 +5,9 @@
 
 namespace quibbel {
 
+/// The least pixel that hides what lies under it.
+constexpr std::uint32_t kOpaque = 0xFF000000;
+
 bool hasAlpha(const Pixels& picture);
 
 /// Brings pixels as a file has them into the form in which they are drawn.

@@ -4,9 +4,10 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <cstring>
+#include <mutex>
 
 #include "engine/paint/codecs.h"
-#include "engine/paint/raster.h"
 
 namespace quibbel {
 namespace {
@@ -26,23 +27,82 @@ std::uint32_t in256ths(double share) {
   return share > 0 ? static_cast<std::uint32_t>(std::min(share, 1.0) * 256) : 0;
 }
 
-// The first touch of each page of new memory interrupts the program, which for a background in
-// small pages can take longer than a frame. Null when there is no memory.
+/// Memory of large pictures that have gone, kept for the next ones. The first touch of each page of
+/// new memory interrupts the program, which for a picture the size of the window can take longer
+/// than drawing it; pictures of the same few sizes come and go with each screen.
+class SpareMemory {
+ public:
+  struct Mapping {
+    void* start = nullptr;
+    std::size_t length = 0;
+  };
+
+  static SpareMemory& shared() {
+    // Never destroyed, as pictures may outlive everything else; and one for the process, whose
+    // memory it is.
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+    static auto* const spare = new SpareMemory;
+    return *spare;
+  }
+
+  /// Memory of at least `length` and not much more, or none.
+  Mapping take(std::size_t length) {
+    const std::scoped_lock lock(mutex_);
+    const auto fits = [&](const Mapping& kept) {
+      return kept.length >= length && kept.length - length <= length / 4;
+    };
+    const auto found = std::ranges::find_if(kept_, fits);
+    if (found == kept_.end()) return {};
+    const Mapping taken = *found;
+    kept_.erase(found);
+    held_ -= taken.length;
+    return taken;
+  }
+
+  void give(Mapping mapping) {
+    const std::scoped_lock lock(mutex_);
+    kept_.push_back(mapping);
+    held_ += mapping.length;
+    while (held_ > kSpareBytes) {
+      munmap(kept_.front().start, kept_.front().length);
+      held_ -= kept_.front().length;
+      kept_.erase(kept_.begin());
+    }
+  }
+
+ private:
+  static constexpr std::size_t kSpareBytes = 24 << 20;
+
+  std::mutex mutex_;
+  std::vector<Mapping> kept_;
+  std::size_t held_ = 0;
+};
+
+// Large pictures lie in huge pages, which take one interruption for 512 small ones, in memory that
+// goes back to `SpareMemory`. Null when there is no memory.
 Pixels inHugePages(int width, int height, cairo_format_t format, int stride) {
   const std::size_t bytes = std::size_t{1} * stride * height;
   // An end of less than half a huge page stays in small ones.
   const std::size_t used = std::max(bytes, (bytes + kHugePage / 2) / kHugePage * kHugePage);
-  const std::size_t mapped = used + kHugePage;
-  void* mapping = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (mapping == MAP_FAILED) return nullptr;
-  void* first = mapping;
-  std::size_t room = mapped;
+  SpareMemory::Mapping mapping = SpareMemory::shared().take(used + kHugePage);
+  const bool reused = mapping.start != nullptr;
+  if (!reused) {
+    mapping = {
+        mmap(nullptr, used + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0),
+        used + kHugePage};
+    if (mapping.start == MAP_FAILED) return nullptr;
+  }
+  void* first = mapping.start;
+  std::size_t room = mapping.length;
   std::align(kHugePage, used, first, room);
-  madvise(first, used, MADV_HUGEPAGE);
+  // New memory is clear, and memory handed back holds an earlier picture.
+  if (reused) std::memset(first, 0, bytes);
+  if (!reused) madvise(first, used, MADV_HUGEPAGE);
 
   Pixels pixels = ownPixels(cairo_image_surface_create_for_data(static_cast<unsigned char*>(first),
                                                                 format, width, height, stride));
-  const std::shared_ptr<void> memory(mapping, [mapped](void* start) { munmap(start, mapped); });
+  const std::shared_ptr<void> memory(mapping.start,
+                                     [mapping](void*) { SpareMemory::shared().give(mapping); });
   return keepWith(pixels, kMemoryKey, memory) ? pixels : nullptr;
 }
 
@@ -61,32 +121,32 @@ Pixels blankLike(const Pixels& model, Size size) {
                    cairo_image_surface_get_format(model.get()));
 }
 
-Pixels quicklyResampled(const Pixels& source, Size size) {
+Pixels resampledWith(const Pixels& source, Size size, cairo_filter_t filter) {
   Pixels result = blankLike(source, size);
   const Size from = sizeOf(source);
-  const Point scale{size.width / from.width, size.height / from.height};
-  blendSmoothly(result, areaOf(size), source, Matrix::placing({}, scale), Edge::extended);
+  const Cairo cairo = newCairo(result);
+  cairo_scale(cairo.get(), size.width / from.width, size.height / from.height);
+  cairo_set_source_surface(cairo.get(), source.get(), 0, 0);
+  cairo_pattern_set_extend(cairo_get_source(cairo.get()), CAIRO_EXTEND_PAD);
+  cairo_pattern_set_filter(cairo_get_source(cairo.get()), filter);
+  cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cairo.get());
   return result;
 }
 
 Pixels resampled(const Pixels& source, Size size) {
   const Size from = sizeOf(source);
   const Point scale{size.width / from.width, size.height / from.height};
-  if (std::min(scale.x, scale.y) >= kLeastScaleOfQuickFilter) return quicklyResampled(source, size);
+  // The quick filter mixes the four pixels around each place, which is too coarse further down.
+  if (std::min(scale.x, scale.y) >= kLeastScaleOfQuickFilter) {
+    return resampledWith(source, size, CAIRO_FILTER_BILINEAR);
+  }
   if (std::max(scale.x, scale.y) <= kLargestScaleOfThumbnail) {
     // The quick filter halves without loss, which leaves the slow one a quarter of its work.
     const Size half{std::ceil(from.width / 2), std::ceil(from.height / 2)};
-    return resampled(quicklyResampled(source, half), size);
+    return resampled(resampledWith(source, half, CAIRO_FILTER_BILINEAR), size);
   }
-  Pixels result = blankLike(source, size);
-  const Cairo cairo = newCairo(result);
-  cairo_scale(cairo.get(), scale.x, scale.y);
-  cairo_set_source_surface(cairo.get(), source.get(), 0, 0);
-  cairo_pattern_set_extend(cairo_get_source(cairo.get()), CAIRO_EXTEND_PAD);
-  cairo_pattern_set_filter(cairo_get_source(cairo.get()), CAIRO_FILTER_GOOD);
-  cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
-  cairo_paint(cairo.get());
-  return result;
+  return resampledWith(source, size, CAIRO_FILTER_GOOD);
 }
 
 void recolour(const Pixels& pixels, Color tint, double saturation) {

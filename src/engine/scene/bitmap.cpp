@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "engine/paint/codecs.h"
+#include "engine/paint/raster.h"
 #include "engine/paint/surface.h"
 
 namespace quibbel {
 namespace {
-
-constexpr std::uint32_t kAlphaBits = 0xFF000000;
 
 std::shared_ptr<Bitmap> bitmapOf(Pixels pixels) {
   if (!pixels) return nullptr;
@@ -17,12 +16,7 @@ std::shared_ptr<Bitmap> bitmapOf(Pixels pixels) {
 
 // The top byte of an opaque picture's pixels may hold anything.
 std::uint32_t impliedAlpha(const Pixels& pixels) {
-  return cairo_image_surface_get_format(pixels.get()) == CAIRO_FORMAT_RGB24 ? kAlphaBits : 0;
-}
-
-cairo_status_t appendBytes(void* bytes, const unsigned char* data, unsigned length) {
-  static_cast<std::string*>(bytes)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
+  return cairo_image_surface_get_format(pixels.get()) == CAIRO_FORMAT_RGB24 ? kOpaque : 0;
 }
 
 }  // namespace
@@ -70,11 +64,7 @@ bool Bitmap::hasSamePixels(const Bitmap& other) const {
   return true;
 }
 
-std::string Bitmap::encodePng() const {
-  std::string bytes;
-  cairo_surface_write_to_png_stream(surface_->pixels().get(), appendBytes, &bytes);
-  return bytes;
-}
+std::string Bitmap::encodePng() const { return quibbel::encodePng(surface_->pixels()); }
 
 std::shared_ptr<Bitmap> Bitmap::copy() const {
   auto result = blank(width(), height());
