@@ -20,6 +20,7 @@ Image newBackdrop(Config& config, const Group& parent) {
                                       .w = stage.width() + kOverhang,
                                       .h = stage.height() + kOverhang});
   backdrop.swallowTouches();
+  backdrop.keepReady();
   return backdrop;
 }
 

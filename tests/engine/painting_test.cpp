@@ -397,6 +397,23 @@ TEST(PainterTest, DrawsTheMarksOfTheDrawingTools) {
   }
 }
 
+TEST(PainterTest, KeepsALastingCopyAfterAllHaveLetItGo) {
+  for (const bool lasting : {false, true}) {
+    const auto picture = Bitmap::blank(40, 40);
+    Painter(*picture).clear(kRed);
+    const auto canvas = Bitmap::blank(100, 100);
+    Painter painter(*canvas);
+    const std::weak_ptr<const void> copy =
+        painter.drawBitmap(*picture, {0, 0, 60, 60}, {.lasting = lasting});
+    // The copy made last is kept anyway.
+    painter.drawBitmap(*picture, {0, 0, 50, 50});
+    EXPECT_EQ(copy.expired(), !lasting);
+    if (!lasting) continue;
+    EXPECT_EQ(painter.drawBitmap(*picture, {10, 10, 60, 60}), copy.lock());
+    EXPECT_THAT(canvas->pixel(65, 65), LooksLike(kRed));
+  }
+}
+
 TEST(BitmapTest, DecodesJpeg) {
   GdkPixbuf* source = gdk_pixbuf_new(GDK_COLORSPACE_RGB, false, 8, 5, 3);
   gdk_pixbuf_fill(source, 0xFF0000FF);

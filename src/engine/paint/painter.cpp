@@ -135,8 +135,8 @@ Pixels renditionFor(const Painter& painter, const Bitmap& bitmap, Size shown,
   const bool exact = isAtRest(painter.context()) && size.width * size.height <= kLargestCopy &&
                      std::max(size.width, size.height) <= kLargestPicture;
   if (!exact) size = {std::min(size.width, source.width), std::min(size.height, source.height)};
-  return bitmap.surface()->rendition(
-      {source, size, style.tint.withAlpha(1), style.look.saturation});
+  return bitmap.surface()->rendition({source, size, style.tint.withAlpha(1), style.look.saturation},
+                                     style.lasting && exact);
 }
 
 // Paints with `fill` where `mark` fills or strokes its shape, which lies inside `bounds`.

@@ -30,6 +30,9 @@ struct BitmapStyle {
   /// Multiplies every pixel.
   Color tint = kWhite;
   Look look;
+  /// Keeps the copy made for drawing the bitmap at rest after all have let it go, for a picture
+  /// that keeps coming back. One copy of each part of the bitmap is kept.
+  bool lasting = false;
 };
 
 class Painter {

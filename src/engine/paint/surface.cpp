@@ -258,20 +258,28 @@ Pixels Bitmap::Surface::part(const Rect& area) {
   return cutOuts_.emplace_back(area, std::move(cutOut)).second;
 }
 
-Pixels Bitmap::Surface::rendition(const Rendition& wanted) {
-  for (const auto& [kind, copy] : renditions_) {
-    if (kind == wanted && !copy.expired()) return copy.lock();
+Pixels Bitmap::Surface::rendition(const Rendition& wanted, bool lasting) {
+  Pixels copy;
+  for (const auto& [kind, made] : renditions_) {
+    if (kind == wanted && !made.expired()) copy = made.lock();
   }
-  std::erase_if(renditions_, [](const auto& entry) { return entry.second.expired(); });
-  latest_ = render(part(wanted.source), wanted);
-  renditions_.emplace_back(wanted, latest_);
-  return latest_;
+  if (!copy) {
+    std::erase_if(renditions_, [](const auto& entry) { return entry.second.expired(); });
+    latest_ = copy = render(part(wanted.source), wanted);
+    renditions_.emplace_back(wanted, latest_);
+  }
+  if (lasting) {
+    std::erase_if(lasting_, [&](const auto& kept) { return kept.first == wanted.source; });
+    lasting_.emplace_back(wanted.source, copy);
+  }
+  return copy;
 }
 
 void Bitmap::Surface::forgetCopies() {
   luminance_.reset();
   renditions_.clear();
   latest_.reset();
+  lasting_.clear();
 }
 
 }  // namespace quibbel

@@ -50,8 +50,8 @@ struct Bitmap::Surface {
   /// The picture's brightness as an alpha channel.
   const Pixels& luminance();
   /// A copy that knows nothing of its neighbours in the bitmap, so that they cannot bleed into it.
-  /// It is made only once for as long as anyone holds it.
-  Pixels rendition(const Rendition& wanted);
+  /// It is made only once for as long as anyone holds it, or for good when it is `lasting`.
+  Pixels rendition(const Rendition& wanted, bool lasting = false);
   /// Drops what was derived from the pixels, which are about to change.
   void forgetCopies();
 
@@ -69,6 +69,8 @@ struct Bitmap::Surface {
   std::vector<std::pair<Rendition, std::weak_ptr<cairo_surface_t>>> renditions_;
   /// Spares a run of equal stamps from being made again and again.
   Pixels latest_;
+  /// The last lasting copy of each part of the picture.
+  std::vector<std::pair<Rect, Pixels>> lasting_;
 };
 
 struct Painter::Context {

@@ -16,6 +16,7 @@ class ImageNode final : public Node {
     update(area_, area);
   }
   void setTint(Color tint) { update(tint_, tint); }
+  void keepReady() { lasting_ = true; }
 
   Rect opaque() const override {
     return drawnAsItIs_ && tint_.a >= 1 ? Painter::opaquePartOf(scaled_, box()) : Rect();
@@ -23,7 +24,8 @@ class ImageNode final : public Node {
 
   void draw(Painter& painter, Look look) override {
     if (!bitmap_) return;
-    scaled_ = painter.drawBitmap(*bitmap_, box(), {.source = area_, .tint = tint_, .look = look});
+    scaled_ = painter.drawBitmap(
+        *bitmap_, box(), {.source = area_, .tint = tint_, .look = look, .lasting = lasting_});
     drawnAsItIs_ = true;
   }
 
@@ -31,6 +33,7 @@ class ImageNode final : public Node {
   std::shared_ptr<const Bitmap> bitmap_;
   std::optional<Rect> area_;
   Color tint_ = kWhite;
+  bool lasting_ = false;
   Painter::Keepsake scaled_;
   /// Whether `scaled_` is a copy of the present frame.
   bool drawnAsItIs_ = false;
@@ -64,6 +67,10 @@ void place(const DisplayObject& image, const ImageParams& params, Size ownSize) 
 
 void Image::setTint(Color tint) const {
   if (const auto image = Node::of<ImageNode>(*this)) image->setTint(tint);
+}
+
+void Image::keepReady() const {
+  if (const auto image = Node::of<ImageNode>(*this)) image->keepReady();
 }
 
 void Image::setFrame(SheetFrame frame) const {

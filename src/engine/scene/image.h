@@ -17,6 +17,9 @@ class Image : public DisplayObject {
   void setTint(Color tint) const;
   /// Shows another frame at the size that the image has now, and takes over its name.
   void setFrame(SheetFrame frame) const;
+  /// Keeps the picture ready to be drawn at this size after the image has gone, for one that is on
+  /// many screens, where making it takes longer than a frame.
+  void keepReady() const;
 };
 
 struct ImageParams {
