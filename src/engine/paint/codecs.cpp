@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <fstream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -121,8 +122,17 @@ void unpack(std::span<const std::uint32_t> row, bool opaque, unsigned char* byte
 }
 
 void appendTo(png_structp png, png_bytep data, std::size_t length) {
-  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(data), length);
+  bool appended = true;
+  try {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(data), length);
+  } catch (const std::bad_alloc&) {
+    appended = false;
+  }
+  // An exception must not pass through the library, and its long jump must not leave a handler.
+  if (!appended) png_error(png, "out of memory");
 }
+
+void flushNothing(png_structp /*png*/) {}
 
 // The library leaves by a long jump when it fails, so nothing here may need destroying.
 bool writePng(png_structp png, png_infop info, const Pixels& pixels, unsigned char* row) {
@@ -179,7 +189,7 @@ std::string encodePng(const Pixels& pixels) {
   std::vector<unsigned char> row(4 * static_cast<std::size_t>(sizeOf(pixels).width));
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (info) png_set_write_fn(png, &bytes, appendTo, nullptr);
+  if (info) png_set_write_fn(png, &bytes, appendTo, flushNothing);
   const bool written = info && writePng(png, info, pixels, row.data());
   png_destroy_write_struct(&png, &info);
   return written ? bytes : std::string();

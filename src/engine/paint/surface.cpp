@@ -60,6 +60,10 @@ class SpareMemory {
   }
 
   void give(Mapping mapping) {
+    if (mapping.length > kSpareBytes) {
+      munmap(mapping.start, mapping.length);
+      return;
+    }
     const std::scoped_lock lock(mutex_);
     kept_.push_back(mapping);
     held_ += mapping.length;

@@ -50,7 +50,8 @@ struct Bitmap::Surface {
   /// The picture's brightness as an alpha channel.
   const Pixels& luminance();
   /// A copy that knows nothing of its neighbours in the bitmap, so that they cannot bleed into it.
-  /// It is made only once for as long as anyone holds it, or for good when it is `lasting`.
+  /// It is made only once for as long as anyone holds it. A `lasting` copy also stays after all
+  /// have let it go, until another lasting copy of the same part replaces it.
   Pixels rendition(const Rendition& wanted, bool lasting = false);
   /// Drops what was derived from the pixels, which are about to change.
   void forgetCopies();
