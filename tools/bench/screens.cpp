@@ -16,7 +16,7 @@
 namespace quibbel::bench {
 namespace {
 
-constexpr int kRuns = 9;
+constexpr int kRuns = 15;
 
 /// A player's window. It is attached to the stage, and so goes with the client.
 struct Window {
