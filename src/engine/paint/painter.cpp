@@ -360,12 +360,6 @@ const PlacedMask* placedMask(const Pixels& mask, const Matrix& onTarget, Size ta
   return known;
 }
 
-// What was found of a picture, or made from it, no longer holds once it is drawn on.
-void forgetWhatIsKeptOf(const Pixels& picture) {
-  forgetShapeOf(picture);
-  forgetPlacedCopiesOf(picture);
-}
-
 void replaceWithSource(cairo_t* cairo) {
   cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
   cairo_paint(cairo);
@@ -409,7 +403,6 @@ Painter::Scope::~Scope() {
 Painter::Painter(Bitmap& target, Point scale) {
   const Pixels& pixels = target.surface()->pixels();
   target.surface()->forgetCopies();
-  forgetWhatIsKeptOf(pixels);
   context_ = std::make_unique<Context>(
       Context{pixels, newCairo(pixels), scale, Matrix::placing({}, scale)});
   cairo_set_line_cap(context_->cairo.get(), CAIRO_LINE_CAP_ROUND);

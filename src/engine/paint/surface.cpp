@@ -8,6 +8,8 @@
 #include <mutex>
 
 #include "engine/paint/codecs.h"
+#include "engine/paint/kept_copies.h"
+#include "engine/paint/raster.h"
 
 namespace quibbel {
 namespace {
@@ -88,20 +90,24 @@ Pixels inHugePages(int width, int height, cairo_format_t format, int stride) {
   const std::size_t bytes = std::size_t{1} * stride * height;
   // An end of less than half a huge page stays in small ones.
   const std::size_t used = std::max(bytes, (bytes + kHugePage / 2) / kHugePage * kHugePage);
-  SpareMemory::Mapping mapping = SpareMemory::shared().take(used + kHugePage);
+  // Room to start on a huge page.
+  const std::size_t length = used + kHugePage;
+  SpareMemory::Mapping mapping = SpareMemory::shared().take(length);
   const bool reused = mapping.start != nullptr;
   if (!reused) {
-    mapping = {
-        mmap(nullptr, used + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0),
-        used + kHugePage};
+    mapping = {mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0),
+               length};
     if (mapping.start == MAP_FAILED) return nullptr;
   }
   void* first = mapping.start;
   std::size_t room = mapping.length;
   std::align(kHugePage, used, first, room);
   // New memory is clear, and memory handed back holds an earlier picture.
-  if (reused) std::memset(first, 0, bytes);
-  if (!reused) madvise(first, used, MADV_HUGEPAGE);
+  if (reused) {
+    std::memset(first, 0, bytes);
+  } else {
+    madvise(first, used, MADV_HUGEPAGE);
+  }
 
   Pixels pixels = ownPixels(cairo_image_surface_create_for_data(static_cast<unsigned char*>(first),
                                                                 format, width, height, stride));
@@ -263,23 +269,31 @@ Pixels Bitmap::Surface::part(const Rect& area) {
 }
 
 Pixels Bitmap::Surface::rendition(const Rendition& wanted, bool lasting) {
-  Pixels copy;
-  for (const auto& [kind, made] : renditions_) {
-    if (kind == wanted && !made.expired()) copy = made.lock();
-  }
+  const auto made = std::ranges::find_if(renditions_, [&](const auto& entry) {
+    return entry.first == wanted && !entry.second.expired();
+  });
+  Pixels copy = made != renditions_.end() ? made->second.lock() : nullptr;
   if (!copy) {
     std::erase_if(renditions_, [](const auto& entry) { return entry.second.expired(); });
     latest_ = copy = render(part(wanted.source), wanted);
     renditions_.emplace_back(wanted, latest_);
   }
   if (lasting) {
-    std::erase_if(lasting_, [&](const auto& kept) { return kept.first == wanted.source; });
-    lasting_.emplace_back(wanted.source, copy);
+    const auto kept = std::ranges::find(lasting_, wanted.source, &std::pair<Rect, Pixels>::first);
+    if (kept == lasting_.end()) {
+      lasting_.emplace_back(wanted.source, copy);
+    } else {
+      kept->second = copy;
+    }
   }
   return copy;
 }
 
 void Bitmap::Surface::forgetCopies() {
+  if (pixels_) {
+    forgetShapeOf(pixels_);
+    forgetPlacedCopiesOf(pixels_);
+  }
   luminance_.reset();
   renditions_.clear();
   latest_.reset();

@@ -15,9 +15,7 @@ std::shared_ptr<Bitmap> bitmapOf(Pixels pixels) {
 }
 
 // The top byte of an opaque picture's pixels may hold anything.
-std::uint32_t impliedAlpha(const Pixels& pixels) {
-  return cairo_image_surface_get_format(pixels.get()) == CAIRO_FORMAT_RGB24 ? kOpaque : 0;
-}
+std::uint32_t impliedAlpha(const Pixels& pixels) { return hasAlpha(pixels) ? 0 : kOpaque; }
 
 }  // namespace
 
