@@ -24,9 +24,7 @@ std::string placeSuffix(Config& config, int place) {
 }
 
 std::string placeText(Config& config, int place) {
-  // Without its prefix a Chinese place reads as a number of people.
-  const char* prefix = config.class_.TRANSLATIONS->language() == "zh" ? "第" : "";
-  return prefix + std::to_string(place) + placeSuffix(config, place);
+  return std::to_string(place) + placeSuffix(config, place);
 }
 
 }  // namespace quibbel

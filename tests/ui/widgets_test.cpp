@@ -172,8 +172,12 @@ TEST_F(Widgets, APortraitShowsTheNewerAvatarOrFetchesThePicture) {
 TEST_F(Widgets, NamesAndPlacesAreWrittenAsPlayersExpect) {
   EXPECT_EQ(cutName("Alexander99", 7), "Alexand");
   EXPECT_EQ(cutName("小雨的画画日记本子", 7), "小雨的画画日记本子");
-  EXPECT_EQ(placeText(config, 2), "2nd");
-  EXPECT_EQ(placeText(config, 4), "4th");
+  const std::tuple<const char*, int, const char*> places[] = {
+      {"en", 2, "2nd"}, {"en", 4, "4th"}, {"zh", 1, "1名"}, {"ja", 3, "3位"}, {"de", 11, "11."}};
+  for (const auto& [language, place, written] : places) {
+    config.globals.newLang = language;
+    EXPECT_EQ(placeText(config, place), written) << language;
+  }
 }
 
 TEST_F(Widgets, SavedDrawingsAreReadOneAFrameAboveTheirFramesAndNotOnceTheirOwnerHasClosed) {

@@ -150,8 +150,7 @@ void inter_scoreBoard::setCountDownText(int timer, std::optional<int> dispTime) 
 void inter_scoreBoard::showAdCount() {
   canShowInterScoreAds_ = --adsTimer_ >= 0;
   closeAdsText_.setVisible(canShowInterScoreAds_);
-  gameTimeText_.setText(canShowInterScoreAds_ ? "Ad will start in"
-                                              : translate("Round starts in :"));
+  gameTimeText_.setText(translate(canShowInterScoreAds_ ? "Ad will start in" : "Round starts in :"));
 }
 
 void inter_scoreBoard::handOverToWordChoice() {

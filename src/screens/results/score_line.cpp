@@ -62,11 +62,9 @@ void ScoreLine::setRank(int rank) {
   rank_ = rank;
   badge_.removeChildren();
   const Image medal = atlas_.newImageRect(badge_, std::to_string(rank));
-  // The three characters of a Chinese place are too many for a medal.
-  const bool bare = config_.class_.TRANSLATIONS->language() == "zh";
   newText(config_, badge_,
-          {.text = bare ? std::to_string(rank) : placeText(config_, rank),
-           .fontSize = bare ? 54.0 : 40.0,
+          {.text = placeText(config_, rank),
+           .fontSize = 40,
            .maxWidth = medal.width() * 0.72,
            .dontTransalte = true});
 }

@@ -53,19 +53,22 @@ TEST_F(BetweenRounds, CountsTheGainsAndThenMovesTheRows) {
 }
 
 TEST_F(BetweenRounds, TheAdCountGivesWayToTheRoundsAndNeitherRunsBelowZero) {
-  Player& mia = world.addPlayer(
-      {.name = "Mia", .account = [](server::Account& account) { account.statistics.games = 40; }});
+  Player& mia =
+      world.addPlayer({.name = "Mia", .language = "zh", .account = [](server::Account& account) {
+                         account.statistics.games = 40;
+                       }});
   const auto scores = sampleScores(mia, {3, 2, 1});
   stageGame(mia, scores).inter_Score_count = 1;
   mia.profile().setCanShowInterscoreAdds(true);
-  mia.allowText("Ad will start in");
   const auto board = open(mia, {.newScore = scores, .previousScore = scores});
   for (const auto& [pushed, shown] :
        {std::pair(15, "3s"), {14, "2s"}, {13, "1s"}, {12, "0s"}, {11, "11s"}, {-1, "0s"}}) {
     board->setCountDownText(pushed);
     EXPECT_TRUE(mia.sees(shown)) << pushed;
-    EXPECT_EQ(mia.sees("Ad will start in"), pushed > 11);
+    EXPECT_EQ(mia.sees("距广告开始还有"), pushed > 11);
   }
+  world.advance(1000);
+  EXPECT_TRUE(mia.sees("1名") && mia.sees("3名")) << "a place is its number and suffix";
 }
 
 TEST_F(BetweenRounds, ScoresAtTheEndsOfTheRangeDoNotWrapRound) {

@@ -106,7 +106,6 @@ TEST_F(Rewards, EveryKindOfPrizeIsGrantedAndKept) {
            {{Kind::tool, "D4", "crayon"}, "You unlocked CRAYON tool"},
            {{Kind::tool, "DE", "colorpack2"}, "You unlocked COLOR PACK 2"},
            {{Kind::swap, "", "wordswap"}, "You got 5 free WORD SWAPs"}}) {
-    player.allowText(line);
     countAnotherGame();
     offer(prize);
     claim();
