@@ -1,7 +1,5 @@
 #include "screens/turns/turn_based_class.h"
 
-#include <fmt/format.h>
-
 #include "data/db_dealer.h"
 #include "data/profile_manager.h"
 #include "net/networker.h"
@@ -110,15 +108,16 @@ void turnBasedClass::addGameFacts(const Group& slot, Size size) {
 
   if (!opponent.time || !(received_.freshGame || received_.askToContinue)) return;
   const auto age = turns::Age::between(*opponent.time, runtime_.epochSeconds());
-  newText(config_, slot,
-          {.text = fmt::format("{}{}{}", translate("Has been waiting for"),
-                               std::max<std::int64_t>(age.count, 1), translate(age.unit)),
-           .at = {0, size.height / 2 + 60},
-           .fontSize = 44,
-           .color = kSun,
-           .width = 440,
-           .anchor = {0.5, 0},
-           .dontTransalte = true});
+  newText(
+      config_, slot,
+      {.text = translate("Has been waiting for") +
+               turns::waitingTime(age, [this](std::string_view text) { return translate(text); }),
+       .at = {0, size.height / 2 + 60},
+       .fontSize = 44,
+       .color = kSun,
+       .width = 440,
+       .anchor = {0.5, 0},
+       .dontTransalte = true});
 }
 
 void turnBasedClass::addContinue() {

@@ -1,7 +1,5 @@
 #include "screens/turns/turn_row.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "core/audio_manager.h"
@@ -115,9 +113,8 @@ void TurnRow::addState(const TurnGame& game, bool yourMove) {
   if (game.resigned) return addLine(translate("User resigned"), 18, 40, kCoral);
   addLine(translate(yourMove ? "your move" : "their move"), 2, 40, yourMove ? kYourMove : kGrape);
   const Age age = Age::between(game.last_modified, runtime_.epochSeconds());
-  addLine(age.count == 0 ? translate("just now")
-                         : std::to_string(age.count) + translate(fmt::format(" {} ago", age.unit)),
-          48, 35, kFaint);
+  addLine(listedAge(age, [this](std::string_view text) { return translate(text); }), 48, 35,
+          kFaint);
 }
 
 void TurnRow::addLine(const std::string& text, double y, double fontSize, Color color) {

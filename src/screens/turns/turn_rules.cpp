@@ -61,6 +61,20 @@ Age Age::between(std::int64_t then, double now) {
 
 bool Age::isStale() const { return unit == "months" || (unit == "days" && count >= kStaleDays); }
 
+std::string listedAge(const Age& age, const Translate& translate) {
+  if (age.count == 0) return translate("just now");
+  const std::string words = translate(" " + std::string(age.unit) + " ago");
+  return age.unit == "months" ? words : std::to_string(age.count) + words;
+}
+
+std::string waitingTime(const Age& age, const Translate& translate) {
+  const std::string unit = translate(age.unit);
+  if (age.unit == "months") return unit;
+  if (age.count > 0) return std::to_string(age.count) + unit;
+  // The blank after the 1 stands alone, also where the unit brings one of its own.
+  return "1 " + unit.substr(std::min(unit.find_first_not_of(' '), unit.size()));
+}
+
 void eraseGame(std::vector<TurnGame>& games, const Json& id) {
   std::erase_if(games, [&](const TurnGame& game) { return game.game_id == id; });
 }

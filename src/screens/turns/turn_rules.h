@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,16 @@ struct Age {
   /// "mins", "hours", "days" or "months".
   std::string_view unit;
 };
+
+/// Turns an English text into the player's language.
+using Translate = std::function<std::string(std::string_view)>;
+
+/// How long ago the last move of a listed game was: "just now", the count and " mins ago" or the
+/// like, and past a month " months ago" alone.
+std::string listedAge(const Age& age, const Translate& translate);
+/// How long the opponent has waited: the count and the unit, "1 " and the unit under a minute, and
+/// past a month the unit alone.
+std::string waitingTime(const Age& age, const Translate& translate);
 
 void eraseGame(std::vector<TurnGame>& games, const Json& id);
 /// Takes in the server's new record of a game.

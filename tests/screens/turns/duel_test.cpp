@@ -402,7 +402,7 @@ TEST_F(DuelJourney, OldGamesAreFoldedAwayAndAnOpponentCanBeBefriended) {
   EXPECT_FALSE(bob.sees("Max"));
   bob.tap("seemore_turnbased");
   bob.drag({{540, 1500}, {540, 1300}, {540, 1000}});
-  bob.waitFor("2 months ago");
+  bob.waitFor(" months ago");
 }
 
 TEST_F(DuelJourney, AReconnectionGivesTheVersusScreenACloseButton) {

@@ -42,15 +42,29 @@ TEST(TurnRules, ThePendingMoveSkipsResignedGamesAndPrefersTheOneJustPlayed) {
 }
 
 TEST(TurnRules, AgesAtTheirEdges) {
-  const std::tuple<int, const char*, bool> cases[] = {
-      {-5, "0mins", false},     {59, "59mins", false},    {60, "1hours", false},
-      {1439, "23hours", false}, {1440, "1days", false},   {28'799, "19days", false},
-      {28'800, "20days", true}, {43'199, "29days", true}, {86'400, "2months", true}};
-  for (const auto& [minutes, text, stale] : cases) {
+  // As the English table has it, a unit brings the blank before it.
+  const Translate english = [](std::string_view text) {
+    return text.ends_with("ago") || text == "just now" ? std::string(text)
+                                                       : " " + std::string(text);
+  };
+  const std::tuple<int, const char*, const char*, bool> cases[] = {
+      {-5, "just now", "1 mins", false},        {0, "just now", "1 mins", false},
+      {1, "1 mins ago", "1 mins", false},       {59, "59 mins ago", "59 mins", false},
+      {60, "1 hours ago", "1 hours", false},    {1439, "23 hours ago", "23 hours", false},
+      {1440, "1 days ago", "1 days", false},    {28'799, "19 days ago", "19 days", false},
+      {28'800, "20 days ago", "20 days", true}, {43'199, "29 days ago", "29 days", true},
+      {43'200, " months ago", " months", true}, {86'400, " months ago", " months", true}};
+  for (const auto& [minutes, listed, waited, stale] : cases) {
     const Age age = Age::between(1000, 1000 + minutes * 60);
-    EXPECT_EQ(std::to_string(age.count) + std::string(age.unit), text);
-    EXPECT_EQ(age.isStale(), stale) << text;
+    EXPECT_EQ(listedAge(age, english), listed) << minutes;
+    EXPECT_EQ(waitingTime(age, english), waited) << minutes;
+    EXPECT_EQ(age.isStale(), stale) << minutes;
   }
+  const Translate chinese = [](std::string_view text) {
+    return text == "mins" ? std::string("分钟") : std::string(text);
+  };
+  EXPECT_EQ(waitingTime(Age::between(1000, 1000), chinese), "1 分钟");
+  EXPECT_EQ(waitingTime(Age::between(1000, 1000 + 120), chinese), "2分钟");
 }
 
 TEST(TurnRules, AnUpdateReplacesAddsOrSupersedes) {
