@@ -35,5 +35,14 @@ TEST(ChosenName, FollowsTheDisplayLanguage) {
   }
 }
 
+TEST(ProgressChoice, LaysTheLevelsOutByLanguage) {
+  const std::array<std::string_view, 2> cases[] = {
+      {"en", "     lvl 9\n              lvl 2"},
+      {"zh", "lvl 9                                                lvl 2"},
+      {"ja", "     9\n2"},
+      {"de", "lvl 9\n                               lvl 2"}};
+  for (const auto& [language, text] : cases) EXPECT_EQ(levelsText(language, 9, 2), text);
+}
+
 }  // namespace
 }  // namespace quibbel::account

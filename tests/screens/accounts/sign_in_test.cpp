@@ -260,11 +260,13 @@ TEST_F(SignInJourney, ANamelessAccountIsAskedForANameUntilItHasOne) {
   EXPECT_EQ(player.account().name, "abcdefghijklmnop");
 }
 
-TEST_F(SignInJourney, AGermanNameWithABlankIsToldSo) {
+TEST_F(SignInJourney, AGermanNameWithABlankIsRefusedAtOkay) {
   Player& player = addUpgrader(world, Json::object({{"askUsername", true}}), "de");
   fill(player, "name", "Jörg Ü");
   player.tap("okayup");
-  EXPECT_TRUE(player.sees(std::string(account::kBadCharacters)));
+  world.advance(1000);
+  EXPECT_TRUE(player.sees(std::string(account::kNameTaken)));
+  EXPECT_TRUE(player.sees("Choose Your Username"));
   fill(player, "name", " Jörg ");
   player.tap("okayup");
   expectSignedIn(player);

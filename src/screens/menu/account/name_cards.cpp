@@ -84,8 +84,9 @@ void ChooseNameCard::showMessage(std::string_view text) {
 
 void ChooseNameCard::send() {
   const std::string name = all_trim(field_.text());
-  // German names are not checked for their characters while they are typed.
-  if (name.find(' ') != std::string::npos) return showMessage(kBadCharacters);
+  // German names are not checked for their characters while they are typed, so a blank is caught
+  // here, and told as a name that cannot be had.
+  if (name.empty() || name.find(' ') != std::string::npos) return showMessage(kNameTaken);
   buttonPress("choose_username_okBtn");
   showMessage({});
   claim({.uid = params_.uid, .name = name, .indicator = over(okay_), .onTaken = [this] {

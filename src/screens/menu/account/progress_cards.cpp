@@ -5,6 +5,7 @@
 #include "data/db_dealer.h"
 #include "data/profile_manager.h"
 #include "engine/base/strings.h"
+#include "screens/menu/account/rules.h"
 #include "screens/menu/account/sign_in.h"
 #include "ui/guarded_wait.h"
 
@@ -105,14 +106,13 @@ TypedConfirmationCard::TypedConfirmationCard(Config& config, loginClass& login,
 }
 
 void TypedConfirmationCard::addLevels(double y) {
-  const char* lvl = globals().newLang == "ja" ? "" : "lvl ";
-  newText(
-      config_, group_,
-      {.text = fmt::format("{0}{1}  →  {0}{2}", lvl, params_.currentLevel, params_.previousLevel),
-       .at = at(y),
-       .fontSize = 84,
-       .color = kWarningRed,
-       .dontTransalte = true});
+  newText(config_, group_,
+          {.text = levelsText(globals().newLang, params_.currentLevel, params_.previousLevel),
+           .at = at(y),
+           .fontSize = 60,
+           .color = kWarningRed,
+           .maxWidth = kColumn,
+           .dontTransalte = true});
 }
 
 void TypedConfirmationCard::confirm() {

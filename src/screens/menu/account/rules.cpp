@@ -53,4 +53,13 @@ std::string_view chosenNameMessage(std::string_view name, std::string_view langu
                : " Username should be of length 1 to 16 characters ";
 }
 
+std::string levelsText(std::string_view language, int current, int previous) {
+  const std::string now = std::to_string(current);
+  const std::string then = std::to_string(previous);
+  if (language == "zh") return "lvl " + now + std::string(48, ' ') + "lvl " + then;
+  if (language == "ja") return std::string(5, ' ') + now + "\n" + then;
+  if (language == "de") return "lvl " + now + "\n" + std::string(31, ' ') + "lvl " + then;
+  return std::string(5, ' ') + "lvl " + now + "\n" + std::string(14, ' ') + "lvl " + then;
+}
+
 }  // namespace quibbel::account

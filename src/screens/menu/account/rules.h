@@ -27,4 +27,8 @@ inline constexpr std::string_view kBadCharacters =
 /// What is wrong with a name as it is being typed in a display language, if anything.
 std::string_view chosenNameMessage(std::string_view name, std::string_view language);
 
+/// The two levels that the typed confirmation of a progress choice sets against each other, the
+/// device's first, laid out to sit in the room that the question leaves in a display language.
+std::string levelsText(std::string_view language, int current, int previous);
+
 }  // namespace quibbel::account
