@@ -57,6 +57,17 @@ TEST_F(ProfileJourney, ChoosesAnAvatarAndAFrame) {
   EXPECT_TRUE(mia.sees("hf2"));
 }
 
+TEST_F(ProfileJourney, TheStatsLabelsHaveTheirSizeInEveryLanguage) {
+  // German text is drawn at nine tenths of the size asked for.
+  const std::tuple<const char*, const char*, double> cases[] = {
+      {"Mia", "en", 50}, {"Ida", "de", 45}, {"Leo", "zh", 50}};
+  for (const auto& [name, language, size] : cases) {
+    Player& player = world.addPlayer({.name = name, .language = language});
+    player.tap("playerframe");
+    EXPECT_DOUBLE_EQ(player.waitFor("Games Played").asText().fontSize(), size) << language;
+  }
+}
+
 TEST_F(ProfileJourney, ARefusedChoiceMovesNoTick) {
   Player& mia = addMia(ownTwoOfEach);
   world.server().editAccount(mia.uid(),

@@ -94,8 +94,6 @@ Button Section::addCellButton(const Group& cell, const std::string& art, const s
 StatsSection::StatsSection(Config& config, const Image& base) : Section(config, base) {
   const double columnWidth = area_.width / kStatColumns;
   const bool japanese = globals().lang == "ja";
-  // The longest English label has to fit its column, and the others should match it.
-  const double labelSize = globals().newLang == "en" ? 39 : 50;
   for (int index = 0; const Stat& stat : kStats) {
     const int row = index / kStatColumns;
     const Point at{area_.left() + columnWidth * (index % kStatColumns + 0.5),
@@ -103,7 +101,7 @@ StatsSection::StatsSection(Config& config, const Image& base) : Section(config, 
     newText(config_, group_,
             {.text = stat.label,
              .at = at - Point{0, 34},
-             .fontSize = japanese ? 35.0 + 5 * row : labelSize,
+             .fontSize = japanese ? 35.0 + 5 * row : 50,
              .color = kLabelGrey,
              .maxWidth = columnWidth - 44});
     newText(config_, group_,
