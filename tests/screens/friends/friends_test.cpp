@@ -145,6 +145,25 @@ TEST_F(FriendsPanel, SearchesAtEachKeystrokeUpToSixteenCharacters) {
   mia.waitFor("Zoe");
 }
 
+TEST_F(FriendsPanel, TheEndOfTypingKeepsThePlayersFoundAndAnEmptyListHasNoText) {
+  addAbsentFriend(world, mia, "Kenji");
+  world.server().addAccount("Kenta");
+  mia.allowText("Kenta");
+  openFriends(mia);
+  search("Ken");
+  mia.waitFor("Kenta");
+  mia.pressEnter();
+  world.advance(100);
+  EXPECT_TRUE(mia.sees("Kenji") && mia.sees("Kenta"));
+
+  mia.clearField();
+  search("zz");
+  mia.pressEnter();
+  world.advance(100);
+  EXPECT_FALSE(mia.sees("Kenji"));
+  EXPECT_FALSE(mia.seesPart("Search for a username"));
+}
+
 TEST_F(FriendsPanel, UnansweredRequestsEndInOneMessageAndLeaveTheControlsWorking) {
   world.server().addAccount("Kenji");
   openFriends(mia);

@@ -8,7 +8,6 @@
 #include "screens/social/friends/sheet.h"
 #include "screens/social/voice/webrtc.h"
 #include "ui/factories.h"
-#include "ui/palette.h"
 
 namespace quibbel {
 namespace {
@@ -26,18 +25,6 @@ constexpr std::pair<const char*, const char*> kPerks[] = {
     {"perkinvite", "Invite friends to play along"},
     {"perkchallenge", "Challenge your friends"},
     {"perkranking", "Climb your way up the leaderboard"}};
-
-/// Hidden until the list turns out to be empty.
-Text addEmptyListHint(Config& config, const Group& parent, const Rect& list) {
-  Text hint = newText(config, parent,
-                      {.text = "Search for a username to add a friend",
-                       .at = list.centre(),
-                       .fontSize = 48,
-                       .color = kLilac.withAlpha(0.6),
-                       .width = list.width * 0.8});
-  hint.setVisible(false);
-  return hint;
-}
 
 }  // namespace
 
@@ -79,11 +66,7 @@ void friendsClass::create(const friendsParams& params) {
           .eventPrefix = "mainmenuScene_friends_",
           .firstRows = kFirstRows,
           .invite = bound(&friendsClass::invite),
-          .open = bound(&friendsClass::openChat),
-          .onBuilt = bound(
-              [this, hint = addEmptyListHint(config_, friendsGroup_, well)](std::size_t rows) {
-                hint.setVisible(rows == 0 && profile().isLoggedinUser());
-              })});
+          .open = bound(&friendsClass::openChat)});
 
   if (!profile().isLoggedinUser()) return loginPerks(well);
   config_.class_.WEBRTC->initLib();
