@@ -28,7 +28,9 @@ Gateway::Gateway(Context& context)
 }
 
 ConnectionId Gateway::open(Link link) {
-  const ConnectionId id = context_.clients.add(link.origin).id;
+  Client& client = context_.clients.add(link.origin);
+  client.address = link.address;
+  const ConnectionId id = client.id;
   connections_[id] = {.link = std::move(link), .lastHeard = runtime_.now()};
   return id;
 }
@@ -81,13 +83,20 @@ std::string Gateway::greeting() const {
 }
 
 void Gateway::serve(ConnectionId id, const wire::Call& call) {
+  respond(id, call.id, [&] { return context_.routes.dispatch(requestFor(id, call)); });
+  for (const Callback& finish : std::exchange(finishing_, {})) finish();
+}
+
+void Gateway::respond(ConnectionId id, std::optional<std::uint32_t> callId,
+                      const std::function<std::optional<Json>()>& produce) {
   const auto answer = [&](const std::optional<Json>& body) {
+    if (std::exchange(postponed_, false)) return;
     reply_.reset();
-    if (!call.id || !body) return;
-    reply_ = {id, wire::writeResponse(*call.id, body->isNull() ? "{}" : body->dump())};
+    if (!callId || !body) return;
+    reply_ = {id, wire::writeResponse(*callId, body->isNull() ? "{}" : body->dump())};
   };
   try {
-    context_.transact([&] { answer(context_.routes.dispatch(requestFor(id, call))); });
+    context_.transact([&] { answer(produce()); });
     return;
   } catch (const Refusal& refusal) {
     answer(refusal.reply);
@@ -108,7 +117,28 @@ Request Gateway::requestFor(ConnectionId id, const wire::Call& call) {
   if (body && body->isArray() && body->empty()) body = Json::object();
   if (!body || !body->isObject()) throw Refusal("malformed body");
   Client& client = context_.clients.at(id);
-  return {.route = std::move(route), .body = std::move(*body), .client = client, .uid = client.uid};
+  return {.route = std::move(route),
+          .body = std::move(*body),
+          .client = client,
+          .uid = client.uid,
+          .aside = [this, id, callId = call.id](std::function<void()> work,
+                                                std::function<Json(Client&)> finish) {
+            setAside(id, callId, std::move(work), std::move(finish));
+          }};
+}
+
+void Gateway::setAside(ConnectionId id, std::optional<std::uint32_t> callId,
+                       std::function<void()> work, std::function<Json(Client&)> finish) {
+  postponed_ = true;
+  Callback done = [this, id, callId, finish = std::move(finish)] {
+    if (!connections_.contains(id)) return;
+    respond(id, callId, [&] { return finish(context_.clients.at(id)); });
+  };
+  if (!context_.options.worker) {
+    work();
+    return finishing_.push_back(std::move(done));
+  }
+  context_.options.worker(std::move(work), std::move(done));
 }
 
 /// The reply goes first: it often opens the screen that the pushes are for.
