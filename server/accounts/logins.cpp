@@ -114,10 +114,11 @@ Json Logins::logIn(const Request& request) {
   failures_.failed(connection, now);
 
   auto fits = std::make_shared<bool>(false);
-  request.aside([fits, sealed = login["password"].unwrapped(),
-                 digest] { *fits = passwordFits(sealed, digest); },
-                [this, uid, fits](Client& client) { return finishLogIn(client, uid, *fits); });
-  return Json();
+  return request
+      .aside([fits, sealed = login["password"].unwrapped(),
+              digest] { *fits = passwordFits(sealed, digest); },
+             [this, uid, fits](Client& client) { return finishLogIn(client, uid, *fits); })
+      .value_or(Json());
 }
 
 Json Logins::finishLogIn(Client& client, const std::string& uid, bool fits) {

@@ -84,7 +84,6 @@ std::string Gateway::greeting() const {
 
 void Gateway::serve(ConnectionId id, const wire::Call& call) {
   respond(id, call.id, [&] { return context_.routes.dispatch(requestFor(id, call)); });
-  for (const Callback& finish : std::exchange(finishing_, {})) finish();
 }
 
 void Gateway::respond(ConnectionId id, std::optional<std::uint32_t> callId,
@@ -123,22 +122,23 @@ Request Gateway::requestFor(ConnectionId id, const wire::Call& call) {
           .uid = client.uid,
           .aside = [this, id, callId = call.id](std::function<void()> work,
                                                 std::function<Json(Client&)> finish) {
-            setAside(id, callId, std::move(work), std::move(finish));
+            return setAside(id, callId, std::move(work), std::move(finish));
           }};
 }
 
-void Gateway::setAside(ConnectionId id, std::optional<std::uint32_t> callId,
-                       std::function<void()> work, std::function<Json(Client&)> finish) {
-  postponed_ = true;
-  Callback done = [this, id, callId, finish = std::move(finish)] {
-    if (!connections_.contains(id)) return;
-    respond(id, callId, [&] { return finish(context_.clients.at(id)); });
-  };
+std::optional<Json> Gateway::setAside(ConnectionId id, std::optional<std::uint32_t> callId,
+                                      std::function<void()> work,
+                                      std::function<Json(Client&)> finish) {
   if (!context_.options.worker) {
     work();
-    return finishing_.push_back(std::move(done));
+    return finish(context_.clients.at(id));
   }
-  context_.options.worker(std::move(work), std::move(done));
+  postponed_ = true;
+  context_.options.worker(std::move(work), [this, id, callId, finish = std::move(finish)] {
+    if (!connections_.contains(id)) return;
+    respond(id, callId, [&] { return finish(context_.clients.at(id)); });
+  });
+  return std::nullopt;
 }
 
 /// The reply goes first: it often opens the screen that the pushes are for.

@@ -45,8 +45,8 @@ class Gateway : public Owner {
   void respond(ConnectionId id, std::optional<std::uint32_t> callId,
                const std::function<std::optional<Json>()>& produce);
   Request requestFor(ConnectionId id, const wire::Call& call);
-  void setAside(ConnectionId id, std::optional<std::uint32_t> callId, std::function<void()> work,
-                std::function<Json(Client&)> finish);
+  std::optional<Json> setAside(ConnectionId id, std::optional<std::uint32_t> callId,
+                               std::function<void()> work, std::function<Json(Client&)> finish);
   void flush();
   void send(ConnectionId id, std::string frame);
   void hangUp(ConnectionId id);
@@ -59,8 +59,6 @@ class Gateway : public Owner {
   std::optional<Reply> reply_;
   /// Whether the handler that runs now has set its reply aside.
   bool postponed_ = false;
-  /// Replies set aside while no worker is there to take their work, for when the call is over.
-  std::vector<Callback> finishing_;
 };
 
 }  // namespace quibbel::server
