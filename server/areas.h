@@ -41,7 +41,7 @@ struct Areas {
   Matchmaker matchmaker{context, library, duels};
   DuelMoves duelMoves{context, library, duels};
   Recovery recovery{context};
-  Logins logins{context, entry, recovery, duels};
+  Logins logins{context, entry, duels};
   Profiles profiles{context};
   Invitations invitations{context, parties};
   PublicChat publicChat{context, rooms, parties};

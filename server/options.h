@@ -32,16 +32,30 @@ struct Pace {
   int practiceAnswer = 8;
 };
 
+/// The rules of the digest that clients send in place of a password, as in their own settings.
+struct DigestRules {
+  int divisor = 17;
+  int fallback = 7;
+  int constant = 42;
+};
+
 struct Options {
   std::filesystem::path dataDir;
+  /// Where players reach this server over HTTP, such as "http://192.168.1.5:7700". The links in
+  /// recovery messages begin with it.
+  std::string address = "http://127.0.0.1:7700";
   /// The same seed gives the same ids, words and practice players. Keys are always unpredictable.
   std::optional<std::uint64_t> seed;
   /// Whether a commit waits for the disk.
   bool durable = true;
   /// The base-2 logarithm of scrypt's cost for stored passwords.
   int passwordCost = 15;
+  DigestRules digest;
   bool practicePlayers = true;
   Pace pace;
+  /// Runs slow work, which touches nothing of the server's, away from the thread that serves, and
+  /// then `done` on that thread. Unset, the work is done in place.
+  std::function<void(std::function<void()> work, std::function<void()> done)> worker;
   /// Hears of the server's own faults; by default they go to the standard error stream.
   std::function<void(const std::string&)> onFault;
 };

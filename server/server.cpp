@@ -36,6 +36,12 @@ HttpReply Server::get(std::string_view path) {
   return reply;
 }
 
+HttpReply Server::post(std::string_view path, const std::string& form) {
+  HttpReply reply{.status = 500};
+  context().attempt([&] { reply = context().files.post(path, form); });
+  return reply;
+}
+
 void Server::tick() { context().runtime.runFrame(); }
 
 Account Server::addAccount(const std::string& name) {

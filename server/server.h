@@ -35,6 +35,8 @@ class Server {
   void closed(ConnectionId connection);
   /// Answers a GET of a path such as "/probe".
   HttpReply get(std::string_view path);
+  /// Answers a POST of a form, its fields encoded as in a URL.
+  HttpReply post(std::string_view path, const std::string& form);
   /// Runs the timers that are due on the clock.
   void tick();
 

@@ -4,7 +4,6 @@
 
 #include "engine/base/strings.h"
 #include "server/accounts/passwords.h"
-#include "server/accounts/recovery.h"
 #include "server/entry/entry.h"
 #include "server/social/relations.h"
 #include "server/turns/duels.h"
@@ -15,6 +14,10 @@ namespace {
 constexpr int kLongestName = 16;
 constexpr std::size_t kLongestEmail = 254;
 constexpr std::size_t kDigestLength = 32;
+/// A player who mistypes a few times waits a second, then two, and so on up to a quarter hour.
+constexpr int kFreeFailures = 5;
+constexpr double kFirstWait = 1000;
+constexpr double kLongestWait = 15 * 60 * 1000;
 
 /// Valid text without blanks or control characters.
 bool isOneWord(const std::string& text) {
@@ -53,8 +56,11 @@ void takeProgress(Account& account, const Account& guest) {
 
 }  // namespace
 
-Logins::Logins(Context& context, const Entry& entry, Recovery& recovery, Duels& duels)
-    : Actor(context), entry_(entry), recovery_(recovery), duels_(duels) {
+Logins::Logins(Context& context, const Entry& entry, Duels& duels)
+    : Actor(context),
+      entry_(entry),
+      duels_(duels),
+      failures_(kFreeFailures, kFirstWait, kLongestWait) {
   // The digest depends on the name given at sign-up, so that stays the name to log in with.
   context_.database.define(R"(
       CREATE TABLE IF NOT EXISTS logins (
@@ -89,6 +95,8 @@ Json Logins::signUp(const Request& request) {
   return handOver(account, request.client, Json::object({{"isPresent", true}}));
 }
 
+/// The stretching takes long, so it is done aside. A name that nobody has is not held back, as
+/// that costs nothing and opens nothing.
 Json Logins::logIn(const Request& request) {
   const std::string digest = digestOf(request);
   // The exact spelling, as a digest made with another would never fit again.
@@ -96,15 +104,29 @@ Json Logins::logIn(const Request& request) {
       context_.database.row("SELECT uid, password FROM logins WHERE name = ? COLLATE BINARY",
                             {request.body["userName"].asString()});
   if (!login) return Json::object({{"noUser", true}});
-  const Account& account = context_.accounts.get(login["uid"].asString());
-
-  if (recovery_.redeem(account.uid, request.uid)) {
-    context_.database.execute("UPDATE logins SET password = ? WHERE uid = ?",
-                              {sealPassword(digest, context_.options.passwordCost), account.uid});
-  } else if (!passwordFits(login["password"].unwrapped(), digest)) {
+  const std::string uid = login["uid"].asString();
+  const std::string connection = "#" + std::to_string(request.client.id);
+  const double now = runtime_.now();
+  if (!failures_.mayTry(uid, now) || !failures_.mayTry(connection, now)) {
     return Json::object({{"wrongPass", true}});
   }
-  return handOver(account, request.client,
+  failures_.failed(uid, now);
+  failures_.failed(connection, now);
+
+  auto fits = std::make_shared<bool>(false);
+  return request
+      .aside([fits, sealed = login["password"].unwrapped(),
+              digest] { *fits = passwordFits(sealed, digest); },
+             [this, uid, fits](Client& client) { return finishLogIn(client, uid, *fits); })
+      .value_or(Json());
+}
+
+Json Logins::finishLogIn(Client& client, const std::string& uid, bool fits) {
+  if (!fits) return Json::object({{"wrongPass", true}});
+  failures_.succeeded(uid);
+  failures_.succeeded("#" + std::to_string(client.id));
+  const Account& account = context_.accounts.get(uid);
+  return handOver(account, client,
                   account.name.empty()
                       ? Json::object({{"askUsername", true}})
                       : Json::object({{"level", account.level()}, {"loginmethod", "username"}}));

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "engine/base/strings.h"
 #include "server/core/secrets.h"
 
 namespace quibbel::server {
@@ -25,6 +26,18 @@ std::string stretch(std::string_view digest, std::string_view salt, int cost) {
   return fmt::format("{:02x}", fmt::join(key, ""));
 }
 
+/// Five numbers taken from the name's first bytes and its length, as a list without blanks.
+std::string nameMessage(std::string_view name, const DigestRules& rules) {
+  const int length = textLength(name);
+  const auto byte = [&](std::size_t index, int fallback) {
+    if (index >= name.size()) return fallback;
+    return static_cast<unsigned char>(name[index]) % rules.divisor;
+  };
+  return fmt::format("[{},{},{},{},{}]", byte(0, rules.fallback), byte(1, rules.fallback) + length,
+                     rules.constant, byte(3, rules.fallback + length) + length,
+                     byte(4, rules.fallback + length));
+}
+
 }  // namespace
 
 Json sealPassword(std::string_view digest, int cost) {
@@ -35,6 +48,24 @@ Json sealPassword(std::string_view digest, int cost) {
 bool passwordFits(const Json& sealed, std::string_view digest) {
   return sameSecret(sealed["key"].asString(),
                     stretch(digest, sealed["salt"].asString(), sealed["cost"].asInt()));
+}
+
+}  // namespace quibbel::server
+
+namespace quibbel::server {
+
+std::string passwordDigest(std::string_view password, std::string_view name,
+                           const DigestRules& rules) {
+  const std::string message = nameMessage(name, rules);
+  std::array<unsigned char, 16> digest{};
+  // A null key would mean "no key given", which is not the same as an empty one.
+  const char* key = password.empty() ? "" : password.data();
+  if (!EVP_Q_mac(nullptr, "HMAC", nullptr, "MD5", nullptr, key, password.size(),
+                 reinterpret_cast<const unsigned char*>(message.data()), message.size(),
+                 digest.data(), digest.size(), nullptr)) {
+    throw std::runtime_error("HMAC-MD5 is not available");
+  }
+  return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
 }  // namespace quibbel::server

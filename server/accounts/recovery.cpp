@@ -1,10 +1,15 @@
 #include "server/accounts/recovery.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <openssl/evp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <fstream>
+#include <array>
 
 #include "engine/base/strings.h"
+#include "server/accounts/passwords.h"
 #include "server/core/secrets.h"
 
 namespace quibbel::server {
@@ -13,35 +18,137 @@ namespace {
 constexpr int kLinkLifetime = 60 * 60;
 constexpr std::string_view kFormKey = "email=";
 constexpr const char* kLinkPath = "/recover/";
+/// As at sign-up.
+constexpr int kShortestPassword = 2;
+constexpr int kLongestPassword = 16;
 
+/// Only the link's holder knows the token, so the table keeps a digest of it.
+std::string tokenDigest(std::string_view token) {
+  std::array<unsigned char, 32> digest{};
+  if (!EVP_Q_digest(nullptr, "SHA256", nullptr, token.data(), token.size(), digest.data(),
+                    nullptr)) {
+    throw std::runtime_error("SHA-256 is not available");
+  }
+  return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+/// The mail holds the link, which is as good as the password, so it is its owner's alone.
 void writeMail(const std::filesystem::path& folder, const Json& login, const std::string& link) {
-  std::filesystem::create_directories(folder);
-  std::ofstream mail(folder / (login["uid"].asString() + ".txt"));
-  mail << fmt::format(
+  if (std::filesystem::create_directories(folder)) {
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  }
+  const std::string text = fmt::format(
       "To: {}\nSubject: Your Quibbel password\n\n"
-      "Open this link within an hour to reset the password of {}:\n\n{}\n\n"
+      "Open this link within an hour to choose a new password for {}:\n\n{}\n\n"
       "If you have not asked for this, do not open it.\n",
       login["email"].asString(), login["name"].asString(), link);
-  if (!mail.flush()) throw std::runtime_error("cannot write the recovery message");
+  const std::filesystem::path file = folder / (login["uid"].asString() + ".txt");
+  const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const bool written = descriptor >= 0 && ::fchmod(descriptor, 0600) == 0 &&
+                       ::write(descriptor, text.data(), text.size()) == std::ssize(text);
+  if (descriptor >= 0) ::close(descriptor);
+  if (!written) throw std::runtime_error("cannot write the recovery message");
+}
+
+std::string escapedHtml(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    switch (c) {
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      case '\'':
+        escaped += "&#39;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
+HttpReply page(int status, const std::string& body) {
+  return {.status = status,
+          .contentType = "text/html; charset=utf-8",
+          .body =
+              "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
+              "<meta name=\"viewport\" content=\"width=device-width\">"
+              "<title>Quibbel password</title></head><body>\n" +
+              body + "\n</body></html>\n"};
+}
+
+HttpReply form(int status, const std::string& name, const std::string& message) {
+  return page(status,
+              fmt::format("<h1>A new password for {}</h1>\n{}"
+                          "<form method=\"post\" accept-charset=\"utf-8\">\n"
+                          "<p><label>New password <input type=\"password\" name=\"password\" "
+                          "minlength=\"{}\" maxlength=\"{}\" required></label></p>\n"
+                          "<p><label>Once more <input type=\"password\" name=\"again\" "
+                          "required></label></p>\n"
+                          "<p><button type=\"submit\">Change the password</button></p>\n</form>",
+                          escapedHtml(name),
+                          message.empty() ? "" : "<p><strong>" + message + "</strong></p>\n",
+                          kShortestPassword, kLongestPassword));
+}
+
+HttpReply gone() {
+  return page(404, "<p>This link has been used or has expired. Ask for a new one in the game.</p>");
+}
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+/// One field of a form encoded as in a URL; nothing when it is missing or badly encoded.
+std::optional<std::string> field(const std::string& form, std::string_view name) {
+  for (const std::string& pair : splitString(form, '&')) {
+    const auto equals = pair.find('=');
+    if (equals == std::string::npos || pair.substr(0, equals) != name) continue;
+    std::string value;
+    for (std::size_t at = equals + 1; at < pair.size(); ++at) {
+      if (pair[at] == '+') {
+        value += ' ';
+      } else if (pair[at] != '%') {
+        value += pair[at];
+      } else {
+        const int high = at + 2 < pair.size() ? hexValue(pair[at + 1]) : -1;
+        const int low = high >= 0 ? hexValue(pair[at + 2]) : -1;
+        if (low < 0) return std::nullopt;
+        value += static_cast<char>(high * 16 + low);
+        at += 2;
+      }
+    }
+    return value;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
 Recovery::Recovery(Context& context) : Actor(context) {
+  // An earlier table kept the tokens themselves, and tied them to whoever asked.
   context_.database.define(R"(
-      CREATE TABLE IF NOT EXISTS recoveries (
-        uid TEXT PRIMARY KEY, asker TEXT NOT NULL, token TEXT NOT NULL, expires INTEGER NOT NULL,
-        opened INTEGER NOT NULL DEFAULT 0))");
+      DROP TABLE IF EXISTS recoveries;
+      CREATE TABLE IF NOT EXISTS password_resets (
+        uid TEXT PRIMARY KEY, token TEXT NOT NULL UNIQUE, expires INTEGER NOT NULL))");
   route("connector.dataBaseHandler.sendRecoveryEmail", Access::keyed, &Recovery::sendMail);
   context_.files.serve(kLinkPath, bound(&Recovery::openLink));
+  context_.files.acceptForms(kLinkPath, bound(&Recovery::setPassword));
 }
 
-bool Recovery::redeem(const std::string& uid, const std::string& asker) {
-  return context_.database.execute(
-             "DELETE FROM recoveries WHERE uid = ? AND asker = ? AND opened AND expires > ?",
-             {uid, asker, context_.now()}) > 0;
-}
-
+/// Whoever asks learns only whether the address is known; the link goes to the address alone.
 Json Recovery::sendMail(const Request& request) {
   const std::string form = request.body["email"].asString();
   if (!form.starts_with(kFormKey)) throw Refusal("no address");
@@ -51,17 +158,50 @@ Json Recovery::sendMail(const Request& request) {
 
   const std::string token = randomToken();
   context_.database.execute(
-      "INSERT OR REPLACE INTO recoveries (uid, asker, token, expires) VALUES (?, ?, ?, ?)",
-      {login["uid"], request.uid, token, context_.now() + kLinkLifetime});
-  writeMail(context_.options.dataDir / "mail", login, request.client.origin + kLinkPath + token);
+      "INSERT OR REPLACE INTO password_resets (uid, token, expires) VALUES (?, ?, ?)",
+      {login["uid"], tokenDigest(token), context_.now() + kLinkLifetime});
+  writeMail(context_.options.dataDir / "mail", login, context_.options.address + kLinkPath + token);
   return Json::object({{"msg", "MS"}});
 }
 
+std::optional<std::string> Recovery::holderOf(const std::string& token) {
+  const Json reset =
+      context_.database.row("SELECT uid FROM password_resets WHERE token = ? AND expires > ?",
+                            {tokenDigest(token), context_.now()});
+  if (!reset) return std::nullopt;
+  return reset["uid"].asString();
+}
+
+/// Opening the link changes nothing, so a mail scanner that follows it spends nothing.
 std::optional<HttpReply> Recovery::openLink(const std::string& token) {
-  const int opened = context_.database.execute(
-      "UPDATE recoveries SET opened = 1 WHERE token = ? AND expires > ?", {token, context_.now()});
-  if (opened == 0) return std::nullopt;
-  return HttpReply{.body = "Now log in on the same device, with the new password that you want.\n"};
+  const auto uid = holderOf(token);
+  if (!uid) return gone();
+  const Json login = context_.database.row("SELECT name FROM logins WHERE uid = ?", {*uid});
+  return form(200, login["name"].asString(), "");
+}
+
+std::optional<HttpReply> Recovery::setPassword(const std::string& token, const std::string& sent) {
+  const auto uid = holderOf(token);
+  if (!uid) return gone();
+  const Json login = context_.database.row("SELECT name FROM logins WHERE uid = ?", {*uid});
+  const std::string name = login["name"].asString();
+  const auto password = field(sent, "password");
+  const auto again = field(sent, "again");
+  if (!password || !again || validUtf8(*password) != *password) {
+    return form(400, name, "Please type the new password.");
+  }
+  if (*password != *again) return form(400, name, "The two passwords differ.");
+  const int length = textLength(*password);
+  if (length < kShortestPassword || length > kLongestPassword) {
+    return form(
+        400, name,
+        fmt::format("A password has {} to {} characters.", kShortestPassword, kLongestPassword));
+  }
+  const std::string digest = passwordDigest(*password, name, context_.options.digest);
+  context_.database.execute("UPDATE logins SET password = ? WHERE uid = ?",
+                            {sealPassword(digest, context_.options.passwordCost), *uid});
+  context_.database.execute("DELETE FROM password_resets WHERE uid = ?", {*uid});
+  return page(200, "<p>The password has been changed. Log in on your device with the new one.</p>");
 }
 
 }  // namespace quibbel::server

@@ -1,5 +1,5 @@
-// Forgotten passwords. No mail is sent: the message is written to mail/ in the data folder. Once
-// its link has been opened, the next login from the device that asked sets the new password.
+// Forgotten passwords. No mail is sent: the message is written to mail/ in the data folder. Its
+// link leads to a page of the server's, on which whoever holds the link chooses the new password.
 #pragma once
 
 #include <optional>
@@ -13,12 +13,12 @@ class Recovery : public Actor {
  public:
   explicit Recovery(Context& context);
 
-  /// Whether `asker` may now set the password of `uid`, which it may only once.
-  bool redeem(const std::string& uid, const std::string& asker);
-
  private:
   Json sendMail(const Request& request);
   std::optional<HttpReply> openLink(const std::string& token);
+  std::optional<HttpReply> setPassword(const std::string& token, const std::string& form);
+  /// The account whose password the link may still change.
+  std::optional<std::string> holderOf(const std::string& token);
 };
 
 }  // namespace quibbel::server

@@ -19,6 +19,8 @@ inline constexpr const char* kOnActorLeave = "onActorLeave";
 struct Client {
   ConnectionId id = 0;
   std::string origin;
+  /// The peer's network address, as its link gives it.
+  std::string address;
   /// The account that it acts as; empty while it has none.
   std::string uid;
   /// The accounts that it was just given or has proved, and so may switch to.

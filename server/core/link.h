@@ -15,6 +15,8 @@ struct Link {
   std::function<void()> close;
   /// Where this peer reaches the server over HTTP; links to files begin with it.
   std::string origin = "http://127.0.0.1:7700";
+  /// The peer's network address; empty for one in the same process.
+  std::string address;
 };
 
 struct HttpReply {

@@ -28,6 +28,13 @@ struct Request {
   Client& client;
   /// The sender, whatever the body claims.
   std::string uid;
+  /// For a handler with slow work, such as stretching a password: `work` is done by the worker and
+  /// must touch nothing of the server's; then `finish` gives the reply, in a transaction of its
+  /// own, unless the connection has gone, and what the handler returns is not sent. Without a
+  /// worker both are done at once, and this answers what `finish` gave.
+  std::function<std::optional<Json>(std::function<void()> work,
+                                    std::function<Json(Client& client)> finish)>
+      aside;
 };
 
 class Routes {

@@ -8,6 +8,10 @@ namespace quibbel::server {
 namespace {
 
 constexpr int kLongestToken = 512;
+constexpr double kHour = 60 * 60 * 1000;
+constexpr int kGuestsByConnection = 10;
+/// Enough for a room full of devices behind one router.
+constexpr int kGuestsByAddress = 100;
 
 }  // namespace
 
@@ -17,7 +21,10 @@ Json handOver(const Account& account, Client& client, Json reply) {
   return reply;
 }
 
-Entry::Entry(Context& context) : Actor(context) {
+Entry::Entry(Context& context)
+    : Actor(context),
+      guestsByConnection_(kGuestsByConnection, kHour),
+      guestsByAddress_(kGuestsByAddress, kHour) {
   route("connector.entryHandler.entry", Access::anyone, &Entry::enter);
   route("connector.entryHandler.reconnect", Access::anyone, &Entry::reconnect);
   route("connector.entryHandler.updateUID", Access::anyone, &Entry::switchAccount);
@@ -62,7 +69,17 @@ Json Entry::switchAccount(const Request& request) {
   return Json::object({{"uid", uid}});
 }
 
+/// A peer in the same process has no address, and is limited by its connection only.
 Json Entry::createGuest(const Request& request) {
+  const std::string connection = std::to_string(request.client.id);
+  const std::string& address = request.client.address;
+  const double now = runtime_.now();
+  if (guestsByConnection_.isFull(connection, now) ||
+      (!address.empty() && guestsByAddress_.isFull(address, now))) {
+    throw Refusal("too many guests");
+  }
+  guestsByConnection_.count(connection, now);
+  if (!address.empty()) guestsByAddress_.count(address, now);
   return handOver(context_.accounts.createGuest(), request.client);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "server/core/actor.h"
+#include "server/core/limits.h"
 
 namespace quibbel::server {
 
@@ -29,6 +30,9 @@ class Entry : public Actor {
   Json storeToken(const Request& request);
 
   std::map<std::string, Json> upgrades_;
+  /// A device makes a guest once, and again only when its key has been lost.
+  RateLimit guestsByConnection_;
+  RateLimit guestsByAddress_;
 };
 
 /// Hands an account to the connection: adds `uid` and `sK` to the reply and allows the switch.

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
@@ -27,6 +29,9 @@ constexpr auto kTickInterval = 20ms;
 constexpr auto kPauseAfterFailure = 200ms;
 constexpr auto kHttpTimeout = 30s;
 constexpr std::size_t kLongestMessage = 256 * 1024;
+constexpr std::size_t kLongestForm = 4 * 1024;
+/// Each password being stretched takes 32 MiB, so only a few at a time.
+constexpr std::size_t kWorkers = 2;
 /// A peer that leaves this many messages unread is not listening any more.
 constexpr std::size_t kLongestBacklog = 20'000;
 
@@ -43,7 +48,8 @@ class Peer : public std::enable_shared_from_this<Peer> {
     deadline_.async_wait([weak = weak_from_this()](Error error) {
       if (const auto self = weak.lock(); self && !error) self->close();
     });
-    http::async_read(socket(), buffer_, request_, then(&Peer::onRequest));
+    parser_.body_limit(kLongestForm);
+    http::async_read(socket(), buffer_, parser_, then(&Peer::onRequest));
   }
 
  private:
@@ -58,17 +64,20 @@ class Peer : public std::enable_shared_from_this<Peer> {
     };
   }
 
+  const http::request<http::string_body>& request() const { return parser_.get(); }
+
   void onRequest() {
-    if (!websocket::is_upgrade(request_)) return answerHttp();
+    if (!websocket::is_upgrade(request())) return answerHttp();
     stream_.binary(true);
     stream_.read_message_max(kLongestMessage);
-    stream_.async_accept(request_, [next = then(&Peer::onOpen)](Error error) { next(error, 0); });
+    stream_.async_accept(request(), [next = then(&Peer::onOpen)](Error error) { next(error, 0); });
   }
 
   void answerHttp() {
-    HttpReply reply = request_.method() == http::verb::get
-                          ? server_.get(std::string(request_.target()))
-                          : HttpReply{.status = 405};
+    const std::string target(request().target());
+    HttpReply reply{.status = 405};
+    if (request().method() == http::verb::get) reply = server_.get(target);
+    if (request().method() == http::verb::post) reply = server_.post(target, request().body());
     response_.result(reply.status);
     response_.set(http::field::content_type, reply.contentType);
     response_.keep_alive(false);
@@ -79,6 +88,8 @@ class Peer : public std::enable_shared_from_this<Peer> {
 
   void onOpen() {
     deadline_.cancel();
+    Error unknown;
+    const auto peer = socket().remote_endpoint(unknown);
     const auto self = weak_from_this();
     connection_ = server_.open({
         .send =
@@ -89,7 +100,8 @@ class Peer : public std::enable_shared_from_this<Peer> {
             [self] {
               if (const auto peer = self.lock()) peer->close();
             },
-        .origin = "http://" + std::string(request_[http::field::host]),
+        .origin = "http://" + std::string(request()[http::field::host]),
+        .address = unknown ? "" : peer.address().to_string(),
     });
     read();
   }
@@ -133,7 +145,7 @@ class Peer : public std::enable_shared_from_this<Peer> {
   Server& server_;
   ConnectionId connection_ = 0;
   beast::flat_buffer buffer_;
-  http::request<http::empty_body> request_;
+  http::request_parser<http::string_body> parser_;
   http::response<http::string_body> response_;
   std::deque<std::string> backlog_;
 };
@@ -164,6 +176,8 @@ struct Front::State {
   asio::steady_timer ticker{io};
   asio::steady_timer pause{io};
   asio::signal_set signals{io, SIGINT, SIGTERM};
+  /// Goes before the loop that its work is handed back to.
+  asio::thread_pool workers{kWorkers};
 };
 
 Front::Front(const std::string& address, int port) : state_(std::make_unique<State>()) {
@@ -187,6 +201,15 @@ std::string Front::endpoint() const {
 }
 
 bool Front::isLoopback() const { return state_->acceptor.local_endpoint().address().is_loopback(); }
+
+std::function<void(std::function<void()>, std::function<void()>)> Front::worker() {
+  return [state = state_.get()](std::function<void()> work, std::function<void()> done) {
+    asio::post(state->workers, [state, work = std::move(work), done = std::move(done)]() mutable {
+      work();
+      asio::post(state->io, std::move(done));
+    });
+  };
+}
 
 void Front::run(Server& server) {
   state_->signals.async_wait([this](Error, int) { state_->io.stop(); });

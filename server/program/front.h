@@ -1,6 +1,7 @@
 // Puts a server behind one TCP port, which speaks both HTTP and WebSocket.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,8 @@ class Front {
   /// Such as "127.0.0.1:7700".
   std::string endpoint() const;
   bool isLoopback() const;
+  /// Does slow work on threads of its own and hands `done` back to the thread that serves.
+  std::function<void(std::function<void()> work, std::function<void()> done)> worker();
   /// Serves until the process is interrupted or asked to terminate.
   void run(Server& server);
 

@@ -12,6 +12,8 @@ int main(int argc, char** argv) try {
   int port = 7700;
   std::string address = "127.0.0.1";
   std::string dataDir;
+  std::string publicUrl;
+  DigestRules digest;
   CLI::App arguments("A local game server for Quibbel.", "quibbel-server");
   arguments.add_option("--port", port, "The port for the game and its files; 0 takes any free one")
       ->check(CLI::Range(0, 65535))
@@ -19,6 +21,15 @@ int main(int argc, char** argv) try {
   arguments.add_option("--data-dir", dataDir, "The folder for accounts, games and remote files")
       ->required();
   arguments.add_option("--listen", address, "The address to listen on")->capture_default_str();
+  arguments.add_option("--public-url", publicUrl,
+                       "Where players reach this server, for the links in recovery messages, such "
+                       "as http://192.168.1.5:7700; by default the address it listens on");
+  arguments.add_option("--digest-divisor", digest.divisor, "As the clients' own setting")
+      ->capture_default_str();
+  arguments.add_option("--digest-fallback", digest.fallback, "As the clients' own setting")
+      ->capture_default_str();
+  arguments.add_option("--digest-constant", digest.constant, "As the clients' own setting")
+      ->capture_default_str();
   CLI11_PARSE(arguments, argc, argv);
 
   Front front(address, port);
@@ -29,7 +40,10 @@ int main(int argc, char** argv) try {
         "player's id can enter as that player. Use this only on a network that you trust.\n");
   }
   const quibbel::SystemClock clock;
-  Server server(clock, {.dataDir = dataDir});
+  Server server(clock, {.dataDir = dataDir,
+                        .address = publicUrl.empty() ? "http://" + front.endpoint() : publicUrl,
+                        .digest = digest,
+                        .worker = front.worker()});
   fmt::print("quibbel-server: listening on {}\n", front.endpoint());
   std::fflush(stdout);
   front.run(server);

@@ -28,7 +28,9 @@ Gateway::Gateway(Context& context)
 }
 
 ConnectionId Gateway::open(Link link) {
-  const ConnectionId id = context_.clients.add(link.origin).id;
+  Client& client = context_.clients.add(link.origin);
+  client.address = link.address;
+  const ConnectionId id = client.id;
   connections_[id] = {.link = std::move(link), .lastHeard = runtime_.now()};
   return id;
 }
@@ -81,13 +83,19 @@ std::string Gateway::greeting() const {
 }
 
 void Gateway::serve(ConnectionId id, const wire::Call& call) {
+  respond(id, call.id, [&] { return context_.routes.dispatch(requestFor(id, call)); });
+}
+
+void Gateway::respond(ConnectionId id, std::optional<std::uint32_t> callId,
+                      const std::function<std::optional<Json>()>& produce) {
   const auto answer = [&](const std::optional<Json>& body) {
+    if (std::exchange(postponed_, false)) return;
     reply_.reset();
-    if (!call.id || !body) return;
-    reply_ = {id, wire::writeResponse(*call.id, body->isNull() ? "{}" : body->dump())};
+    if (!callId || !body) return;
+    reply_ = {id, wire::writeResponse(*callId, body->isNull() ? "{}" : body->dump())};
   };
   try {
-    context_.transact([&] { answer(context_.routes.dispatch(requestFor(id, call))); });
+    context_.transact([&] { answer(produce()); });
     return;
   } catch (const Refusal& refusal) {
     answer(refusal.reply);
@@ -108,7 +116,29 @@ Request Gateway::requestFor(ConnectionId id, const wire::Call& call) {
   if (body && body->isArray() && body->empty()) body = Json::object();
   if (!body || !body->isObject()) throw Refusal("malformed body");
   Client& client = context_.clients.at(id);
-  return {.route = std::move(route), .body = std::move(*body), .client = client, .uid = client.uid};
+  return {.route = std::move(route),
+          .body = std::move(*body),
+          .client = client,
+          .uid = client.uid,
+          .aside = [this, id, callId = call.id](std::function<void()> work,
+                                                std::function<Json(Client&)> finish) {
+            return setAside(id, callId, std::move(work), std::move(finish));
+          }};
+}
+
+std::optional<Json> Gateway::setAside(ConnectionId id, std::optional<std::uint32_t> callId,
+                                      std::function<void()> work,
+                                      std::function<Json(Client&)> finish) {
+  if (!context_.options.worker) {
+    work();
+    return finish(context_.clients.at(id));
+  }
+  postponed_ = true;
+  context_.options.worker(std::move(work), [this, id, callId, finish = std::move(finish)] {
+    if (!connections_.contains(id)) return;
+    respond(id, callId, [&] { return finish(context_.clients.at(id)); });
+  });
+  return std::nullopt;
 }
 
 /// The reply goes first: it often opens the screen that the pushes are for.

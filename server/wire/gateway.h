@@ -41,7 +41,12 @@ class Gateway : public Owner {
   bool accept(ConnectionId id, const wire::Package& package);
   std::string greeting() const;
   void serve(ConnectionId id, const wire::Call& call);
+  /// Answers the call with what `produce` gives, which runs in a transaction.
+  void respond(ConnectionId id, std::optional<std::uint32_t> callId,
+               const std::function<std::optional<Json>()>& produce);
   Request requestFor(ConnectionId id, const wire::Call& call);
+  std::optional<Json> setAside(ConnectionId id, std::optional<std::uint32_t> callId,
+                               std::function<void()> work, std::function<Json(Client&)> finish);
   void flush();
   void send(ConnectionId id, std::string frame);
   void hangUp(ConnectionId id);
@@ -52,6 +57,8 @@ class Gateway : public Owner {
   std::vector<std::string> dictionary_;
   std::map<ConnectionId, Connection> connections_;
   std::optional<Reply> reply_;
+  /// Whether the handler that runs now has set its reply aside.
+  bool postponed_ = false;
 };
 
 }  // namespace quibbel::server

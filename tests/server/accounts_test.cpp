@@ -1,4 +1,13 @@
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <sstream>
+#include <utility>
+
 #include "server/accounts/passwords.h"
+#include "server/core/context.h"
 #include "tests/server/fixture.h"
 
 namespace quibbel::server::test {
@@ -6,12 +15,50 @@ namespace {
 
 const std::string kDigest(32, 'a');
 
+constexpr const char* kLogIn = "dataBaseHandler.passwordVerification";
+constexpr const char* kNewGuest = "dataBaseHandler.createNewGuestUser";
+
 class AccountsTest : public ServerTest {
  protected:
   Json signUp(const std::string& name, const std::string& email) {
     return addPlayer().keyed(
         "dataBaseHandler.sinUpChineseQbl1",
         Json::object({{"username", name}, {"password", kDigest}, {"email", email}}));
+  }
+
+  static Json logIn(Player& player, const std::string& name, const std::string& digest) {
+    return player.keyed(kLogIn, Json::object({{"userName", name}, {"password", digest}}));
+  }
+
+  Json askForRecovery(Player& asker, const std::string& email) {
+    return asker.keyed("dataBaseHandler.sendRecoveryEmail",
+                       Json::object({{"email", "email=" + email}}));
+  }
+
+  std::filesystem::path mailOf(const std::string& uid) const {
+    return options.dataDir / "mail" / (uid + ".txt");
+  }
+
+  /// The path of the link in the account's recovery message, which must lead to this server.
+  std::string linkIn(const std::string& uid) const {
+    std::ifstream mail(mailOf(uid));
+    std::stringstream text;
+    text << mail.rdbuf();
+    std::smatch found;
+    const std::string all = text.str();
+    EXPECT_TRUE(std::regex_search(all, found, std::regex(R"(https?://\S+)")));
+    const std::string link = found.str();
+    EXPECT_TRUE(link.starts_with(options.address + "/")) << link;
+    return link.substr(std::min(link.size(), options.address.size()));
+  }
+
+  /// A connection without an account from `address`, which makes guests.
+  Player& addDeviceAt(const std::string& address) {
+    Player& device = addStranger();
+    device.disconnect();
+    device.address = address;
+    device.connect(server());
+    return device;
   }
 };
 
@@ -56,6 +103,122 @@ TEST_F(AccountsTest, NobodyTakesWhatTheyHaveNotProved) {
   const Json wish = Json::object({{"username", "Mia"}, {"uid", uid}, {"allowDuplicates", true}});
   EXPECT_EQ(leo.request("gameHandler.usernameAuth", wish)["valid"], Json(false));
   EXPECT_TRUE(signUp("Max", "max@example.org\nBcc: x")["error"]);
+}
+
+TEST_F(AccountsTest, OnlyTheHolderOfTheRecoveryLinkChoosesTheNewPassword) {
+  options.address = "http://quibbel.test:7700";
+  const std::string uid = signUp("Mia", "mia@example.org")["uid"].asString();
+  Player& asker = addPlayer();
+  EXPECT_EQ(askForRecovery(asker, "nobody@example.org"), Json::object({{"msg", "UN"}}));
+  EXPECT_EQ(askForRecovery(asker, "mia@example.org"), Json::object({{"msg", "MS"}}));
+  struct stat mode {};
+  ASSERT_EQ(::stat(mailOf(uid).c_str(), &mode), 0);
+  EXPECT_EQ(mode.st_mode & 0777, 0600);
+  const std::string path = linkIn(uid);
+  const std::string token = path.substr(path.rfind('/') + 1);
+  for (const Json& row : server().context().database.rows("SELECT * FROM password_resets")) {
+    EXPECT_EQ(row.dump().find(token), std::string::npos) << "the token is kept as it is";
+  }
+
+  // Opening the link, as a mail scanner does, changes nothing and gives the asker nothing.
+  for (int opened = 0; opened < 2; ++opened) {
+    const HttpReply page = server().get(path);
+    EXPECT_EQ(page.status, 200);
+    EXPECT_NE(page.body.find("<form method=\"post\""), std::string::npos);
+  }
+  EXPECT_EQ(logIn(asker, "Mia", std::string(32, 'b')), Json::object({{"wrongPass", true}}));
+  EXPECT_EQ(logIn(addPlayer(), "Mia", kDigest)["uid"], Json(uid));
+
+  const std::string newDigest = passwordDigest("new one", "Mia", options.digest);
+  const std::vector<std::pair<std::string, int>> forms = {
+      {"password=new+one&again=new+onf", 400},   {"password=x&again=x", 400},
+      {"password=%zz&again=%zz", 400},           {"again=new+one", 400},
+      {"password=new+one&again=new%20one", 200}, {"password=new+one&again=new+one", 404},
+  };
+  for (const auto& [form, status] : forms)
+    EXPECT_EQ(server().post(path, form).status, status) << form;
+  EXPECT_EQ(logIn(addPlayer(), "Mia", kDigest), Json::object({{"wrongPass", true}}));
+  EXPECT_EQ(logIn(addPlayer(), "Mia", newDigest)["uid"], Json(uid));
+  EXPECT_EQ(server().get(path).status, 404);
+
+  // A link that has not been used stops working after an hour.
+  askForRecovery(asker, "mia@example.org");
+  const std::string later = linkIn(uid);
+  EXPECT_EQ(server().get(later).status, 200);
+  wait(60 * 60);
+  EXPECT_EQ(server().get(later).status, 404);
+  EXPECT_EQ(server().post(later, "password=abc&again=abc").status, 404);
+}
+
+TEST_F(AccountsTest, GuessingPasswordsIsHeldBackByAccountAndByConnection) {
+  signUp("Mia", "mia@example.org");
+  signUp("Leo", "leo@example.org");
+  Player& guesser = addPlayer();
+  const std::string wrong(32, 'b');
+  for (int guess = 0; guess < 5; ++guess) {
+    EXPECT_EQ(logIn(guesser, "Mia", wrong), Json::object({{"wrongPass", true}}));
+  }
+  // Even the right digest is turned down for a while, from any connection, and so is this
+  // connection's next guess at another account.
+  Player& owner = addPlayer();
+  EXPECT_EQ(logIn(owner, "Mia", kDigest), Json::object({{"wrongPass", true}}));
+  EXPECT_EQ(logIn(guesser, "Leo", kDigest), Json::object({{"wrongPass", true}}));
+  EXPECT_TRUE(logIn(addPlayer(), "Leo", kDigest).has("uid"));
+  for (int guess = 0; guess < 200; ++guess) logIn(guesser, "Mia", wrong);
+  EXPECT_EQ(logIn(guesser, "Mia", kDigest), Json::object({{"wrongPass", true}}));
+
+  // Each try that is let through doubles the wait; a success clears it.
+  wait(1);
+  EXPECT_EQ(logIn(guesser, "Mia", wrong), Json::object({{"wrongPass", true}}));
+  wait(1);
+  EXPECT_EQ(logIn(owner, "Mia", kDigest), Json::object({{"wrongPass", true}}));
+  wait(1);
+  EXPECT_TRUE(logIn(owner, "Mia", kDigest).has("uid"));
+  EXPECT_TRUE(logIn(addPlayer(), "Mia", kDigest).has("uid"));
+}
+
+TEST_F(AccountsTest, PasswordsAreStretchedAsideWhileOthersAreServed) {
+  std::vector<std::pair<std::function<void()>, std::function<void()>>> aside;
+  options.worker = [&](std::function<void()> work, std::function<void()> done) {
+    aside.emplace_back(std::move(work), std::move(done));
+  };
+  const std::string uid = signUp("Mia", "mia@example.org")["uid"].asString();
+  Player& owner = addPlayer();
+  Player& leaver = addPlayer();
+  Player& other = addPlayer();
+  EXPECT_EQ(logIn(owner, "Mia", kDigest), Json());
+  EXPECT_EQ(logIn(leaver, "Mia", kDigest), Json());
+  EXPECT_EQ(logIn(other, "Nobody", kDigest), Json::object({{"noUser", true}}));
+  EXPECT_FALSE(other.request("entryHandler.reconnect").isNull());
+  ASSERT_EQ(aside.size(), 2U);
+
+  leaver.disconnect();
+  for (auto& [work, done] : aside) {
+    work();
+    done();
+  }
+  EXPECT_EQ(owner.lastReply()["uid"], Json(uid));
+  EXPECT_EQ(owner.request("entryHandler.updateUID", Json::object({{"newUID", uid}}))["uid"],
+            Json(uid));
+}
+
+TEST_F(AccountsTest, GuestsAreMadeWithinALimitByConnectionAndByAddress) {
+  const auto guestsMade = [&](Player& device) {
+    int made = 0;
+    while (made < 1000 && device.request(kNewGuest).has("uid")) ++made;
+    return made;
+  };
+  EXPECT_EQ(guestsMade(addStranger()), 10);
+  EXPECT_EQ(guestsMade(addStranger()), 10);
+
+  int fromOneAddress = 0;
+  for (int device = 0; device < 12; ++device) fromOneAddress += guestsMade(addDeviceAt("10.0.0.9"));
+  EXPECT_EQ(fromOneAddress, 100);
+  EXPECT_EQ(guestsMade(addDeviceAt("10.0.0.8")), 10);
+  EXPECT_EQ(addDeviceAt("10.0.0.9").request(kNewGuest)["error"], Json("too many guests"));
+
+  wait(60 * 60);
+  EXPECT_EQ(guestsMade(addDeviceAt("10.0.0.9")), 10);
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ std::string clientPackage(int type, std::string_view body) {
 void Player::connect(Server& server) {
   server_ = &server;
   connection_ = server.open({.send = [this](const std::string& frame) { hear(frame); },
-                             .close = [this] { server_ = nullptr; }});
+                             .close = [this] { server_ = nullptr; },
+                             .address = address});
   sendFrame(clientPackage(1, "{}"));
   sendFrame(clientPackage(2));
   request("entryHandler.entry", Json::object({{"uid", uid}}));
@@ -125,6 +126,7 @@ void ServerTest::restart() {
     Player fresh;
     fresh.uid = player.uid;
     fresh.key = player.key;
+    fresh.address = player.address;
     player = fresh;
   }
 }

@@ -27,6 +27,8 @@ class Player {
 
   /// Routes are written without "connector.". The reply is null when none came.
   Json request(const std::string& route, const Json& body = Json::object());
+  /// The last reply that came, which may have come after its request returned.
+  const Json& lastReply() const { return reply_; }
   /// A request with the player's key.
   Json keyed(const std::string& route, Json body = Json::object());
   void notify(const std::string& route, const Json& body);
@@ -46,6 +48,8 @@ class Player {
 
   std::string uid;
   std::string key;
+  /// The network address that the server sees; none, as in the same process, unless set.
+  std::string address;
   std::vector<Push> pushes;
   Json handshake;
 

@@ -170,7 +170,7 @@ TEST_F(SignInJourney, AReconnectionFinishesTheSignInThatItInterrupted) {
   expectSignedIn(guest);
 }
 
-TEST_F(SignInJourney, AForgottenPasswordIsSetAnewThroughTheMailedLink) {
+TEST_F(SignInJourney, AForgottenPasswordIsChosenOnThePageOfTheMailedLink) {
   Player& mia = signUpMia();
   Player& guest = guestAtLogin();
   guest.tap("Forgot your password?");
@@ -185,18 +185,22 @@ TEST_F(SignInJourney, AForgottenPasswordIsSetAnewThroughTheMailedLink) {
   submitLogin(guest, {.password = "a new one"});
   guest.waitFor(kWrongLogin);
 
+  // Opening the link changes nothing, and the one who asked gains nothing by it.
   const auto file = world.server().context().options.dataDir / "mail" / (mia.uid() + ".txt");
   const std::string mail = readFile(file).value_or("");
-  const auto link = mail.find("/recover/");
-  ASSERT_EQ(world.server().get(mail.substr(link, mail.find('\n', link) - link)).status, 200);
+  const auto start = mail.find("/recover/");
+  const std::string link = mail.substr(start, mail.find('\n', start) - start);
+  ASSERT_EQ(world.server().get(link).status, 200);
+  guest.waitUntilGone(kWrongLogin, 3100);
+  guest.tap("Submit");
+  guest.waitFor(kWrongLogin);
 
-  Player& stranger = guestAtLogin();
-  submitLogin(stranger, {.password = "a new one"});
-  stranger.waitFor(kWrongLogin);
+  // The page makes the same digest as the client does.
+  ASSERT_EQ(world.server().post(link, "password=a+new+one&again=a+new+one").status, 200);
+  guest.waitUntilGone(kWrongLogin, 3100);
   guest.tap("Submit");
   expectSignedIn(guest);
-  stranger.tap("Submit");
-  expectSignedIn(stranger);
+  EXPECT_EQ(guest.uid(), mia.uid());
 }
 
 TEST_F(SignInJourney, TheOldProgressIsLoadedOnlyAfterTheTypedWord) {

@@ -1,0 +1,39 @@
+#include "server/core/limits.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quibbel::server {
+
+bool RateLimit::isFull(const std::string& key, double now) {
+  std::erase_if(counts_, [&](const auto& entry) { return now - entry.second.since >= window_; });
+  const auto found = counts_.find(key);
+  return found != counts_.end() && found->second.events >= most_;
+}
+
+void RateLimit::count(const std::string& key, double now) {
+  ++counts_.try_emplace(key, Count{.since = now}).first->second.events;
+}
+
+bool Backoff::mayTry(const std::string& key, double now) const {
+  const auto found = failures_.find(key);
+  return found == failures_.end() || now - found->second.last >= waitAfter(found->second.count);
+}
+
+void Backoff::failed(const std::string& key, double now) {
+  forgetOld(now);
+  Failures& failures = failures_[key];
+  failures.last = now;
+  ++failures.count;
+}
+
+double Backoff::waitAfter(int count) const {
+  if (count < free_) return 0;
+  return std::min(longest_, first_ * std::exp2(std::min(count - free_, 30)));
+}
+
+void Backoff::forgetOld(double now) {
+  std::erase_if(failures_, [&](const auto& entry) { return now - entry.second.last >= longest_; });
+}
+
+}  // namespace quibbel::server

@@ -1,0 +1,54 @@
+// Limits on what one peer may ask for in a while, on the runtime's clock in milliseconds.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace quibbel::server {
+
+/// At most `most` events for each key within any `window`.
+class RateLimit {
+ public:
+  RateLimit(int most, double window) : most_(most), window_(window) {}
+
+  /// Whether one more event would go over the limit.
+  bool isFull(const std::string& key, double now);
+  void count(const std::string& key, double now);
+
+ private:
+  struct Count {
+    double since = 0;
+    int events = 0;
+  };
+
+  int most_;
+  double window_;
+  std::map<std::string, Count> counts_;
+};
+
+/// After `free` failures in a row each further try must wait, twice as long as the one before, up
+/// to `longest`. Failures are forgotten after a success, or `longest` after the last one.
+class Backoff {
+ public:
+  Backoff(int free, double first, double longest) : free_(free), first_(first), longest_(longest) {}
+
+  bool mayTry(const std::string& key, double now) const;
+  void failed(const std::string& key, double now);
+  void succeeded(const std::string& key) { failures_.erase(key); }
+
+ private:
+  struct Failures {
+    double last = 0;
+    int count = 0;
+  };
+
+  double waitAfter(int count) const;
+  void forgetOld(double now);
+
+  int free_;
+  double first_;
+  double longest_;
+  std::map<std::string, Failures> failures_;
+};
+
+}  // namespace quibbel::server
