@@ -102,11 +102,5 @@ TEST_F(Desktop, ReminderForThePresentMinuteComesOnceTomorrow) {
   EXPECT_EQ(commands[0].back(), "new");
 }
 
-TEST(Letterbox, CentresThePictureWithoutHairlineBars) {
-  EXPECT_EQ(letterbox({1080, 1920}, {1000, 960}), (Rect{230, 0, 540, 960}));
-  EXPECT_EQ(letterbox({1080, 1920}, {540, 1200}), (Rect{0, 120, 540, 960}));
-  EXPECT_EQ(letterbox({1081.35, 1920}, {540, 960}), (Rect{0, 0, 540, 960}));
-}
-
 }  // namespace
 }  // namespace quibbel::test

@@ -1,3 +1,4 @@
+#include "engine/scene/bitmap.h"
 #include "engine/text/text.h"
 #include "tests/engine/stage_fixture.h"
 
@@ -11,6 +12,49 @@ TEST(ContentSizeTest, StretchesAlongOneAxis) {
   EXPECT_EQ(contentSizeFor({1080, 2340}).width, 1080);
   EXPECT_NEAR(contentSizeFor({1080, 2340}).height, 2337.08, 0.01);
   EXPECT_NEAR(contentSizeFor({1536, 2048}).width, 1441.8, 0.01);
+}
+
+TEST(Letterbox, CentresThePictureWithoutHairlineBars) {
+  EXPECT_EQ(letterbox({1080, 1920}, {1000, 960}), (Rect{230, 0, 540, 960}));
+  EXPECT_EQ(letterbox({1080, 1920}, {540, 1200}), (Rect{0, 120, 540, 960}));
+  EXPECT_EQ(letterbox({1081.35, 1920}, {540, 960}), (Rect{0, 0, 540, 960}));
+}
+
+// The stage filled red with a green mark in each corner, as displays of several shapes show it.
+TEST(DisplayPictureTest, HasTheDisplaysSizeAndShowsTheWholeStage) {
+  struct Case {
+    Size display;
+    /// The bars above and below the stage, where the shapes differ too much for a stretch.
+    int bar = 0;
+    int lowerBar = 0;
+  };
+  for (const auto& [display, bar, lowerBar] :
+       {Case{{540, 960}}, Case{{1080, 1920}}, Case{{1080, 2340}}, Case{{1536, 2048}},
+        Case{{541, 961}}, Case{{1001, 1777}}, Case{{777, 1001}}, Case{{2160, 3840}, 2, 3}}) {
+    SCOPED_TRACE(testing::Message() << display.width << "x" << display.height);
+    VirtualClock clock;
+    Runtime runtime{clock};
+    Stage stage{runtime, contentSizeFor(display)};
+    newRect(stage.root(), {.at = stage.centre(), .size = stage.size(), .fill = kRed});
+    const Size mark{20, 20};
+    for (const Point corner : {Point{}, Point{stage.width(), 0}, Point{0, stage.height()},
+                               Point{stage.width(), stage.height()}}) {
+      const Point inside{corner.x == 0 ? 10 : corner.x - 10, corner.y == 0 ? 10 : corner.y - 10};
+      newRect(stage.root(), {.at = inside, .size = mark, .fill = kGreen});
+    }
+
+    const auto picture = stage.captureFor(display);
+    ASSERT_EQ(picture->size(), display);
+    const int right = picture->width() - 1;
+    const int bottom = picture->height() - 1 - lowerBar;
+    for (const auto& [x, y] : {std::pair{0, bar}, {right, bar}, {0, bottom}, {right, bottom}}) {
+      EXPECT_EQ(picture->pixel(x, y), kGreen) << x << " " << y;
+    }
+    EXPECT_EQ(picture->pixel(picture->width() / 2, bar), kRed);
+    EXPECT_EQ(picture->pixel(picture->width() / 2, bottom), kRed);
+    if (bar > 0) EXPECT_EQ(picture->pixel(picture->width() / 2, bar - 1), kBlack);
+    if (lowerBar > 0) EXPECT_EQ(picture->pixel(picture->width() / 2, bottom + 1), kBlack);
+  }
 }
 
 TEST_F(SceneGraphTest, MeasuresThroughAnchorsScalesAndTurns) {

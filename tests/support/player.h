@@ -65,6 +65,7 @@ class Player {
   std::vector<std::string> labels() const;
   /// The things that would take a touch at their middle, each once.
   std::vector<DisplayObject> controls() const;
+  /// What the player's display shows, `scale` times its pixels on each side.
   std::shared_ptr<Bitmap> picture(double scale = 1) const;
 
   // These let time pass. When what they wait for does not come they throw, saying what is on screen

@@ -117,7 +117,7 @@ std::vector<DisplayObject> Player::controls() const {
 }
 
 std::shared_ptr<Bitmap> Player::picture(double scale) const {
-  return engine_->stage().capture(scale);
+  return engine_->stage().captureFor(*options_.display * scale);
 }
 
 DisplayObject Player::waitFor(const std::string& label, double patience) {

@@ -48,18 +48,6 @@ Size reducedToDesktop(Size size) {
 
 }  // namespace
 
-Rect letterbox(Size content, Size room) {
-  const double scale = std::min(room.width / content.width, room.height / content.height);
-  // A bar of a pixel or two would look like a fault, and so small a stretch cannot be seen.
-  const auto side = [](double wanted, double whole) {
-    return whole - wanted < 3 ? whole : std::max(1.0, std::round(wanted));
-  };
-  const double width = side(content.width * scale, room.width);
-  const double height = side(content.height * scale, room.height);
-  return {std::floor((room.width - width) / 2), std::floor((room.height - height) / 2), width,
-          height};
-}
-
 Window::Video::Video() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

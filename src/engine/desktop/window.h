@@ -22,9 +22,6 @@ struct DisplayError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// The largest area of the shape of `content` in the middle of `room`, in whole pixels.
-Rect letterbox(Size content, Size room);
-
 class Window {
  public:
   /// Without `size` the window is shaped like a phone. It is reduced to fit the desktop, and stays

@@ -85,6 +85,18 @@ Size contentSizeFor(Size pixels) {
   return {kContentSize.width * kContentRatio / ratio, kContentSize.height};
 }
 
+Rect letterbox(Size content, Size room) {
+  const double scale = std::min(room.width / content.width, room.height / content.height);
+  // A bar of a pixel or two would look like a fault, and so small a stretch cannot be seen.
+  const auto side = [](double wanted, double whole) {
+    return whole - wanted < 3 ? whole : std::max(1.0, std::round(wanted));
+  };
+  const double width = side(content.width * scale, room.width);
+  const double height = side(content.height * scale, room.height);
+  return {std::floor((room.width - width) / 2), std::floor((room.height - height) / 2), width,
+          height};
+}
+
 Stage::Stage(Runtime& runtime, Size contentSize)
     : size_(contentSize),
       state_(std::make_unique<StageState>(StageState{runtime, areaOf(contentSize)})),
@@ -118,11 +130,27 @@ std::vector<Rect> Stage::paint(Bitmap& target) {
   return painted;
 }
 
-std::shared_ptr<Bitmap> Stage::capture(double scale) const {
+void Stage::paintWhole(Bitmap& picture) const {
   startFrameOfCopies();
   Renderer::collectDamage(*top_, areaOf(size_));
+  paintInBands(*top_, picture, scaleFor(picture, size_), areaOf(picture.size()));
+}
+
+std::shared_ptr<Bitmap> Stage::capture(double scale) const {
   auto picture = blankOf(size_ * scale);
-  paintInBands(*top_, *picture, scaleFor(*picture, size_), areaOf(picture->size()));
+  paintWhole(*picture);
+  return picture;
+}
+
+std::shared_ptr<Bitmap> Stage::captureFor(Size pixels) const {
+  auto picture = blankOf(pixels);
+  const Rect area = letterbox(size_, picture->size());
+  auto shown = blankOf(area.size());
+  paintWhole(*shown);
+  if (shown->size() == picture->size()) return shown;
+  Painter painter(*picture);
+  painter.clear(kBlack);
+  painter.drawDirectly(*shown, area);
   return picture;
 }
 

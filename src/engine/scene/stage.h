@@ -13,6 +13,8 @@ struct StageState;
 
 /// The content area for a display of `pixels`: 1080 by 1920, stretched along one axis to its shape.
 Size contentSizeFor(Size pixels);
+/// The largest area of the shape of `content` in the middle of `room`, in whole pixels.
+Rect letterbox(Size content, Size room);
 
 class Stage {
  public:
@@ -36,6 +38,9 @@ class Stage {
   std::vector<Rect> paint(Bitmap& target);
   /// A picture of the whole stage, `scale` pixels to a unit.
   std::shared_ptr<Bitmap> capture(double scale = 1) const;
+  /// A picture of what a display of `pixels` shows: the whole stage, letterboxed, between black
+  /// bars where the shapes differ. It has exactly the display's size.
+  std::shared_ptr<Bitmap> captureFor(Size pixels) const;
   /// A picture of one object, with its parts off screen, a pixel to a unit.
   std::shared_ptr<Bitmap> snapshot(const DisplayObject& object) const;
 
@@ -46,6 +51,8 @@ class Stage {
   Node& top() const { return *top_; }
 
  private:
+  void paintWhole(Bitmap& picture) const;
+
   Size size_;
   std::unique_ptr<StageState> state_;
   std::shared_ptr<Node> top_;
