@@ -10,6 +10,7 @@
 #include "screens/popups/popupui_class.h"
 #include "screens/rewards/achievement_class.h"
 #include "screens/scenes.h"
+#include "screens/social/public_chat/global_chat_class.h"
 
 namespace quibbel {
 
@@ -20,7 +21,10 @@ BackKey::BackKey(Config& config) : Component(config) {
 void BackKey::handle(const KeyEvent& key) {
   if (key.name != "back" || key.phase != KeyPhase::up) return;
   if (config_.getPlatform() != "android" || isCurrentScene(config_, GAME_SCENE)) return;
-  if (globals().destroyAchievement) {
+  // The public chat lies above every screen, so it is the layer that goes first.
+  if (globalChatClass::getInstance(config_)) {
+    globalChatClass::closeAndEnableMenu(config_);
+  } else if (globals().destroyAchievement) {
     if (const auto screen = achievementClass::getInstance(config_)) screen->remove();
   } else if (globals().lobbyOpen) {
     if (const auto lobby = lobbyClass::getinstance(config_)) lobby->quit();

@@ -3,8 +3,7 @@
 #include "app/reloader.h"
 #include "core/config.h"
 #include "engine/engine.h"
-#include "engine/scene/shape.h"
-#include "engine/scene/stage.h"
+#include "screens/backdrop.h"
 #include "screens/hub/game_list.h"
 #include "screens/turns/turn_start.h"
 #include "ui/spinner_class.h"
@@ -25,8 +24,8 @@ void GameScene::create() {
   config_.engine.scenes().removeHidden();
   for (const auto* atlas : {"gameScreen", "swapWord"})
     config_.libs.TEXTURE_MANAGER->getTexture(atlas);
-  const Stage& stage = config_.engine.stage();
-  newRect(view(), {.at = stage.centre(), .size = stage.size()}).swallowTouches();
+  // The lobby's cover goes before a real-time game screen is built, and this shows in its place.
+  newBackdrop(config_, view());
   // The cover lies above the scenes, so it must go even if this scene has gone first.
   runtime_.after(kCoverTime, [cover = given.backGround, spinner = given.spinnerObj] {
     cover.remove();

@@ -1,6 +1,7 @@
 #include "core/audio_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/config.h"
 #include "core/missing_content.h"
@@ -106,8 +107,18 @@ void AudioManager::stopAllLoopingSounds() {
 }
 
 void AudioManager::playMusic(Key key, const MusicOptions& options) {
-  if (muted_ || key.empty()) return;
+  if (key.empty()) return;
+  const bool isMusic = pathOf(kMusicFiles, key) != nullptr;
+  if (muted_) {
+    wantedMusic_ = isMusic ? std::string(key) : "";
+    wantedOptions_ = options;
+    return;
+  }
   stopMusic();
+  if (isMusic) {
+    wantedMusic_ = key;
+    wantedOptions_ = options;
+  }
   if (const char* path = pathOf(kMusicFiles, key)) {
     currentMusic_ = key;
     audio_.setVolume(kMusicChannel, options.volume);
@@ -122,12 +133,14 @@ void AudioManager::playMusicWithFadeIn(Key key, const MusicOptions& options) {
 }
 
 void AudioManager::stopMusic() {
+  wantedMusic_.clear();
   musicStop_.cancel();
   if (std::exchange(musicLoaded_, false)) audio_.stop(kMusicChannel);
 }
 
 void AudioManager::stopMusicWithFadeOut() {
   if (!musicLoaded_ || musicStop_) return;
+  wantedMusic_.clear();
   audio_.fadeOut(kMusicChannel, kMusicFade);
   musicStop_ = after(kMusicFade, &AudioManager::stopMusic);
 }
@@ -137,8 +150,19 @@ void AudioManager::unmuteMusic() { audio_.setVolume(kMusicChannel, 1); }
 
 void AudioManager::muteAll() {
   muted_ = true;
+  // Only the sound goes: the music is still wanted once the player switches it on again.
+  const std::string wanted = wantedMusic_;
   stopMusic();
+  wantedMusic_ = wanted;
   stopAllLoopingSounds();
+}
+
+void AudioManager::unMuteAll() {
+  if (!std::exchange(muted_, false) || wantedMusic_.empty()) return;
+  MusicOptions options = wantedOptions_;
+  options.fadein = kMusicFade;
+  const std::string wanted = wantedMusic_;
+  playMusic(wanted, options);
 }
 
 }  // namespace quibbel

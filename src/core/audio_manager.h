@@ -97,8 +97,8 @@ class AudioManager : public Owner {
   const std::string& currentMusic() const { return currentMusic_; }
 
   void muteAll();
-  /// The music stays off until the next `playMusic`.
-  void unMuteAll() { muted_ = false; }
+  /// Starts again, fading in, the music that muting stopped or kept from starting.
+  void unMuteAll();
   bool isMuted() const { return muted_; }
 
  private:
@@ -118,6 +118,9 @@ class AudioManager : public Owner {
   std::map<int, Playback> playbacks_;
   bool musicLoaded_ = false;
   std::string currentMusic_;
+  /// The music that plays, or would play but for the mute, with its options; empty once stopped.
+  std::string wantedMusic_;
+  MusicOptions wantedOptions_;
   Timer musicStop_;
 };
 

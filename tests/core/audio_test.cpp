@@ -60,15 +60,43 @@ TEST_F(AudioTest, MusicStartedDuringAFadePlaysOn) {
   EXPECT_EQ(manager.currentMusic(), "IN_GAME_MUSIC");
 }
 
-TEST_F(AudioTest, MutingSilencesEverythingAndUnmutingStartsNothing) {
-  manager.playMusic(AudioManager::GAME_MUSIC);
+TEST_F(AudioTest, MutingSilencesEverythingAndUnmutingBringsBackOnlyTheWantedMusic) {
+  manager.playMusic(AudioManager::GAME_MUSIC, {.volume = 0.8});
   manager.playSound(AudioManager::RANK);
   manager.muteAll();
-  EXPECT_EQ(manager.playSound(AudioManager::RANK), "");
-  manager.playMusic(AudioManager::GAME_MUSIC);
-  manager.unMuteAll();
   EXPECT_FALSE(audio->isPlaying(1) || audio->isPlaying(3));
-  EXPECT_EQ(audio->played.size(), 2U);
+  EXPECT_EQ(manager.playSound(AudioManager::RANK), "");
+  manager.unMuteAll();
+  EXPECT_EQ(audio->channels[1].file, "data/audio/general/game_music.mp3");
+  EXPECT_EQ(audio->channels[1].volume, 0.8);
+  EXPECT_FALSE(audio->isPlaying(3));
+  // Unmuting what is not muted starts nothing again.
+  manager.unMuteAll();
+  EXPECT_EQ(audio->played.size(), 3U);
+
+  // The last music asked for while muted is the one that comes.
+  manager.muteAll();
+  manager.playMusic(AudioManager::GAME_MUSIC);
+  manager.playMusic(AudioManager::IN_GAME_MUSIC);
+  manager.unMuteAll();
+  EXPECT_EQ(audio->channels[1].file, "data/audio/ingame/in_game_music.mp3");
+  EXPECT_EQ(manager.currentMusic(), "IN_GAME_MUSIC");
+
+  // Music that was stopped, or faded out, stays off.
+  for (const auto stop : {&AudioManager::stopMusic, &AudioManager::stopMusicWithFadeOut}) {
+    manager.playMusic(AudioManager::GAME_MUSIC);
+    (manager.*stop)();
+    manager.muteAll();
+    manager.unMuteAll();
+    advance(2000);
+    EXPECT_FALSE(audio->isPlaying(1));
+  }
+  manager.muteAll();
+  manager.playMusic(AudioManager::GAME_MUSIC);
+  manager.playMusic("NO_SUCH_MUSIC");
+  manager.unMuteAll();
+  EXPECT_FALSE(audio->isPlaying(1));
+  EXPECT_THAT(missing.take(), testing::IsEmpty());
 }
 
 TEST(DesktopAudio, DecodesEveryBuiltFileAndIsSilentWithoutADevice) {

@@ -1,6 +1,7 @@
 #include "app/loading_scene.h"
 #include "app/pushes/push_router.h"
 #include "data/profile_manager.h"
+#include "engine/audio/recording_audio.h"
 #include "engine/device/recording_device.h"
 #include "net/networker.h"
 #include "net/routes.h"
@@ -27,6 +28,23 @@ class MainMenuJourney : public Journey {
     player.waitFor(kQuitQuestion, 0);
   }
 };
+
+TEST_F(MainMenuJourney, TheSoundButtonTakesTheMusicAwayAndBringsItBack) {
+  Player& player = world.addPlayer();
+  const auto music = [&] { return player.audio().channels[1].file; };
+  EXPECT_EQ(music(), "data/audio/general/game_music.mp3");
+  player.tap("soundon");
+  EXPECT_EQ(music(), "");
+  player.tap("soundoff");
+  EXPECT_EQ(music(), "data/audio/general/game_music.mp3");
+
+  // Nor does a start without sound keep the music away once it is switched on.
+  player.tap("soundon");
+  player.restart();
+  EXPECT_EQ(music(), "");
+  player.tap("soundoff");
+  EXPECT_EQ(music(), "data/audio/general/game_music.mp3");
+}
 
 TEST_F(MainMenuJourney, TheBackKeyAsksBeforeQuitting) {
   Player& player = world.addPlayer();

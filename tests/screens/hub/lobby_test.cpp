@@ -1,8 +1,10 @@
 #include "core/scene_names.h"
 #include "engine/device/recording_device.h"
 #include "engine/io/memory_network.h"
+#include "engine/scene/bitmap.h"
 #include "screens/hub/lobby_class.h"
 #include "screens/popups/popupui_class.h"
+#include "screens/results/inter_score_board.h"
 #include "tests/screens/hub/hub_journey.h"
 #include "tests/support/party.h"
 
@@ -36,6 +38,30 @@ TEST_F(Lobby, FillsWithPracticePlayersAndLeadsIntoTheGame) {
   waitForGameScene(player);
   EXPECT_FALSE(player.config().globals.lobbyOpen);
   EXPECT_FALSE(player.config().globals.toMainMenu);
+}
+
+bool isBlank(const Bitmap& picture) {
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const Color pixel = picture.pixel(x, y);
+      if (std::min({pixel.r, pixel.g, pixel.b}) < 0.95) return false;
+    }
+  }
+  return true;
+}
+
+TEST_F(Lobby, TheWayFromTheLobbyToTheFirstBoardIsNeverAnEmptyWindow) {
+  Player& player = world.addPlayer();
+  joinLobby(player);
+  int frames = 0;
+  int blank = 0;
+  ASSERT_TRUE(world.advanceUntil([&] {
+    ++frames;
+    if (isBlank(*player.picture(0.05))) ++blank;
+    return inter_scoreBoard::getInstance(player.config()) != nullptr;
+  }));
+  EXPECT_GT(frames, 30);
+  EXPECT_EQ(blank, 0);
 }
 
 TEST_F(Lobby, AVipSeesTheStarOnTheOwnSeat) {

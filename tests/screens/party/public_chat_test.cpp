@@ -62,6 +62,19 @@ TEST_F(PublicChat, PostsReachEverybodyOnceAndNotFasterThanTheCooldown) {
   mia.waitFor("Start Party Game");
 }
 
+TEST_F(PublicChat, TheBackKeyClosesOnlyThePublicChatAndThenTheHub) {
+  Player& mia = addReader("Mia");
+  mia.pressBack();
+  EXPECT_FALSE(globalChatClass::getInstance(mia.config()));
+  EXPECT_TRUE(mia.sees("Quick Game"));
+  // The hub's buttons work again.
+  openPublicChat(mia);
+  mia.pressBack();
+  mia.pressBack();
+  mia.waitUntilGone("Quick Game");
+  EXPECT_TRUE(mia.sees("Play"));
+}
+
 TEST_F(PublicChat, EitherPartyPhraseMakesStrangersFriendsAndAParty) {
   for (const auto& [phrase, button] : {std::pair("Invite me to a Party", "invitepartyup"),
                                        std::pair("Join my Party Game", "joinpartyup")}) {
