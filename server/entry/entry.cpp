@@ -39,13 +39,17 @@ bool Entry::offersName(const std::string& uid, const std::string& name) const {
 }
 
 /// An unknown id is let in without an account. If the client believes it has one, its first keyed
-/// request tells it otherwise, and it starts afresh.
+/// request tells it otherwise, and it starts afresh. A known id is only a claim: the connection
+/// acts as that account once it shows the key, here or in a later request.
 Json Entry::enter(const Request& request) {
   const Account* account = context_.accounts.find(request.body["uid"].asString());
   if (account == nullptr) return Json::object();
   if (!request.uid.empty() && request.uid != account->uid) throw Refusal("already entered");
-  context_.clients.bind(request.client, account->uid);
-  return Json::object({{"uid", account->uid}, {"details", publicDetails(*account)}});
+  const std::string uid = account->uid;
+  Json reply = Json::object({{"uid", uid}, {"details", publicDetails(*account)}});
+  request.client.claimed = uid;
+  context_.routes.prove(request.client, request.body["sK"]);
+  return reply;
 }
 
 Json Entry::reconnect(const Request& request) {

@@ -36,7 +36,9 @@ void Player::connect(Server& server) {
                              .close = [this] { server_ = nullptr; }});
   sendFrame(clientPackage(1, "{}"));
   sendFrame(clientPackage(2));
-  request("entryHandler.entry", Json::object({{"uid", uid}}));
+  Json entry = Json::object({{"uid", uid}});
+  if (!key.empty()) entry.set("sK", key);
+  request("entryHandler.entry", entry);
 }
 
 void Player::disconnect() {
