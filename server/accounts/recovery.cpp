@@ -15,8 +15,10 @@ constexpr std::string_view kFormKey = "email=";
 constexpr const char* kLinkPath = "/recover/";
 
 void writeMail(const std::filesystem::path& folder, const Json& login, const std::string& link) {
-  std::filesystem::create_directories(folder);
-  std::ofstream mail(folder / (login["uid"].asString() + ".txt"));
+  privateFolder(folder);
+  const std::filesystem::path file = folder / (login["uid"].asString() + ".txt");
+  privateFile(file);
+  std::ofstream mail(file);
   mail << fmt::format(
       "To: {}\nSubject: Your Quibbel password\n\n"
       "Open this link within an hour to reset the password of {}:\n\n{}\n\n"
