@@ -86,7 +86,7 @@ Json Logins::signUp(const Request& request) {
   context_.database.execute(
       "INSERT INTO logins (uid, name, email, password) VALUES (?, ?, ?, ?)",
       {account.uid, name, email, sealPassword(digest, context_.options.passwordCost)});
-  return handOver(account, request.client, Json::object({{"isPresent", true}}));
+  return handOver(context_.accounts, account, request.client, Json::object({{"isPresent", true}}));
 }
 
 Json Logins::logIn(const Request& request) {
@@ -104,7 +104,7 @@ Json Logins::logIn(const Request& request) {
   } else if (!passwordFits(login["password"].unwrapped(), digest)) {
     return Json::object({{"wrongPass", true}});
   }
-  return handOver(account, request.client,
+  return handOver(context_.accounts, account, request.client,
                   account.name.empty()
                       ? Json::object({{"askUsername", true}})
                       : Json::object({{"level", account.level()}, {"loginmethod", "username"}}));

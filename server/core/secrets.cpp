@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <openssl/crypto.h>
+#include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <unistd.h>
 
 #include <array>
+#include <span>
 #include <stdexcept>
 
 namespace quibbel::server {
@@ -15,6 +17,15 @@ std::string randomToken() {
   std::array<unsigned char, 16> bytes{};
   if (RAND_bytes(bytes.data(), bytes.size()) != 1) throw std::runtime_error("no randomness");
   return fmt::format("{:02x}", fmt::join(bytes, ""));
+}
+
+std::string digestOfKey(std::string_view key) {
+  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+  unsigned int size = 0;
+  if (EVP_Digest(key.data(), key.size(), digest.data(), &size, EVP_sha256(), nullptr) != 1) {
+    throw std::runtime_error("no digest");
+  }
+  return fmt::format("{:02x}", fmt::join(std::span(digest).first(size), ""));
 }
 
 bool sameSecret(std::string_view a, std::string_view b) {

@@ -11,9 +11,9 @@ constexpr int kLongestToken = 512;
 
 }  // namespace
 
-Json handOver(const Account& account, Client& client, Json reply) {
+Json handOver(Accounts& accounts, const Account& account, Client& client, Json reply) {
   client.proved.insert(account.uid);
-  reply.set("uid", account.uid).set("sK", account.key);
+  reply.set("uid", account.uid).set("sK", accounts.issueKey(account.uid));
   return reply;
 }
 
@@ -67,7 +67,7 @@ Json Entry::switchAccount(const Request& request) {
 }
 
 Json Entry::createGuest(const Request& request) {
-  return handOver(context_.accounts.createGuest(), request.client);
+  return handOver(context_.accounts, context_.accounts.createGuest(), request.client);
 }
 
 Json Entry::upgrade(const Request& request) {
@@ -76,7 +76,8 @@ Json Entry::upgrade(const Request& request) {
   const auto offer = upgrades_.find(userName);
   if (offer == upgrades_.end()) return Json::object({{"userNotFound", true}});
   const Json& outcome = offer->second;
-  return handOver(context_.accounts.get(outcome["uid"].asString()), request.client, outcome);
+  return handOver(context_.accounts, context_.accounts.get(outcome["uid"].asString()),
+                  request.client, outcome);
 }
 
 Json Entry::storeToken(const Request& request) {

@@ -9,6 +9,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string contentOf(const fs::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), {}};
+}
+
 unsigned modeOf(const fs::path& path) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) return 0;
@@ -56,6 +61,58 @@ TEST_F(Storage, WhatAnEarlierRunLeftOpenIsClosed) {
   EXPECT_EQ(modeOf(options.dataDir), 0700);
   EXPECT_EQ(modeOf(options.dataDir / "mail"), 0700);
   for (const fs::path& file : files) EXPECT_EQ(modeOf(file), 0600) << file;
+}
+
+TEST_F(Storage, KeepsDigestsOfKeysAndEachKeyHandedOutOpensTheAccount) {
+  const std::string digest(32, 'a');
+  Player& guest = addPlayer();
+  const Json signedUp = guest.keyed(
+      "dataBaseHandler.sinUpChineseQbl1",
+      Json::object({{"username", "Mia"}, {"password", digest}, {"email", "mia@example.org"}}));
+  const std::string uid = signedUp["uid"].asString();
+  const auto logInAs = [&](Player& device) {
+    return device
+        .keyed("dataBaseHandler.passwordVerification",
+               Json::object({{"userName", "Mia"}, {"password", digest}}))["sK"]
+        .asString();
+  };
+  const std::string keys[] = {signedUp["sK"].asString(), logInAs(addPlayer()),
+                              logInAs(addPlayer())};
+  for (const std::string& key : keys) {
+    EXPECT_EQ(key.size(), 32);
+    EXPECT_TRUE(server().account(uid).isOpenedBy(key)) << key;
+  }
+  EXPECT_NE(keys[1], keys[2]);
+  EXPECT_TRUE(server().account(guest.uid).isOpenedBy(guest.key));
+  EXPECT_FALSE(server().account(uid).isOpenedBy(""));
+
+  restart();
+  for (const std::string& key : {keys[0], keys[1], keys[2], guest.key}) {
+    EXPECT_EQ(contentOf(options.dataDir / "quibbel.sqlite").find(key), std::string::npos);
+  }
+}
+
+TEST_F(Storage, KeysStoredByAnEarlierVersionAreTurnedIntoDigests) {
+  Player& player = addPlayer("Ann");
+  Json record = storedForm(accountOf(player));
+  Json earlier = Json::object();
+  for (const auto& [name, value] : record.members()) {
+    if (name != "hashedKeys") earlier.set(name, value);
+  }
+  earlier.set("key", player.key).set("adoptedKeys", Json::array({"adopted"}));
+  server().context().database.execute("UPDATE accounts SET record = ? WHERE uid = ?",
+                                      {earlier, player.uid});
+  server().context().database.commit();
+  ASSERT_NE(contentOf(options.dataDir / "quibbel.sqlite").find(player.key), std::string::npos);
+
+  restart();
+  server();
+  EXPECT_EQ(contentOf(options.dataDir / "quibbel.sqlite").find(player.key), std::string::npos);
+  EXPECT_TRUE(accountOf(player).isOpenedBy(player.key));
+  EXPECT_TRUE(accountOf(player).isOpenedBy("adopted"));
+  player.connect(server());
+  EXPECT_EQ(player.keyed("dataBaseHandler.fetchDetailsNeedAtStart")["profile"]["nametoview"],
+            "Ann");
 }
 
 }  // namespace
