@@ -45,7 +45,7 @@ Account& Accounts::create(char kind, const std::string& name) {
 
 std::string Accounts::issueKey(const std::string& uid) {
   Account& account = edit(uid);
-  const std::string key = randomToken();
+  std::string key = randomToken();
   const std::string digest = digestOfKey(key);
   if (account.key.empty()) {
     account.key = digest;

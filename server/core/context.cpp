@@ -19,7 +19,7 @@ constexpr const char* kPrivateFolders[] = {"mail"};
 /// earlier run left open to others is closed too.
 std::filesystem::path databaseFile(const std::filesystem::path& folder) {
   privateFolder(folder);
-  const std::filesystem::path file = folder / kDatabase;
+  std::filesystem::path file = folder / kDatabase;
   privateFile(file);
   for (const char* companion : kDatabaseCompanions) {
     if (const auto path = folder / (kDatabase + std::string(companion)); exists(path)) {
