@@ -49,6 +49,7 @@ Account Server::addAccount(const std::string& name) {
   context().transact([&] {
     Accounts& accounts = context().accounts;
     made = name.empty() ? accounts.createGuest() : accounts.createRegistered(name);
+    made.key = accounts.issueKey(made.uid);
   });
   return made;
 }

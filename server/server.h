@@ -40,7 +40,8 @@ class Server {
   /// Runs the timers that are due on the clock.
   void tick();
 
-  /// Makes an account. With a name it is a registered one, otherwise a guest's.
+  /// Makes an account. With a name it is a registered one, otherwise a guest's. The copy answered
+  /// holds the account's key itself, where the server keeps only its digest.
   Account addAccount(const std::string& name = {});
   /// These throw when there is no such account.
   Account account(const std::string& uid);

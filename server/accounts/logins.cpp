@@ -92,7 +92,7 @@ Json Logins::signUp(const Request& request) {
   context_.database.execute(
       "INSERT INTO logins (uid, name, email, password) VALUES (?, ?, ?, ?)",
       {account.uid, name, email, sealPassword(digest, context_.options.passwordCost)});
-  return handOver(account, request.client, Json::object({{"isPresent", true}}));
+  return handOver(context_.accounts, account, request.client, Json::object({{"isPresent", true}}));
 }
 
 /// The stretching takes long, so it is done aside. A name that nobody has is not held back, as
@@ -126,7 +126,7 @@ Json Logins::finishLogIn(Client& client, const std::string& uid, bool fits) {
   failures_.succeeded(uid);
   failures_.succeeded("#" + std::to_string(client.id));
   const Account& account = context_.accounts.get(uid);
-  return handOver(account, client,
+  return handOver(context_.accounts, account, client,
                   account.name.empty()
                       ? Json::object({{"askUsername", true}})
                       : Json::object({{"level", account.level()}, {"loginmethod", "username"}}));

@@ -34,9 +34,7 @@ std::string tokenDigest(std::string_view token) {
 
 /// The mail holds the link, which is as good as the password, so it is its owner's alone.
 void writeMail(const std::filesystem::path& folder, const Json& login, const std::string& link) {
-  if (std::filesystem::create_directories(folder)) {
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-  }
+  privateFolder(folder);
   const std::string text = fmt::format(
       "To: {}\nSubject: Your Quibbel password\n\n"
       "Open this link within an hour to choose a new password for {}:\n\n{}\n\n"

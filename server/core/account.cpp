@@ -77,6 +77,8 @@ void forEachField(auto& account, const auto& visit) {
   visit("blocked", account.blocked);
 }
 
+constexpr const char* kHashedKeys = "hashedKeys";
+
 Json write(const auto& field) { return field; }
 
 template <class Item>
@@ -98,7 +100,9 @@ void read(const Json& value, std::vector<Item>& list) {
 }  // namespace
 
 bool Account::isOpenedBy(const std::string& candidate) const {
-  const auto fits = [&](const std::string& known) { return sameSecret(known, candidate); };
+  if (candidate.empty()) return false;
+  const std::string digest = digestOfKey(candidate);
+  const auto fits = [&](const std::string& known) { return sameSecret(known, digest); };
   return fits(key) || std::ranges::any_of(adoptedKeys, fits);
 }
 
@@ -120,7 +124,7 @@ Json storedForm(const Account& account) {
   Json record;
   forEachField(account,
                [&](const char* name, const auto& field) { record.set(name, write(field)); });
-  return record;
+  return record.set(kHashedKeys, true);
 }
 
 Account fromStoredForm(const Json& record) {
@@ -128,8 +132,15 @@ Account fromStoredForm(const Json& record) {
   forEachField(account, [&](const char* name, auto& field) {
     if (record.has(name)) read(record[name], field);
   });
+  if (!isStoredAsDigests(record)) {
+    // Kept by an earlier version, which stored the keys themselves.
+    if (!account.key.empty()) account.key = digestOfKey(account.key);
+    for (std::string& key : account.adoptedKeys) key = digestOfKey(key);
+  }
   return account;
 }
+
+bool isStoredAsDigests(const Json& record) { return record[kHashedKeys].isTrue(); }
 
 Json publicDetails(const Account& account) {
   Json details = Json::object({{"uid", account.uid},

@@ -33,8 +33,11 @@ struct Winnings {
 struct Account {
   /// Begins with "G" for a guest and "P" for a registered player.
   std::string uid;
+  /// Only digests of keys are kept. This is that of the first key handed out, but a copy made by
+  /// `Server::addAccount` holds that key itself.
   std::string key;
-  /// The keys of guests whose progress has replaced this account's; they open it too.
+  /// The other keys that open it: one for each later hand-over, such as a login on another device,
+  /// and those of guests whose progress has replaced this account's.
   std::vector<std::string> adoptedKeys;
   /// The name that others see.
   std::string name;
@@ -92,6 +95,8 @@ int levelReward(int level);
 /// The account as it is stored, and back.
 Json storedForm(const Account& account);
 Account fromStoredForm(const Json& record);
+/// Whether a stored account holds digests of its keys rather than the keys.
+bool isStoredAsDigests(const Json& record);
 
 /// What anybody may know of the player: the id, name, avatar, level and the like.
 Json publicDetails(const Account& account);

@@ -14,6 +14,12 @@ Accounts::Accounts(Database& database, Random& random) : database_(database), ra
       CREATE TABLE IF NOT EXISTS accounts (
         uid TEXT PRIMARY KEY, name TEXT NOT NULL COLLATE NOCASE, record TEXT NOT NULL);
       CREATE INDEX IF NOT EXISTS accounts_by_name ON accounts (name))");
+  for (const Json& row : database_.rows("SELECT uid, record FROM accounts")) {
+    const Json record = row["record"].unwrapped();
+    if (isStoredAsDigests(record)) continue;
+    database_.execute("UPDATE accounts SET record = ? WHERE uid = ?",
+                      {storedForm(fromStoredForm(record)), row["uid"]});
+  }
 }
 
 Account& Accounts::createGuest() {
@@ -25,7 +31,8 @@ Account& Accounts::createRegistered(const std::string& name) { return create('P'
 Account& Accounts::create(char kind, const std::string& name) {
   flush();
   const int earlier = database_.row("SELECT count(*) AS n FROM accounts")["n"].asInt();
-  Account account{.key = randomToken(), .name = name, .group = earlier % 2 == 0 ? "A" : "B"};
+  // Its first key is the one that it is handed over with.
+  Account account{.name = name, .group = earlier % 2 == 0 ? "A" : "B"};
   do {
     account.uid = fmt::format("{}{}", kind, random_.between(100'000'000, 999'999'999));
   } while (find(account.uid) != nullptr);
@@ -34,6 +41,18 @@ Account& Accounts::create(char kind, const std::string& name) {
 
   edited_.insert(account.uid);
   return loaded_[account.uid] = account;
+}
+
+std::string Accounts::issueKey(const std::string& uid) {
+  Account& account = edit(uid);
+  std::string key = randomToken();
+  const std::string digest = digestOfKey(key);
+  if (account.key.empty()) {
+    account.key = digest;
+  } else {
+    account.adoptedKeys.push_back(digest);
+  }
+  return key;
 }
 
 const Account* Accounts::find(const std::string& uid) {

@@ -24,6 +24,8 @@ class Accounts {
 
   Account& createGuest();
   Account& createRegistered(const std::string& name);
+  /// A new key that opens the account; only its digest is kept.
+  std::string issueKey(const std::string& uid);
 
   const Account* find(const std::string& uid);
   /// These refuse the request when there is no such account.

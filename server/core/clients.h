@@ -21,8 +21,11 @@ struct Client {
   std::string origin;
   /// The peer's network address, as its link gives it.
   std::string address;
-  /// The account that it acts as; empty while it has none.
+  /// The account that it acts as; empty while it has none. It acts as one only once it has shown
+  /// that account's key, or was just given it.
   std::string uid;
+  /// The account that it named on entry, which it acts as once it shows that account's key.
+  std::string claimed;
   /// The accounts that it was just given or has proved, and so may switch to.
   std::set<std::string> proved;
 };

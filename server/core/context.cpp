@@ -4,15 +4,36 @@
 
 #include <random>
 
+#include "server/core/secrets.h"
+
 namespace quibbel::server {
 namespace {
 
-/// The folder is its owner's alone, since the database holds the accounts' keys.
+constexpr const char* kDatabase = "quibbel.sqlite";
+/// SQLite gives these the mode of the database, but those of an earlier run may be older.
+constexpr const char* kDatabaseCompanions[] = {"-wal", "-shm", "-journal"};
+/// Only the remote files are everybody's, as the server hands them to anyone.
+constexpr const char* kPrivateFolders[] = {"mail"};
+
+/// The folder is its owner's alone, since it holds the accounts and the recovery messages. What an
+/// earlier run left open to others is closed too.
 std::filesystem::path databaseFile(const std::filesystem::path& folder) {
-  if (std::filesystem::create_directories(folder)) {
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  privateFolder(folder);
+  std::filesystem::path file = folder / kDatabase;
+  privateFile(file);
+  for (const char* companion : kDatabaseCompanions) {
+    if (const auto path = folder / (kDatabase + std::string(companion)); exists(path)) {
+      keepPrivate(path);
+    }
   }
-  return folder / "quibbel.sqlite";
+  for (const char* name : kPrivateFolders) {
+    if (!is_directory(folder / name)) continue;
+    keepPrivate(folder / name);
+    for (const auto& entry : std::filesystem::directory_iterator(folder / name)) {
+      if (entry.is_regular_file()) keepPrivate(entry.path());
+    }
+  }
+  return file;
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ class Context {
   Database database;
   Accounts accounts{database, random};
   Clients clients;
-  Routes routes{accounts};
+  Routes routes{accounts, clients};
   Files files;
 
   /// For areas to add to the reply of the start-up fetch.

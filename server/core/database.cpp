@@ -54,6 +54,8 @@ Database::Database(const std::filesystem::path& file, bool durable) {
   check(status);
   runScript(durable ? "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL"
                     : "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY");
+  // What is replaced is overwritten, since earlier versions kept the keys themselves.
+  runScript("PRAGMA secure_delete = ON");
 }
 
 void Database::define(const std::string& script) {

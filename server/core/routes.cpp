@@ -21,12 +21,26 @@ std::vector<std::string> Routes::names() const {
   return all;
 }
 
-std::optional<Json> Routes::dispatch(const Request& request) {
+std::optional<Json> Routes::dispatch(const Request& incoming) {
+  // Any request that shows the key of the account named on entry may be the first to do so.
+  Request request = incoming;
+  if (request.uid.empty() && prove(request.client, request.body["sK"])) {
+    request.uid = request.client.uid;
+  }
   received.emit(request);
   const auto found = interceptors_.find(request.route);
   if (found == interceptors_.end() || !found->second) return handle(request);
   // A copy, since an interceptor may remove itself.
   return Interceptor(found->second)(request, [&] { return handle(request); });
+}
+
+bool Routes::prove(Client& client, const Json& key) {
+  if (!client.uid.empty() || client.claimed.empty() || !key.isString()) return false;
+  const Account* account = accounts_.find(client.claimed);
+  if (account == nullptr || !account->isOpenedBy(key.asString())) return false;
+  client.proved.insert(account->uid);
+  clients_.bind(client, account->uid);
+  return true;
 }
 
 Json Routes::handle(const Request& request) {

@@ -15,7 +15,8 @@ class Accounts;
 
 enum class Access {
   anyone,
-  /// The connection must act as an account. A key is checked if the body has one.
+  /// The connection must act as an account, which takes that account's key once. A key is checked
+  /// if the body has one.
   player,
   /// The body must also carry that account's key as `sK`.
   keyed,
@@ -46,7 +47,7 @@ class Routes {
   using Interceptor =
       std::function<std::optional<Json>(const Request&, const std::function<Json()>& handle)>;
 
-  explicit Routes(Accounts& accounts) : accounts_(accounts) {}
+  Routes(Accounts& accounts, Clients& clients) : accounts_(accounts), clients_(clients) {}
 
   /// Areas can share a route: a handler with a condition takes the requests that meet it, and the
   /// one without takes the rest.
@@ -55,6 +56,9 @@ class Routes {
   std::vector<std::string> names() const;
 
   std::optional<Json> dispatch(const Request& request);
+  /// Makes a connection that acts as no account act as the one that it named on entry, if `key`
+  /// opens that account. Answers whether it acts as that account now.
+  bool prove(Client& client, const Json& key);
 
   /// Carries every request and notify before it is handled.
   Signal<const Request&> received;
@@ -70,6 +74,7 @@ class Routes {
   void checkAccess(Access access, const Request& request);
 
   Accounts& accounts_;
+  Clients& clients_;
   std::map<std::string, std::vector<Route>> routes_;
   std::map<std::string, Interceptor> interceptors_;
 };

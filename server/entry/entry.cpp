@@ -15,9 +15,9 @@ constexpr int kGuestsByAddress = 100;
 
 }  // namespace
 
-Json handOver(const Account& account, Client& client, Json reply) {
+Json handOver(Accounts& accounts, const Account& account, Client& client, Json reply) {
   client.proved.insert(account.uid);
-  reply.set("uid", account.uid).set("sK", account.key);
+  reply.set("uid", account.uid).set("sK", accounts.issueKey(account.uid));
   return reply;
 }
 
@@ -46,13 +46,17 @@ bool Entry::offersName(const std::string& uid, const std::string& name) const {
 }
 
 /// An unknown id is let in without an account. If the client believes it has one, its first keyed
-/// request tells it otherwise, and it starts afresh.
+/// request tells it otherwise, and it starts afresh. A known id is only a claim: the connection
+/// acts as that account once it shows the key, here or in a later request.
 Json Entry::enter(const Request& request) {
   const Account* account = context_.accounts.find(request.body["uid"].asString());
   if (account == nullptr) return Json::object();
   if (!request.uid.empty() && request.uid != account->uid) throw Refusal("already entered");
-  context_.clients.bind(request.client, account->uid);
-  return Json::object({{"uid", account->uid}, {"details", publicDetails(*account)}});
+  const std::string uid = account->uid;
+  Json reply = Json::object({{"uid", uid}, {"details", publicDetails(*account)}});
+  request.client.claimed = uid;
+  context_.routes.prove(request.client, request.body["sK"]);
+  return reply;
 }
 
 Json Entry::reconnect(const Request& request) {
@@ -80,7 +84,7 @@ Json Entry::createGuest(const Request& request) {
   }
   guestsByConnection_.count(connection, now);
   if (!address.empty()) guestsByAddress_.count(address, now);
-  return handOver(context_.accounts.createGuest(), request.client);
+  return handOver(context_.accounts, context_.accounts.createGuest(), request.client);
 }
 
 Json Entry::upgrade(const Request& request) {
@@ -89,7 +93,8 @@ Json Entry::upgrade(const Request& request) {
   const auto offer = upgrades_.find(userName);
   if (offer == upgrades_.end()) return Json::object({{"userNotFound", true}});
   const Json& outcome = offer->second;
-  return handOver(context_.accounts.get(outcome["uid"].asString()), request.client, outcome);
+  return handOver(context_.accounts, context_.accounts.get(outcome["uid"].asString()),
+                  request.client, outcome);
 }
 
 Json Entry::storeToken(const Request& request) {

@@ -35,7 +35,8 @@ class Entry : public Actor {
   RateLimit guestsByAddress_;
 };
 
-/// Hands an account to the connection: adds `uid` and `sK` to the reply and allows the switch.
-Json handOver(const Account& account, Client& client, Json reply = {});
+/// Hands an account to the connection: adds `uid` and a new key `sK` to the reply and allows the
+/// switch. Each key given out goes on opening the account, so its other devices keep theirs.
+Json handOver(Accounts& accounts, const Account& account, Client& client, Json reply = {});
 
 }  // namespace quibbel::server

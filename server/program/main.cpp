@@ -34,10 +34,9 @@ int main(int argc, char** argv) try {
 
   Front front(address, port);
   if (!front.isLoopback()) {
-    fmt::print(
-        stderr,
-        "quibbel-server: warning: the protocol has no encryption, and whoever knows a "
-        "player's id can enter as that player. Use this only on a network that you trust.\n");
+    fmt::print(stderr,
+               "quibbel-server: warning: the protocol has no encryption, and whoever reads the "
+               "traffic can take a player's key. Use this only on a network that you trust.\n");
   }
   const quibbel::SystemClock clock;
   Server server(clock, {.dataDir = dataDir,

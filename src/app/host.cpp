@@ -20,6 +20,8 @@ namespace quibbel {
 
 std::string Host::getUserID() { return profile().getUserID(); }
 
+std::string Host::getSecretKey() { return profile().getsecretKey(); }
+
 ListenerSet Host::gameCallbacks(const GameCallBackParams& params) {
   return pushRouter(config_, params.isInParty);
 }

@@ -17,6 +17,7 @@ class Host final : public NetworkerHost, public DataHost, public MessageBoxes, p
   explicit Host(Config& config) : Component(config) {}
 
   std::string getUserID() override;
+  std::string getSecretKey() override;
   ListenerSet gameCallbacks(const GameCallBackParams& params) override;
   void reload(Callback callback) override;
   void callJoinRoomFunction(const JoinRoomParams& params, Callback callback) override;

@@ -63,7 +63,11 @@ void ConnectionClient::enter() {
   Json body = Json::object({{"VCode", globals_.APP_VERSION_CODE},
                             {"AppName", globals_.AppName},
                             {"transfereChin", true}});
-  if (const std::string uid = params_.getUserID(); !uid.empty()) body.set("uid", uid);
+  if (const std::string uid = params_.getUserID(); !uid.empty()) {
+    body.set("uid", uid);
+    const std::string key = params_.getSecretKey ? params_.getSecretKey() : "";
+    if (!key.empty()) body.set("sK", key);
+  }
   request(routes::entry, body, bound([this](const Json& reply) {
             isInLobby_ = true;
             params_.onEvent(ConnectionEvent::ON_JOIN_LOBBY, reply);

@@ -20,6 +20,8 @@ struct ConnectionClientParams {
   Endpoint server;
   /// Asked at every entry; it answers an empty text when there is no id.
   std::function<std::string()> getUserID;
+  /// Asked with the id; the key goes with it, so that the connection acts as the account at once.
+  std::function<std::string()> getSecretKey;
   std::function<void(ConnectionEvent, const Json& data)> onEvent;
 };
 

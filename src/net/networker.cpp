@@ -135,6 +135,7 @@ void Networker::reset() {
   net::ConnectionClientParams params{
       .server = {.host = config_.HOST, .port = config_.PORT},
       .getUserID = [this] { return host_->getUserID(); },
+      .getSecretKey = [this] { return host_->getSecretKey(); },
       .onEvent = [this](ConnectionEvent code,
                         const Json& data) { callbackHandler_->call(code, data); }};
   client_ = std::make_shared<net::ConnectionClient>(*protocol_, config_.globals, std::move(params));

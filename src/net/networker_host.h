@@ -38,6 +38,8 @@ class NetworkerHost {
 
   /// The profile's user id; empty when it has none.
   virtual std::string getUserID() = 0;
+  /// The key of that account; empty when it has none.
+  virtual std::string getSecretKey() = 0;
 
   /// The push router: the listener set of normal play.
   virtual ListenerSet gameCallbacks(const GameCallBackParams& params) = 0;

@@ -13,6 +13,7 @@ namespace {
 
 struct IdleNetworkerHost : NetworkerHost {
   std::string getUserID() override { return "G1"; }
+  std::string getSecretKey() override { return {}; }
   ListenerSet gameCallbacks(const GameCallBackParams& /*params*/) override { return {}; }
   void reload(Callback /*callback*/) override {}
   void callJoinRoomFunction(const JoinRoomParams& /*params*/, Callback /*callback*/) override {}

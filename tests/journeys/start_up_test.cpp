@@ -51,7 +51,7 @@ TEST_F(StartUpJourney, ARejectedKeyLeadsToANewGuest) {
   world.server().editAccount(uid, [](server::Account& account) { account.key = "another"; });
   player.restart();
   EXPECT_NE(player.uid(), uid);
-  EXPECT_EQ(player.profile().getsecretKey(), player.account().key);
+  EXPECT_TRUE(player.account().isOpenedBy(player.profile().getsecretKey()));
 }
 
 TEST_F(StartUpJourney, AnEntryReplyWithANonsensicalIdLeavesTheAccount) {
@@ -122,7 +122,7 @@ TEST_F(StartUpJourney, UpgradesTheAccountOfTheFirstEdition) {
     player.launch();
     player.waitForMainMenu();
     EXPECT_EQ(player.uid() == old.uid, name == "Mia");
-    EXPECT_EQ(player.profile().getsecretKey(), player.account().key);
+    EXPECT_TRUE(player.account().isOpenedBy(player.profile().getsecretKey()));
   }
 }
 

@@ -55,7 +55,8 @@ class LoopbackTest : public testing::Test {
 
   SystemClock clock;
   DataFolder folder;
-  std::string uid = storedState().addAccount("小明").uid;
+  server::Account account = storedState().addAccount("小明");
+  std::string uid = account.uid;
   test::ServerProcess process{folder.path() / "server"};
   Runtime runtime{clock};
   DesktopNetwork network{runtime};
@@ -75,7 +76,8 @@ TEST_F(LoopbackTest, ChineseTextSurvivesTheRoundTrip) {
   };
   client.connect();
   ASSERT_EQ(await(event), ON::CONNECT);
-  EXPECT_EQ(ask(routes::entry, Json::object({{"uid", uid}}))["details"]["nametoview"], "小明");
+  const Json entry = Json::object({{"uid", uid}, {"sK", account.key}});
+  EXPECT_EQ(ask(routes::entry, entry)["details"]["nametoview"], "小明");
   // This body is long enough for the two directions to write its length differently.
   const std::string token = "你画我猜 é 🎨" + std::string(300, '.');
   ask(routes::updateNotificationToken, Json::object({{"token", token}}));

@@ -21,6 +21,7 @@ using testing::StartsWith;
 
 struct RecordingHost : NetworkerHost {
   std::string getUserID() override { return userID; }
+  std::string getSecretKey() override { return secretKey; }
   ListenerSet gameCallbacks(const GameCallBackParams& /*params*/) override { return {}; }
   void reload(Callback /*callback*/) override {}
   void callJoinRoomFunction(const JoinRoomParams& /*params*/, Callback /*callback*/) override {}
@@ -30,6 +31,7 @@ struct RecordingHost : NetworkerHost {
   void closeUpdateNotice() override { notice.reset(); }
 
   std::string userID;
+  std::string secretKey;
   bool busy = true;
   std::optional<UpdateNotice> notice;
 };
@@ -95,8 +97,10 @@ TEST_F(NetworkerTest, DropsCallsUntilTheEntryIsAnsweredEvenByARefusal) {
 
 TEST_F(NetworkerTest, EachKindOfCallCarriesTheVersionInItsOwnWay) {
   host->userID = "G7";
+  host->secretKey = "k7";
   start();
   EXPECT_EQ(server.calls.at(0).body["uid"], "G7");
+  EXPECT_EQ(server.calls.at(0).body["sK"], "k7");
   networker->request(routes::hint, json(R"({"a":1})"));
   networker->notify(routes::draw, json(R"({"a":1})"));
   networker->updateUID("P2", {});

@@ -37,7 +37,9 @@ void Player::connect(Server& server) {
                              .address = address});
   sendFrame(clientPackage(1, "{}"));
   sendFrame(clientPackage(2));
-  request("entryHandler.entry", Json::object({{"uid", uid}}));
+  Json entry = Json::object({{"uid", uid}});
+  if (!key.empty()) entry.set("sK", key);
+  request("entryHandler.entry", entry);
 }
 
 void Player::disconnect() {

@@ -20,7 +20,7 @@ std::string clientPackage(int type, std::string_view body = {});
 
 class Player {
  public:
-  /// Shakes hands, and enters with the id that it has.
+  /// Shakes hands, and enters with the id and the key that it has.
   void connect(Server& server);
   void disconnect();
   bool isConnected() const { return server_ != nullptr; }

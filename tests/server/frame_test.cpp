@@ -94,7 +94,10 @@ TEST_F(Frame, UpgradesOnlyWhatWasOffered) {
   const Json body = Json::object({{"userName", "Mia"}});
   EXPECT_TRUE(player.request("dataBaseHandler.updateQbl1User", body)["userNotFound"].isTrue());
   server().areas().entry.offerUpgrade("Mia", earlier.uid);
-  EXPECT_EQ(player.request("dataBaseHandler.updateQbl1User", body)["sK"], earlier.key);
+  const std::string key = player.request("dataBaseHandler.updateQbl1User", body)["sK"].asString();
+  EXPECT_NE(key, earlier.key);
+  EXPECT_TRUE(server().account(earlier.uid).isOpenedBy(key));
+  EXPECT_TRUE(server().account(earlier.uid).isOpenedBy(earlier.key));
   EXPECT_FALSE(player.request(kSwitch, Json::object({{"newUID", earlier.uid}})).has("error"));
 }
 

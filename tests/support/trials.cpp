@@ -161,7 +161,7 @@ void killTrial(std::uint64_t seed, int kills) {
     std::vector<std::string> found;
     for (Player* player : startPair(world)) {
       found.push_back(player->uid());
-      require(player->profile().getsecretKey() == player->account().key,
+      require(player->account().isOpenedBy(player->profile().getsecretKey()),
               "the key is the account's");
       requireBalancesAgree(*player);
     }

@@ -102,8 +102,8 @@ class Attack {
     server_.closed(player.connection);
     player.connection = server_.open({.send = [this](const std::string& frame) { learn(frame); }});
     server_.receive(player.connection, package(1, "{}") + package(2));
-    server_.receive(player.connection, request("connector.entryHandler.entry",
-                                               Json::object({{"uid", player.account.uid}})));
+    const Json entry = Json::object({{"uid", player.account.uid}, {"sK", player.account.key}});
+    server_.receive(player.connection, request("connector.entryHandler.entry", entry));
   }
 
   /// The ids and words that the server hands out become values for later requests.

@@ -102,7 +102,8 @@ TEST_F(SignInJourney, NoSecretIsShownLoggedOrStored) {
   submitLogin(other);
   other.waitUntil("the account", [&] { return other.profile().getUserName() == "Mia"; });
 
-  for (const std::string& secret : {credentials.password, digest, mia.account().key}) {
+  for (const std::string& secret : {credentials.password, digest, mia.profile().getsecretKey(),
+                                    other.profile().getsecretKey()}) {
     EXPECT_THAT(mia.log + other.log, Not(HasSubstr(secret)));
   }
   for (const auto& file : std::filesystem::recursive_directory_iterator(world.folder())) {
@@ -140,6 +141,7 @@ TEST_F(SignInJourney, OtherDisplayLanguagesHaveNoSignUp) {
 TEST_F(SignInJourney, ARefusedSwitchKeepsThePresentAccount) {
   Player& guest = addGuest(world);
   const server::Account before = guest.account();
+  const std::string keyBefore = guest.profile().getsecretKey();
   refuse(routes::updateUID);
   guest.tap("Login/Sign-up");
   submitSignUp(guest);
@@ -155,7 +157,7 @@ TEST_F(SignInJourney, ARefusedSwitchKeepsThePresentAccount) {
   submitLogin(guest);
   guest.waitFor(kWentWrong);
   EXPECT_EQ(guest.uid(), before.uid);
-  EXPECT_EQ(guest.profile().getsecretKey(), before.key);
+  EXPECT_EQ(guest.profile().getsecretKey(), keyBefore);
 }
 
 TEST_F(SignInJourney, AnUnansweredFetchIsOfferedAgain) {
