@@ -211,10 +211,22 @@ TEST_F(DuelJourney, RefusalsLeaveTheDrawerAbleToGoOn) {
   ann.tap("swapwordsup");
   ann.waitFor("You don't have enough powerups to purchase this item");
   ann.tap("Okay");
+  // A choice that brings no word to draw says nothing and shuts the words, a swap included.
   script(routes::selectGuessWord, "NC");
   ann.tap("textbase", 2);
-  ann.tap("Okay");
   restore(routes::selectGuessWord);
+  world.advance(1000);
+  EXPECT_FALSE(ann.sees("You don't have enough powerups to purchase this item"));
+  ann.tap("swapwordsup");
+  ann.tap("Okay");
+  ann.tap("textbase", 0);
+  world.advance(1000);
+  EXPECT_TRUE(ann.sees("It's your turn to draw"));
+  EXPECT_EQ(Match::gameOf(ann), nullptr);
+  // Back is the way out, and the game can be taken up again.
+  ann.tap("backup");
+  ann.waitUntilGone("It's your turn to draw");
+  ann.tap("joingameup");
   beginDrawing(ann);
   drawKite(ann);
 
