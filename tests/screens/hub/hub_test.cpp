@@ -104,6 +104,17 @@ TEST_F(Hub, TheFriendsPanelWaitsBeforeItSlidesAway) {
   EXPECT_TRUE(player.sees("friendsup"));
 }
 
+TEST_F(Hub, AFriendsPanelRemovedWithoutItsSlideGivesTheBackKeyBack) {
+  Player& player = arrive();
+  player.tap("friendsup");
+  world.advance(800);
+  hub::panelOf(player.config(), Tab::friends)->remove();
+  world.advance(100);
+  EXPECT_FALSE(player.config().globals.toGameList);
+  player.pressBack();
+  EXPECT_FALSE(gameList::getInstance(player.config()));
+}
+
 TEST_F(Hub, APlusOpensTheShopOverTheMenuAndClosingItShowsTheHub) {
   Player& player = world.addPlayer({.name = "Mia"});
   player.tap("shoppplusup");
