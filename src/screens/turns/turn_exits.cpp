@@ -1,6 +1,5 @@
 #include "screens/turns/turn_exits.h"
 
-
 #include "data/profile_manager.h"
 #include "engine/device/device.h"
 #include "engine/engine.h"
