@@ -39,8 +39,11 @@ void Host::removeBusyIndicators() { spinnerClass::removeAllInstance(config_); }
 void Host::showUpdateNotice(UpdateNotice notice) {
   const auto popup = popupuiClass::new_(config_);
   updateNotice_ = popup;
-  popup->okpopup(
-      {.text = notice.text, .okFun = std::move(notice.okFun), .closes = false, .msgg = "update"});
+  popup->okpopup({.headLinetext = "",
+                  .text = notice.text,
+                  .okFun = std::move(notice.okFun),
+                  .closes = false,
+                  .msgg = "update"});
   // The main menu closes the current pop-up as it opens, and this one is still to be answered.
   config_.ui.forget<popupuiClass>();
 }

@@ -12,8 +12,6 @@
 namespace quibbel {
 namespace {
 
-constexpr double kMaintenanceTimeout = 10'000;
-
 enum class WhenAbsent { keep, switchOff };
 
 struct RemoteSetting {
@@ -93,16 +91,11 @@ void fetchFile(Config& config, std::string_view path, const ReplyCallback& onDon
 
 }  // namespace
 
+// The start waits for this file however long it takes: the HTTP layer's own limit ends every GET.
 void fetchMaintenanceFile(Config& config, std::function<void(const Json&)> onDone) {
-  const Timer timeout =
-      config.engine.runtime().after(kMaintenanceTimeout, [onDone] { onDone(Json()); });
   const auto* path = config.isIOS() ? "maintenance/Velk-maintenance-IOS.json"
                                     : "maintenance/Velk-maintenance.json";
-  fetchFile(config, path, [timeout, onDone = std::move(onDone)](const Json& file) {
-    if (!timeout) return;
-    timeout.cancel();
-    onDone(file);
-  });
+  fetchFile(config, path, std::move(onDone));
 }
 
 void fetchRemoteSettings(Config& config) {

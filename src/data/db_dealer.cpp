@@ -56,6 +56,14 @@ void dbDealer::requestChecked(std::string_view route, Json body, ReplyCallback c
   });
 }
 
+// The account is forgotten here, but the screen that asked is left as it is.
+void dbDealer::requestForgetting(std::string_view route, Json body, ReplyCallback callback) {
+  request(route, std::move(body), [this, callback](const Json& reply) {
+    if (reply["sKMissMatch"]) return forgetAccount();
+    callIfSet(callback, reply);
+  });
+}
+
 void dbDealer::disconnect() {
   host_->closePublicChat();
   networker().setEmptyCallbacks();
@@ -67,11 +75,15 @@ void dbDealer::goToLoadingScreen() {
   if (!host_->isInLoadingScene()) host_->restartAtLoadingScene();
 }
 
-// The loading scene is restarted too: it would wait for ever on the connection that ends here.
-void dbDealer::forgetAccountAndRestart() {
+void dbDealer::forgetAccount() {
   profile().setUserName({});
   profile().setUserID({});
   profile().setsecretKey({});
+}
+
+// The loading scene is restarted too: it would wait for ever on the connection that ends here.
+void dbDealer::forgetAccountAndRestart() {
+  forgetAccount();
   disconnect();
   host_->restartAtLoadingScene();
 }
@@ -123,32 +135,32 @@ void dbDealer::updateQbl1User(const std::string& userName, ReplyCallback callbac
 }
 
 void dbDealer::signUpUsingUsername(const SignUpRequest& request, ReplyCallback callback) {
-  requestChecked(routes::sinUpChineseQbl1,
-                 withKey({}, {{"username", request.username},
-                              {"password", request.password},
-                              {"email", request.email},
-                              {"notToken", textOrNull(profile().getNotificationToken())},
-                              {"platform", platform()},
-                              {"newAppName", globals().newAppName}}),
-                 std::move(callback));
+  requestForgetting(routes::sinUpChineseQbl1,
+                    withKey({}, {{"username", request.username},
+                                 {"password", request.password},
+                                 {"email", request.email},
+                                 {"notToken", textOrNull(profile().getNotificationToken())},
+                                 {"platform", platform()},
+                                 {"newAppName", globals().newAppName}}),
+                    std::move(callback));
 }
 
 void dbDealer::loginUsingUsername(const LoginRequest& request, ReplyCallback callback) {
-  requestChecked(routes::passwordVerification,
-                 withKey({}, {{"uid", uid()},
-                              {"notToken", textOrNull(profile().getNotificationToken())},
-                              {"platform", platform()},
-                              {"userName", request.userName},
-                              {"password", request.password},
-                              {"transfereChin", true},
-                              {"newAppName", globals().newAppName}}),
-                 std::move(callback));
+  requestForgetting(routes::passwordVerification,
+                    withKey({}, {{"uid", uid()},
+                                 {"notToken", textOrNull(profile().getNotificationToken())},
+                                 {"platform", platform()},
+                                 {"userName", request.userName},
+                                 {"password", request.password},
+                                 {"transfereChin", true},
+                                 {"newAppName", globals().newAppName}}),
+                    std::move(callback));
 }
 
 void dbDealer::forGotPass(const std::string& email, ReplyCallback callback) {
-  requestChecked(routes::sendRecoveryEmail,
-                 withKey({}, {{"email", email}, {"newAppName", globals().newAppName}}),
-                 std::move(callback));
+  requestForgetting(routes::sendRecoveryEmail,
+                    withKey({}, {{"email", email}, {"newAppName", globals().newAppName}}),
+                    std::move(callback));
 }
 
 void dbDealer::updateCurrentProgress(const ProgressTransfer& transfer, ReplyCallback callback) {
@@ -206,7 +218,6 @@ void dbDealer::updateStats(ReplyCallback callback) {
 void dbDealer::changeCurrentavatar(const std::string& Aid, ReplyCallback callback) {
   requestChecked(routes::changeCurrentavatar, withKey({}, {{"Aid", Aid}}),
                  [this, Aid, callback](const Json& reply) {
-                   if (isErrorReply(reply)) return callIfSet(callback, reply);
                    if (!reply["avatarUpdated"]) return;
                    profile().setcurrentavatar(Aid);
                    analytics().log("avatar_current", Aid);

@@ -150,11 +150,14 @@ class dbDealer : public Component {
 
   void request(std::string_view route, Json body, ReplyCallback callback);
   void requestChecked(std::string_view route, Json body, ReplyCallback callback);
+  /// For the user-name account routes: a rejected key only forgets the account.
+  void requestForgetting(std::string_view route, Json body, ReplyCallback callback);
   void requestGrant(const ShopRoute& route, Json params, ReplyCallback callback);
   void onStartDetails(const Json& reply, const std::string& ownUid, const ReplyCallback& callback,
                       FetchOptions options);
   void answerAfterNotice(std::string_view text, const Json& answer, const ReplyCallback& callback);
   void disconnect();
+  void forgetAccount();
   void forgetAccountAndRestart();
 
   std::shared_ptr<DataHost> host_;

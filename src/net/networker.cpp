@@ -170,7 +170,10 @@ void Networker::showAppUpdateAvailable(const UpdateFlags& flags) {
                          : "There's a new version available for update. \n Please update the game.";
   const auto openStore = [this, critical] {
     Device& device = config_.engine.device();
-    device.openUrl(config_.settings.storePage);
+    const Settings& settings = config_.settings;
+    device.openUrl(config_.isIOS()      ? settings.iosStorePage
+                   : config_.isAmazon() ? settings.amazonStorePage
+                                        : settings.storePage);
     if (critical) return device.exit();
     host_->closeUpdateNotice();
   };

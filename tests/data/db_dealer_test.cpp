@@ -40,7 +40,6 @@ TEST_F(DealerTest, BodiesCarryTheKeysOfTheirRoute) {
 TEST_F(DealerTest, ARejectedKeyForgetsTheAccountAndRestartsEvenTheLoadingScene) {
   host->inLoadingScene = true;
   const Callback requests[] = {[&] { database().fetchDetails(keepReply()); },
-                               [&] { database().signUpUsingUsername({}, keepReply()); },
                                [&] { database().updateCoins({}, keepReply()); },
                                [&] { database().partyMessage(Json::object(), keepReply()); }};
   for (const Callback& request : requests) {
@@ -55,6 +54,35 @@ TEST_F(DealerTest, ARejectedKeyForgetsTheAccountAndRestartsEvenTheLoadingScene) 
 
   database().goToLoadingScreen();
   EXPECT_THAT(host->events, ElementsAre("close chat"));
+}
+
+TEST_F(DealerTest, ARejectedKeyOnTheUserNameRoutesOnlyForgetsTheAccount) {
+  const Callback requests[] = {[&] { database().signUpUsingUsername({}, keepReply()); },
+                               [&] { database().loginUsingUsername({}, keepReply()); },
+                               [&] { database().forGotPass("email=a@b", keepReply()); }};
+  for (const Callback& request : requests) {
+    profile().setUserName("Mia");
+    profile().setUserID("G1");
+    profile().setsecretKey("key");
+    request();
+    answer(R"({"sKMissMatch":true})");
+    EXPECT_EQ(profile().getUserName() + profile().getUserID() + profile().getsecretKey(), "");
+    EXPECT_TRUE(config.class_.NETWORKER->isConnected());
+  }
+  EXPECT_THAT(host->events, IsEmpty());
+  EXPECT_THAT(replies, IsEmpty());
+}
+
+TEST_F(DealerTest, AnAvatarAnswersOnlyOnceItIsWorn) {
+  for (const char* refusal : {R"({"error":1})", "{}"}) {
+    database().changeCurrentavatar("n2", keepReply());
+    answer(refusal);
+  }
+  EXPECT_THAT(replies, IsEmpty());
+  database().changeCurrentavatar("n2", keepReply());
+  answer(R"({"avatarUpdated":true})");
+  EXPECT_THAT(replies, SizeIs(1));
+  EXPECT_EQ(profile().getcurrentavatar(), "n2");
 }
 
 TEST_F(DealerTest, AGrantIsStoredDecodedAndOnlyThenCountsAsSuccess) {

@@ -71,6 +71,20 @@ TEST_F(MainMenuJourney, ADoublePressOnOkayActsOnce) {
   EXPECT_EQ(runs, 1);
 }
 
+TEST_F(MainMenuJourney, AnEmptyHeadlineKeepsTheBodyWhereAHeadlineWouldPutIt) {
+  Player& player = world.addPlayer();
+  const auto bodyY = [&](std::optional<std::string> headline) {
+    popupuiClass::replace(player.config())
+        ->okpopup({.headLinetext = headline, .text = "Connected"});
+    const double y = player.waitFor("Connected").bounds().centre().y;
+    popupuiClass::destroyCurrent(player.config());
+    return y;
+  };
+  const double underHeadline = bodyY("Warning!");
+  EXPECT_EQ(bodyY(""), underHeadline);
+  EXPECT_LT(bodyY(std::nullopt), underHeadline);
+}
+
 TEST_F(MainMenuJourney, APopUpDrawnIntoAnotherGoesWithItWhileAFreshOneStaysApart) {
   Player& player = world.addPlayer();
   Config& config = player.config();

@@ -23,16 +23,15 @@ struct SlowNetwork : Network {
 
 using RemoteFiles = CoreTest;
 
-TEST_F(RemoteFiles, AMaintenanceFileThatTakesTenSecondsCountsAsMissing) {
+TEST_F(RemoteFiles, TheStartWaitsForAMaintenanceFileHoweverLongItTakes) {
   const auto network = std::make_shared<SlowNetwork>();
   engine.install(network);
   std::vector<Json> files;
   fetchMaintenanceFile(config, [&](const Json& file) { files.push_back(file); });
-  advance(9900);
+  advance(60'000);
   EXPECT_THAT(files, testing::IsEmpty());
-  advance(200);
   network->answer({.body = R"({"mMode": "true"})"});
-  EXPECT_EQ(files, std::vector<Json>(1));
+  EXPECT_EQ(files, std::vector<Json>{Json::object({{"mMode", "true"}})});
 }
 
 }  // namespace

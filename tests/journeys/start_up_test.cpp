@@ -144,6 +144,23 @@ TEST_F(StartUpJourney, AnUpgradeThatEndsWithANewNameStillReconnectsAfterMinimisi
   }
 }
 
+TEST_F(StartUpJourney, ARegisteredIdWithoutANameStillReconnectsAfterMinimising) {
+  Player& player = world.addPlayer({.name = "Mia", .language = "en"});
+  world.server().editAccount(player.uid(), [](auto& account) { account.name.clear(); });
+  player.quit();
+  player.launch([](Config& config) { ProfileManager(config).setUserName({}); });
+  fill(player, "name", "Newest");
+  player.tap("okayup");
+  player.waitUntil("the main menu", [&] {
+    return player.sees("Play") && player.profile().getUserName() == "Newest";
+  });
+  player.minimise();
+  EXPECT_FALSE(player.config().class_.NETWORKER->isConnected());
+  player.restore();
+  player.waitUntil("the connection",
+                   [&] { return player.config().class_.NETWORKER->isConnected(); });
+}
+
 TEST(FirstEditionUserName, EndsAtTheMarkWithinEighteenBytes) {
   EXPECT_EQ(firstEditionUserName(R"({"level":3,"username":"Mia!2019"})"), "Mia");
   for (const char* text : {"", "username", R"("username":"ANameThatIsFarTooLong!")"}) {

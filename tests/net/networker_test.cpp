@@ -226,6 +226,15 @@ TEST_F(NetworkerTest, TheUpdateNoticeOpensTheStoreAndExitsOnlyWhenCritical) {
   callIfSet(host->notice->okFun);
   EXPECT_TRUE(device->exited);
   EXPECT_THAT(device->openedUrls, ElementsAre(settings.storePage, settings.storePage));
+
+  // Each build sends its players to its own store.
+  for (const auto& [platform, page] : {std::pair(Platform::ios, settings.iosStorePage),
+                                       std::pair(Platform::amazon, settings.amazonStorePage)}) {
+    settings.platform = platform;
+    networker->showAppUpdateAvailable({});
+    callIfSet(host->notice->okFun);
+    EXPECT_EQ(device->openedUrls.back(), page);
+  }
 }
 
 }  // namespace

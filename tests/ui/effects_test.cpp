@@ -57,6 +57,27 @@ TEST_F(Effects, EachKindPlaysItsAction) {
   EXPECT_EQ(actionOf<tipsAnim>({.hint = true}), "hinttip");
 }
 
+TEST_F(Effects, TheTurnBasedCaptionSitsHigherInGerman) {
+  const auto gapUnderTitle = [&](const std::string& language) {
+    config.globals.newLang = language;
+    const auto effect = config.ui.open<turnBasedAnim>(effectParams{});
+    std::vector<Text> captions;
+    const auto collect = [&](const auto& self, const DisplayObject& object) -> void {
+      if (const Text text = object.asText(); !text.text().empty()) captions.push_back(text);
+      for (const DisplayObject& child : object.asGroup().children()) self(self, child);
+    };
+    collect(collect, effect->group());
+    EXPECT_EQ(captions.size(), 2U);
+    if (captions.size() != 2) return 0.0;
+    const Text &title = captions[0], &players = captions[1];
+    const double gap = players.y() - title.y() - (title.height() + players.height()) / 2;
+    effect->close();
+    return gap;
+  };
+  EXPECT_NEAR(gapUnderTitle("en"), -5, 0.01);
+  EXPECT_NEAR(gapUnderTitle("de"), -13, 0.01);
+}
+
 TEST_F(Effects, ThePressEffectBlocksTouchesForOneSecond) {
   config.ui.open<buttonEffectAnim>();
   wait(900);

@@ -14,8 +14,11 @@ void storeTotals(Config& config, const Json& reply) {
 }
 
 void showNotEnough(Config& config, const std::string& text, Callback okFun) {
-  popupuiClass::replace(config)->okpopup(
-      {.text = text, .FontSize_text = 60, .okFun = std::move(okFun), .msgg = "not_enough_coins"});
+  popupuiClass::replace(config)->okpopup({.headLinetext = "",
+                                          .text = text,
+                                          .FontSize_text = 60,
+                                          .okFun = std::move(okFun),
+                                          .msgg = "not_enough_coins"});
 }
 
 }  // namespace quibbel::game

@@ -188,22 +188,24 @@ bool swapWordClass::hasFreeSwaps() const {
   return profile().getRewards()["swapWordCount"].asInt() > 0;
 }
 
-void swapWordClass::choose(Json request, std::function<void(const Json&)> onChosen) {
+void swapWordClass::choose(Json request) {
   if (!canPress_) return;
   const auto store = [&config = config_](const Json& reply) {
     game::storeTotals(config, reply);
     if (isNotEnoughReply(reply)) game::showNotEnough(config, game::kCannotAfford);
   };
-  const auto onReply = [this, onChosen = std::move(onChosen)](const Json& reply) {
+  // Whatever the server answers, a refusal or an error included, no other word is taken this
+  // round: the turn start names the word in every case.
+  const auto lock = bound([this] {
     refreshPowerUpValue();
-    // A word that is refused leaves the others open, the free one above all.
-    if (isNotEnoughReply(reply)) return;
     for (const Button& choice : choices_) choice.setEnabled(false);
-    callIfSet(onChosen, reply);
-  };
-  networker().request(
-      routes::selectGuessWord, std::move(request),
-      waitFor(*this, {.onReply = bound(onReply), .store = store, .indicator = {.group = group_}}));
+  });
+  const auto wait =
+      waitFor(*this, {.onReply = lock, .store = store, .indicator = {.group = group_}});
+  networker().request(routes::selectGuessWord, std::move(request), [wait, lock](const Json& reply) {
+    wait(reply);
+    if (isErrorReply(reply)) lock(reply);
+  });
 }
 
 void swapWordClass::timerFunction(int seconds) {

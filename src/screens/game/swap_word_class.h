@@ -51,8 +51,8 @@ class swapWordClass : public Screen {
   void addWord(const Group& face, const std::string& word);
   void addCountdown();
   bool hasFreeSwaps() const;
-  /// Sends a choice. Unless the server refuses it, the words are locked and `onChosen` runs.
-  void choose(Json request, std::function<void(const Json& reply)> onChosen = {});
+  /// Sends a choice. Any reply, a refusal or an error included, locks the words.
+  void choose(Json request);
 
   Texture atlas_;
   /// The frame's layer, whose origin is its centre.

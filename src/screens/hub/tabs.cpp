@@ -110,8 +110,12 @@ void Tabs::toggleFriends() {
   afterLeavingParty([this] {
     dismiss(Tab::party);
     if (!panelOf(config_, Tab::friends)) return openFriends();
-    hub_.pauseButtons();
-    closePanel(Tab::friends);
+    // The panel waits as long as a slide takes before it slides away itself.
+    hub_.disableEnableButtons(false);
+    after(SlidingPanel::kSlideTime, [this] {
+      hub_.disableEnableButtons(true);
+      closePanel(Tab::friends);
+    });
   });
 }
 

@@ -1,5 +1,6 @@
 #include "screens/popups/daily_reward_card.h"
 
+#include "screens/menu/entry.h"
 #include "screens/popups/popup_card.h"
 #include "screens/popups/popupui_class.h"
 #include "screens/rewards/daily_claim.h"
@@ -26,6 +27,7 @@ class DailyRewardCard : public PopupCard {
                .at = onCard(0.5, 1),
                .onRelease = bound(&DailyRewardCard::collect),
                .sound = AudioManager::CLOSE_BTN});
+    if (const auto panel = entry::getInstance(config)) panel->bar().adBarGroup.toFront();
   }
 
  private:

@@ -169,7 +169,8 @@ class FreeHintsOffer : public Component {
       popupuiClass::new_(config)->setFreeHintsGroup(offer);
     };
     box->okpopup(
-        {.text = "Sorry, no ads are available right now. Please try again after some time.",
+        {.headLinetext = "",
+         .text = "Sorry, no ads are available right now. Please try again after some time.",
          .FontSize_text = 60,
          .okFun = box->bound(returnToOffer),
          .closes = false,

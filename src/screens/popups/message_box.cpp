@@ -38,8 +38,8 @@ void MessageBox::addTexts() {
   const Rect card = card_.bounds();
   const double x = card.centre().x;
   double top = card.top() + kHeadlineInset - kHeadlineHeight / 2;
-  if (!params_.headLinetext.empty()) {
-    addText(params_.headLinetext, {x, card.top() + kHeadlineInset}, params_.FontSize_head,
+  if (params_.headLinetext) {
+    addText(*params_.headLinetext, {x, card.top() + kHeadlineInset}, params_.FontSize_head,
             card.width * 2 / 3, kHeadlineHeight);
     top += kHeadlineHeight;
   }

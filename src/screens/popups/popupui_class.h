@@ -18,7 +18,8 @@ namespace quibbel {
 
 /// Texts are in English, or translated already.
 struct okPopupParams {
-  std::string headLinetext;
+  /// An empty headline still takes its room, so that the body sits where it would under a headline.
+  std::optional<std::string> headLinetext;
   std::string text;
   /// A second paragraph.
   std::string text2;

@@ -200,7 +200,8 @@ void gameOverClass::grantFreeVip() {
   }
   profile().setDrawTools(tools);
   popupuiClass::replace(config_)->okpopup(
-      {.text = "Congratulations! \n You are now a premium player.",
+      {.headLinetext = "",
+       .text = "Congratulations! \n You are now a premium player.",
        .FontSize_text = 60,
        .okFun = bound(&gameOverClass::restartAsVip),
        .msgg = "succesful_subscription"});

@@ -6,7 +6,8 @@ namespace quibbel {
 
 void showNoAdsMessage(Config& config, Callback okFun) {
   popupuiClass::replace(config)->okpopup(
-      {.text = "Sorry, no ads are available right now. Please try again after some time.",
+      {.headLinetext = "",
+       .text = "Sorry, no ads are available right now. Please try again after some time.",
        .FontSize_text = 60,
        .okFun = std::move(okFun),
        .msgg = "disconnected"});

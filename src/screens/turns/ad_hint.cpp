@@ -89,7 +89,8 @@ void AdHint::congratulate(const Json& reply) {
 
 void AdHint::apologise() {
   popupuiClass::replace(config_)->okpopup(
-      {.text = "Sorry, no ads are available right now. Please try again after some time.",
+      {.headLinetext = "",
+       .text = "Sorry, no ads are available right now. Please try again after some time.",
        .FontSize_text = 60,
        .okFun = bound(&AdHint::resume),
        .msgg = translate("disconnected")});

@@ -10,7 +10,6 @@
 #include "screens/game/swap_word_class.h"
 #include "screens/game/wording.h"
 #include "screens/menu/entry.h"
-#include "screens/popups/popupui_class.h"
 #include "ui/guarded_wait.h"
 
 namespace quibbel::turns {
@@ -78,7 +77,7 @@ void TurnChoice::addTop() {
 void TurnChoice::addWordButton(int level) {
   const Level& look = kLevelLooks[level];
   const Point at{0, kFirstWordY + level * kWordStep};
-  const TextButton button =
+  const TextButton button = wordButtons_[level] =
       newButton(config_, {.parent = board_,
                           .sheet = atlas_,
                           .defaultFrame = "textbase",
@@ -129,19 +128,31 @@ void TurnChoice::goBack() {
 
 void TurnChoice::choose(int level) {
   buttonPress(kLevelLooks[level].event);
+  const auto wait =
+      waitFor(*this, {.onReply = bound(&TurnChoice::onChosen),
+                      .store = std::bind_front(game::storeTotals, std::ref(config_))});
+  // An error answer is a reply too: it locks the words like any other without a word to draw.
+  const auto lock = bound(&TurnChoice::lockWords);
   networker().request(
       routes::selectGuessWord,
       Json::object({{"dw", words_[level]}, {"p", true}, {"cID", level}, {"turnBased", true}}),
-      waitFor(*this, {.onReply = bound(&TurnChoice::onChosen),
-                      .store = std::bind_front(game::storeTotals, std::ref(config_))}));
+      [wait, lock](const Json& reply) {
+        wait(reply);
+        if (isErrorReply(reply)) lock();
+      });
 }
 
 void TurnChoice::onChosen(const Json& reply) {
   if (reply["drawWord"]) {
     return screen_.changeScene(params_.turnDetails, reply["drawWord"].asString());
   }
+  lockWords();
+}
+
+// A swap does not open them again: only Back leaves.
+void TurnChoice::lockWords() {
   screen_.refreshPowerUpValue();
-  showMessage(config_, "That word is not available. Please choose another one.");
+  for (const TextButton& button : wordButtons_) button.setEnabled(false);
 }
 
 void TurnChoice::swap() {

@@ -32,6 +32,7 @@ class TurnChoice : public Component {
   void goBack();
   void choose(int level);
   void onChosen(const Json& reply);
+  void lockWords();
   void swap();
   void onSwapped(const Json& reply);
 
@@ -42,6 +43,7 @@ class TurnChoice : public Component {
   /// In English and in lower case.
   std::array<std::string, kLevels> words_;
   std::array<Text, kLevels> wordTexts_;
+  std::array<TextButton, kLevels> wordButtons_;
 };
 
 }  // namespace quibbel::turns

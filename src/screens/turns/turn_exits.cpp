@@ -1,7 +1,5 @@
 #include "screens/turns/turn_exits.h"
 
-#include <algorithm>
-
 #include "data/profile_manager.h"
 #include "engine/device/device.h"
 #include "engine/engine.h"
@@ -43,11 +41,11 @@ void TurnExits::backToGuessing() {
 
 void TurnExits::giveUpPopup(Callback onGivenUp) {
   buttonPress("action_giveUp");
-  newPrompt().ask("Give Up?", "Your current streak will end",
-                  {"greynoup", "greynodown", "No", "Keep guessing", "giveUp_noBtn",
-                   bound(&TurnExits::backToGuessing)},
-                  {"yesup", "yesdown", "Yes", "Give up", "guessing_turn_ended_giveup",
-                   bound([this, onGivenUp] { requestGiveUp(onGivenUp); })});
+  newPrompt().ask(
+      "Give Up?", "Your current streak will end",
+      {"greynoup", "greynodown", "No", "", "giveUp_noBtn", bound(&TurnExits::backToGuessing)},
+      {"yesup", "yesdown", "Yes", "", "guessing_turn_ended_giveup",
+       bound([this, onGivenUp] { requestGiveUp(onGivenUp); })});
 }
 
 void TurnExits::requestGiveUp(const Callback& onGivenUp) {
@@ -63,11 +61,11 @@ void TurnExits::requestGiveUp(const Callback& onGivenUp) {
 }
 
 void TurnExits::guessLater() {
-  newPrompt().ask("Guess Later?", "Your current streak will NOT end",
-                  {"noup", "nodown", "No", "Keep guessing", "turnBased_GuessLater_noBtn",
-                   bound(&TurnExits::backToGuessing)},
-                  {"greyyesup", "greyyesdown", "Yes", "Guess later", "turnBased_GuessLater_yesBtn",
-                   bound(&TurnExits::backToList)});
+  newPrompt().ask(
+      "Guess Later?", "Your current streak will NOT end",
+      {"noup", "nodown", "No", "", "turnBased_GuessLater_noBtn", bound(&TurnExits::backToGuessing)},
+      {"greyyesup", "greyyesdown", "Yes", "", "turnBased_GuessLater_yesBtn",
+       bound(&TurnExits::backToList)});
 }
 
 void TurnExits::backToList() {
@@ -84,10 +82,6 @@ void TurnExits::sendDrawing() {
 
 void TurnExits::submit() {
   game_.drawing().saveDrawing();
-  const std::vector<TurnGame> resigned = profile().getResignedGames();
-  if (std::ranges::count(resigned, game_.game_id(), &TurnGame::game_id) > 0) {
-    return showMessage(config_, "User resigned", bound(&TurnExits::backToList));
-  }
   networker().request(
       routes::submitGame,
       Json::object(
@@ -119,8 +113,7 @@ void TurnExits::onInterstitialOver(const AdReport& report) {
 
 void TurnExits::drawingSentPopup() {
   newPrompt().tell(
-      "senddrawingicon", "Drawing sent!",
-      {"okayup", "okaydown", "Okay", "", "", bound(&TurnExits::offerAndLeave)},
+      "senddrawingicon", {"okayup", "okaydown", "Okay", "", "", bound(&TurnExits::offerAndLeave)},
       {"shareup", "sharedown", "", "", "turnBased_shareBtn", bound(&TurnExits::share)});
 }
 

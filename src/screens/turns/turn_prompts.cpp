@@ -58,10 +58,8 @@ void Prompt::ask(const std::string& title, const std::string& line, const Prompt
   addButton(right, {kAnswerX, kButtonsY});
 }
 
-void Prompt::tell(std::string_view picture, const std::string& caption, const PromptButton& large,
-                  const PromptButton& small) {
-  atlas_.newImageRect(group_, picture, {.at = card_.position() + Point{0, -152}});
-  addLine(caption, 48, 76, kInk);
+void Prompt::tell(std::string_view picture, const PromptButton& large, const PromptButton& small) {
+  atlas_.newImageRect(group_, picture, {.at = card_.position() + Point{0, -90}});
   addButton(large, {-90, kButtonsY});
   addButton(small, {240, kButtonsY});
 }

@@ -36,9 +36,8 @@ class Prompt : public Screen {
   /// The texts are in English.
   void ask(const std::string& title, const std::string& line, const PromptButton& left,
            const PromptButton& right);
-  /// Shows a picture and its caption over one large button, with a small one beside it.
-  void tell(std::string_view picture, const std::string& caption, const PromptButton& large,
-            const PromptButton& small);
+  /// Shows a picture over one large button, with a small one beside it.
+  void tell(std::string_view picture, const PromptButton& large, const PromptButton& small);
   /// A third answer, under the card.
   void addWayOut(const PromptButton& button);
 

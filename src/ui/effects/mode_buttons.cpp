@@ -46,7 +46,8 @@ turnBasedAnim::turnBasedAnim(Config& config, const effectParams& params)
                               .maxWidth = 210});
   const Text players = newText(
       config, group_, {.text = "1vs1", .at = title.position(), .fontSize = 30, .maxWidth = 200});
-  players.moveBy({0, (title.height() + players.height()) / 2 - 5});
+  // In German the second caption sits a little higher.
+  players.moveBy({0, (title.height() + players.height()) / 2 - 5 - (isLanguage("de") ? 8 : 0)});
 }
 
 }  // namespace quibbel

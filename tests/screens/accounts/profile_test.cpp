@@ -72,9 +72,13 @@ TEST_F(ProfileJourney, ARefusedChoiceMovesNoTick) {
   Player& mia = addMia(ownTwoOfEach);
   world.server().editAccount(mia.uid(),
                              [](auto& account) { account.avatars = account.frames = {}; });
-  for (const int cell : {0, 1}) {
+  // A refused avatar gets no answer at all, so only the wait's end tells of it.
+  const std::pair<int, const char*> refusals[] = {
+      {0, "The server is not answering. Please try again."},
+      {1, "Something went wrong. Please try again."}};
+  for (const auto& [cell, message] : refusals) {
     mia.tap("Select", cell);
-    mia.waitFor("Something went wrong. Please try again.", 1000);
+    mia.waitFor(message, 11'000);
     mia.tap("Okay");
     mia.waitFor("Stats");
     EXPECT_THAT(cellsWith(mia, "selectedtick"), ElementsAre("cell a1", "cell hf1"));

@@ -165,11 +165,17 @@ TEST_F(Canvas, AResumeReplaysWhatWasKeptOfTheSameTurnOnly) {
     drawing.resume(kept, drawData);
   };
   stroke({{0, 0}});
-  resume("house", Json());
+  resume("house", Json::array());
   EXPECT_THAT(easel->colourAt({0, 0}), Is(kBlackRgb));
   resume("boat", Json::arrayOf(strokeCodes({{100, 0}})));
   EXPECT_THAT(easel->colourAt({0, 0}), Is(kBlankRgb));
   EXPECT_EQ(drawing.drawCount(), 2);
+  EXPECT_THAT(easel->colourAt({100, 0}), Is(kBlackRgb));
+
+  // A reply without any drawing replays nothing, not even what was kept.
+  resume("boat", Json());
+  EXPECT_THAT(easel->colourAt({100, 0}), Is(kBlankRgb));
+  EXPECT_EQ(drawing.drawCount(), 0);
 }
 
 TEST_F(Canvas, AResumedDrawerKeepsOnlyWhatWasDrawnWhileTheReplyWasOnItsWay) {

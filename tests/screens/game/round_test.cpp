@@ -173,17 +173,30 @@ TEST_F(RoundJourney, TimeCanBeExtendedOnceAndOnlyByThoseWhoCanPay) {
   ann->waitFor("No one guessed the word");
 }
 
-TEST_F(RoundJourney, ARefusedWordLeavesTheOthersOpen) {
+TEST_F(RoundJourney, AnyAnswerToAWordChoiceLocksEveryWord) {
   sitDown("en");
   ann->waitFor("paidwordup");
   world.server().editAccount(ann->uid(), [](server::Account& account) { account.powerUps = 2; });
   ann->tap("paidwordup", 2);
   ann->waitFor("You don't have enough powerups to purchase this item");
   ann->tap("Okay");
+  // The second word costs 2, which Ann has, but the refusal has settled her choice.
   ann->tap("paidwordup", 1);
+  ann->tap("frewordup");
   ann->waitFor("undoup");
-  EXPECT_EQ(ann->account().powerUps, 0);
-  EXPECT_EQ(ann->profile().getPowerUps(), 0);
+  EXPECT_EQ(ann->account().powerUps, 2);
+
+  // An error answer locks them too.
+  Match::guess(*bob, match->wordFor(*bob));
+  const int powerUps = bob->account().powerUps;
+  world.server().script(std::string(routes::selectGuessWord), Json::object({{"error", true}}));
+  bob->tap("frewordup");
+  bob->waitFor("Something went wrong. Please try again.");
+  bob->tap("Okay");
+  world.server().restore(std::string(routes::selectGuessWord));
+  bob->tap("paidwordup", 0);
+  bob->waitFor("undoup");
+  EXPECT_EQ(bob->account().powerUps, powerUps);
 }
 
 TEST_F(RoundJourney, AFreeSwapPaysForAWordAndDearWordsAreGreyed) {

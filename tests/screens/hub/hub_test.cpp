@@ -11,6 +11,7 @@
 #include "tests/screens/hub/hub_journey.h"
 #include "tests/support/friends.h"
 #include "tests/support/party.h"
+#include "ui/sliding_panel.h"
 
 namespace quibbel::test {
 namespace {
@@ -86,6 +87,32 @@ TEST_F(Hub, EachTabClosesTheOtherPanelsAndTogglesItsOwn) {
   EXPECT_THAT(openPanels(player), IsEmpty());
   EXPECT_TRUE(player.sees("playwithfriendsup"));
   EXPECT_TRUE(gameList::getInstance(player.config())->enableButons());
+}
+
+TEST_F(Hub, TheFriendsPanelWaitsBeforeItSlidesAway) {
+  Player& player = arrive();
+  player.tap("friendsup");
+  world.advance(800);
+  const auto panel = hub::panelOf(player.config(), Tab::friends);
+  const double y = panel->group().y();
+  player.tap("friendsdown");
+  world.advance(100);
+  EXPECT_EQ(panel->group().y(), y);
+  EXPECT_TRUE(player.sees("friendsdown"));
+  world.advance(500);
+  EXPECT_THAT(openPanels(player), IsEmpty());
+  EXPECT_TRUE(player.sees("friendsup"));
+}
+
+TEST_F(Hub, AFriendsPanelRemovedWithoutItsSlideGivesTheBackKeyBack) {
+  Player& player = arrive();
+  player.tap("friendsup");
+  world.advance(800);
+  hub::panelOf(player.config(), Tab::friends)->remove();
+  world.advance(100);
+  EXPECT_FALSE(player.config().globals.toGameList);
+  player.pressBack();
+  EXPECT_FALSE(gameList::getInstance(player.config()));
 }
 
 TEST_F(Hub, APlusOpensTheShopOverTheMenuAndClosingItShowsTheHub) {

@@ -211,10 +211,22 @@ TEST_F(DuelJourney, RefusalsLeaveTheDrawerAbleToGoOn) {
   ann.tap("swapwordsup");
   ann.waitFor("You don't have enough powerups to purchase this item");
   ann.tap("Okay");
+  // A choice that brings no word to draw says nothing and shuts the words, a swap included.
   script(routes::selectGuessWord, "NC");
   ann.tap("textbase", 2);
-  ann.tap("Okay");
   restore(routes::selectGuessWord);
+  world.advance(1000);
+  EXPECT_FALSE(ann.sees("You don't have enough powerups to purchase this item"));
+  ann.tap("swapwordsup");
+  ann.tap("Okay");
+  ann.tap("textbase", 0);
+  world.advance(1000);
+  EXPECT_TRUE(ann.sees("It's your turn to draw"));
+  EXPECT_EQ(Match::gameOf(ann), nullptr);
+  // Back is the way out, and the game can be taken up again.
+  ann.tap("backup");
+  ann.waitUntilGone("It's your turn to draw");
+  ann.tap("joingameup");
   beginDrawing(ann);
   drawKite(ann);
 
@@ -248,7 +260,7 @@ TEST_F(DuelJourney, ADrawerCanLeaveWhenTheDrawingIsNeverTaken) {
   EXPECT_EQ(ann.profile().getTurnBasedDrawingCount(), 0);
 }
 
-TEST_F(DuelJourney, ADrawerIsToldThatTheOpponentHasResigned) {
+TEST_F(DuelJourney, ADrawerWhoseOpponentHasResignedStillGetsBackToTheList) {
   Player& ann = arrive("Ann");
   leaveDrawing(ann);
   Player& bob = arrive("Bob");
@@ -261,8 +273,10 @@ TEST_F(DuelJourney, ADrawerIsToldThatTheOpponentHasResigned) {
   ann.tap("YES");
   bob.tap("sendup");
   bob.tap("Send");
-  bob.waitFor("User resigned");
+  // The server takes no drawing for a game that is over, so the way out is to leave without it.
+  bob.waitFor("Something went wrong. Please try again.");
   bob.tap("Okay");
+  bob.tap("Leave");
   bob.tap("resignup");
   bob.waitFor("Find Someone New");
 }

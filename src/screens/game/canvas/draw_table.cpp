@@ -106,6 +106,8 @@ KeptDrawing DrawTable::setAside() {
 }
 
 void DrawTable::resume(const KeptDrawing& kept, const Json& drawData) {
+  // A reply that brings no drawing at all leaves the canvas blank; an empty one still keeps ours.
+  if (drawData.isNull()) return resumed.emit();
   const auto drawKept = [&](const std::vector<DrawEvent>& events) {
     if (kept.turn != turn_) return;
     for (const DrawEvent& event : events) draw(event);

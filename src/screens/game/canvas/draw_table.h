@@ -63,7 +63,7 @@ class DrawTable : public Component {
   /// The reconnect request is on its way.
   void awaitResume() { lateItems_.emplace(); }
   /// A resume calls `setAside` before it cleans the turn up, and `resume` once it has rebuilt the
-  /// role. What was kept of another turn is dropped, and `drawData` may be null.
+  /// role. What was kept of another turn is dropped. Without `drawData` (null) nothing is drawn.
   KeptDrawing setAside();
   void resume(const KeptDrawing& kept, const Json& drawData);
   /// Tells the palette that the canvas may hold another tool than the one that it marks.

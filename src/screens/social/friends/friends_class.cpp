@@ -147,8 +147,16 @@ void friendsClass::transition() {
 }
 
 void friendsClass::onLeaving() {
+  destroyed_ = true;
   if (browser_) browser_->search().setFieldVisible(false);
   config_.dismissKeyboard();
+}
+
+void friendsClass::onClose() {
+  // A panel that goes without its slide, as with its scene, must not keep the back key for itself.
+  // A panel that takes its place sets the flag again as it is built.
+  if (!destroyed_) globals().toGameList = false;
+  SlidingPanel::onClose();
 }
 
 }  // namespace quibbel

@@ -46,11 +46,14 @@ class friendsClass : public SlidingPanel {
   void invite(social::FriendRow& row);
   void openChat(social::FriendRow& row);
   void onLeaving() override;
+  void onClose() override;
 
   DisplayObject friendsBtn_;
   Group friendsGroup_;
   std::unique_ptr<social::FriendBrowser> browser_;
   Transition slide_;
+  /// Its slide has begun, and has given the back key back already.
+  bool destroyed_ = false;
 };
 
 }  // namespace quibbel
