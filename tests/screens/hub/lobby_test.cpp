@@ -156,6 +156,18 @@ TEST_F(Lobby, ARefusedJoinClosesItWithAMessage) {
   EXPECT_FALSE(player.config().globals.lobbyOpen);
 }
 
+TEST_F(Lobby, AJoinThatIsNeverAnsweredEndsInAMessage) {
+  Player& player = arrive();
+  world.server().drop(std::string(routes::joinRoom));
+  player.tap("Quick Game");
+  player.tap("Continue without hints");
+  world.advance(9000);
+  EXPECT_THAT(seated(player), ElementsAre("Mia"));
+  player.tap("Okay");
+  player.waitFor("Quick Game");
+  EXPECT_FALSE(player.config().globals.lobbyOpen);
+}
+
 TEST_F(Lobby, ALostConnectionOrASpellInTheBackgroundEndsInANewRoom) {
   Player& player = arrive();
   joinLobby(player);
