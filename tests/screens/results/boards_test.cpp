@@ -218,6 +218,14 @@ TEST_F(GameMenu, AReportNeedsAPlayerAndAReasonAndCanBeSentAgainAfterAFailure) {
   EXPECT_TRUE(mia.sees("grey submitup"));
 }
 
+TEST_F(GameMenu, LeavingHoldsWhenTheServerNeverAnswers) {
+  world.server().drop(std::string(routes::forceQuitGame));
+  mia.tap("leaveup");
+  mia.tap("YES");
+  mia.waitFor("playup");
+  EXPECT_FALSE(mia.sees("Okay"));
+}
+
 TEST_F(GameMenu, LeavingHoldsWhenTheRoundEndsUnderTheQuestion) {
   mia.tap("leaveup");
   mia.tap("NO");
