@@ -212,7 +212,7 @@ TEST_F(MainMenuJourney, PushesWhoseListsAreNoListsAreHarmless) {
   }
 }
 
-TEST_F(MainMenuJourney, PrivateLinesKeepTheNewestHundredAndOwnLinesCountAsUnread) {
+TEST_F(MainMenuJourney, PrivateLinesKeepTheNewestHundredAndOnlyTheFriendsAreUnread) {
   Player& player = world.addPlayer();
   const std::string me = player.profile().getUserID();
   const auto receive = pushRouter(player.config(), false).at(ConnectionEvent::ON_MESSAGE);
@@ -229,8 +229,8 @@ TEST_F(MainMenuJourney, PrivateLinesKeepTheNewestHundredAndOwnLinesCountAsUnread
   EXPECT_EQ(kept.front().msg, "2");
   EXPECT_EQ(kept.back().msg, "101");
   EXPECT_EQ(kept.back().uidOfMsgToDisplay, "U-friend");
-  EXPECT_EQ(player.profile().getChatCount().at("U-friend"), 101);
-  EXPECT_EQ(player.profile().getChatCountForMain(), 101);
+  EXPECT_EQ(player.profile().getChatCount().at("U-friend"), 100);
+  EXPECT_EQ(player.profile().getChatCountForMain(), 100);
   EXPECT_FALSE(player.profile().getMsgTable().contains("U-other"));
 
   // A request that is already waiting is not listed twice, and the hub counts what is listed.

@@ -26,8 +26,8 @@ void submitLogin(Player& player, const Credentials& credentials) {
   player.tap("Submit");
 }
 
-Player& addGuest(World& world, int experience) {
-  Player& guest = world.addPlayer();
+Player& addGuest(World& world, int experience, const std::string& language) {
+  Player& guest = world.addPlayer({.language = language});
   guest.profile().setExtraHearts(true);
   if (experience == 0) return guest;
   world.server().editAccount(guest.uid(), [&](auto& account) { account.experience = experience; });

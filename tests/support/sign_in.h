@@ -1,4 +1,4 @@
-// Filling in the account pop-ups, which a guest can open only in the Chinese display.
+// Filling in the account pop-ups.
 #pragma once
 
 #include <string>
@@ -21,7 +21,7 @@ void submitSignUp(Player& player, const Credentials& credentials = {});
 void submitLogin(Player& player, const Credentials& credentials = {});
 
 /// A guest in the main menu, who has this much experience.
-Player& addGuest(World& world, int experience = 0);
+Player& addGuest(World& world, int experience = 0, const std::string& language = {});
 /// A player who has started on a first edition's data, which the server answers with `outcome`.
 Player& addUpgrader(World& world, const Json& outcome, const std::string& language = {});
 

@@ -1,4 +1,3 @@
-#include "screens/menu/account/login_class.h"
 #include "server/core/account.h"
 #include "tests/support/easel.h"
 #include "tests/support/sign_in.h"
@@ -9,10 +8,9 @@ namespace {
 
 using test::fill;
 
-/// The menu's button would do this only in the Chinese display.
 test::Player& addGuestAtSignUp(Tour& tour, int experience) {
   test::Player& guest = test::addGuest(tour.world, experience);
-  loginClass::create(guest.config())->loginPoPUpForChinese();
+  guest.tap("Login/Sign-up");
   return guest;
 }
 

@@ -48,7 +48,8 @@ void onChatLine(const PushContext& context, const Json& push) {
 
   const auto chat = privateChat::getInstance(config);
   if (chat && chat->friendUid() == other) return chat->createMessage(line);
-  countUnread(config, other);
+  // The server echoes the player's own lines back; only the friend's are news.
+  if (sender != context.ownId) countUnread(config, other);
 }
 
 void onUnfriended(const PushContext& context, const Json& push) {

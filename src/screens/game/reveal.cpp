@@ -7,6 +7,7 @@
 #include "data/profile_manager.h"
 #include "engine/engine.h"
 #include "screens/game/wording.h"
+#include "screens/popups/popupui_class.h"
 #include "ui/effects/word_guess_anim.h"
 
 namespace quibbel::game {
@@ -17,6 +18,8 @@ constexpr double kPause = 500;
 
 void show(Config& config, const wordGuessParams& params) {
   config.ui.open<wordGuessAnim>(params);
+  // A question that is open, such as whether to leave, stays answerable above the word.
+  if (const auto popup = popupuiClass::getInstance(config)) popup->group().toFront();
   const bool won = params.isGuessed || params.isDrawer;
   config.libs.AUDIO_MANAGER->playSound(
       won ? AudioManager::INGAME_GUESSED_POPUP : AudioManager::INGAME_NOTGUESSED_POPUP,

@@ -1,6 +1,7 @@
 #include "screens/hub/lobby_class.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/audio_manager.h"
 #include "core/firebase.h"
@@ -195,8 +196,10 @@ void lobbyClass::COUNTDOWN(const Json& push) {
 }
 
 void lobbyClass::PREGAMESTART() {
-  // The question whether to leave must not follow the player into the game.
+  // The question whether to leave must not follow the player into the game, also when another
+  // pop-up has opened over it since.
   popupuiClass::destroyCurrent(config_);
+  if (const auto question = std::exchange(leaveQuestion_, {}).lock()) question->destroy();
   const gameSceneParams params{.backGround = newBackdrop(config_, stage().root()),
                                .spinnerObj = spinnerClass::new_(config_, {.scale = 1.2}),
                                .isInParty = partyClass::isInParty(config_)};
@@ -207,17 +210,21 @@ void lobbyClass::PREGAMESTART() {
 void lobbyClass::quit(bool reconnected) {
   buttonPress(reconnected ? "lobby_closeOn_reconnect" : "lobby_closeButton");
   if (reconnected) return leave();
-  popupuiClass::replace(config_)->QuitPopUP(
-      {.msg = "Are you sure you want to leave the game and return to main menu?",
-       .fontSize = 63,
-       .changeWidth = true,
-       .fromLobby = true,
-       .yesFun = bound([this] {
-         wasLeft_ = true;
-         // A join that is never answered would leave its cover over the menu.
-         if (const auto hub = gameList::getInstance(config_)) hub->removeWoodenBackGround();
-         leave();
-       })});
+  const auto question = popupuiClass::replace(config_);
+  leaveQuestion_ = question;
+  question->QuitPopUP({.msg = "Are you sure you want to leave the game and return to main menu?",
+                       .fontSize = 63,
+                       .changeWidth = true,
+                       .fromLobby = true,
+                       .yesFun = bound([this] {
+                         // The question closes itself once it has answered.
+                         leaveQuestion_.reset();
+                         wasLeft_ = true;
+                         // A join that is never answered would leave its cover over the menu.
+                         if (const auto hub = gameList::getInstance(config_))
+                           hub->removeWoodenBackGround();
+                         leave();
+                       })});
 }
 
 void lobbyClass::leave() {
@@ -231,6 +238,7 @@ void lobbyClass::leave() {
 }
 
 void lobbyClass::onClose() {
+  if (const auto question = std::exchange(leaveQuestion_, {}).lock()) question->destroy();
   globals().lobbyOpen = false;
   textures().destroyTexture("lobby");
   Screen::onClose();

@@ -14,6 +14,8 @@
 
 namespace quibbel {
 
+class popupuiClass;
+
 struct lobbyParams {
   /// The top level of the stage unless given.
   std::optional<Group> group;
@@ -70,6 +72,8 @@ class lobbyClass : public Screen {
   Group gameCountText_;
   Text waitingText_;
   Button backBtn_;
+  /// The question whether to leave, which means nothing once the lobby has gone.
+  std::weak_ptr<popupuiClass> leaveQuestion_;
   bool wasLeft_ = false;
 };
 

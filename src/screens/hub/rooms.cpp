@@ -10,18 +10,40 @@
 #include "screens/popups/popupui_class.h"
 
 namespace quibbel {
+namespace {
+
+constexpr double kJoinPatience = 10'000;
+constexpr const char* kJoinFailed = "Could not join a game. Please try again.";
+
+/// A lobby that waits for a room gets one or a message. A join that went out on a connection
+/// that is down, or on one that broke before anyone noticed, is never answered, and a reconnection
+/// puts an open lobby into a room; where none has done so in time, one starts now.
+void watchJoin(Config& config, lobbyClass& lobby, const std::shared_ptr<bool>& answered) {
+  lobby.after(kJoinPatience, [&config, &lobby, answered] {
+    if (*answered || lobby.wasLeft()) return;
+    Networker& networker = *config.class_.NETWORKER;
+    if (!networker.isConnected()) return networker.reload();
+    lobbyClass::destroyLive(config);
+    showMessage(config, kJoinFailed);
+  });
+}
+
+}  // namespace
 
 void joinRandomRoom(Config& config, const JoinRoomParams& params, const Callback& callback) {
   const Json options =
       Json::object({{"username", textOrNull(config.class_.PROFILE_MANAGER->getUserName())},
                     {"turboMode", params.turboMode},
                     {"turnBasedGame", params.turnBasedGame}});
-  const auto onReply = [&config, callback,
-                        waiting = lobbyClass::getinstance(config)](const Json& reply) {
+  const auto waiting = lobbyClass::getinstance(config);
+  const auto answered = std::make_shared<bool>(false);
+  const auto onReply = [&config, callback, waiting, answered](const Json& reply) {
+    *answered = true;
     // Whoever has left meanwhile has told the server so, and the seat in the reply is gone.
     if (!waiting || !waiting->wasLeft()) openRoom(config, reply);
     callIfSet(callback);
   };
+  if (waiting) watchJoin(config, *waiting, answered);
   config.class_.NETWORKER->joinRandomRoom(options, onReply, callback);
 }
 
@@ -35,7 +57,7 @@ void openRoom(Config& config, const Json& roomDetails) {
   if (const auto hub = gameList::getInstance(config)) hub->onRoomOpened();
   if (!roomDetails["users"]) {
     lobbyClass::destroyLive(config);
-    return showMessage(config, "Could not join a game. Please try again.");
+    return showMessage(config, kJoinFailed);
   }
   popupuiClass::destroyCurrent(config);
   const auto lobby = lobbyClass::new_(

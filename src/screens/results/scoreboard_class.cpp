@@ -45,7 +45,9 @@ const Layout& layoutFor(const ProfileManager& profile) {
 }
 
 /// The wait belongs to the game and not to the board, which the round's end may close meanwhile:
-/// the server has let the player go, and would push nothing more.
+/// the server has let the player go, and would push nothing more. A leave that the server does not
+/// answer, or that cannot be sent, leaves all the same: the player has said so, and a server that
+/// still counts them in the game lets them go when they are next seen elsewhere.
 void leaveGame(Config& config, bool isInParty) {
   config.class_.FIREBASE_ANALYTICS->buttonPress("gameScene_scoreBoard_Leave_YesBtn");
   config.libs.AUDIO_MANAGER->playSound(AudioManager::ALL_BUTTON, {.volume = 1});
@@ -58,9 +60,14 @@ void leaveGame(Config& config, bool isInParty) {
     if (const auto running = gameClass::getInstance(config)) running->GameOver();
     gotoMainMenu(config);
   };
+  Networker& networker = *config.class_.NETWORKER;
+  if (!networker.isConnected()) return goHome(Json::object());
   Component& owner = game ? static_cast<Component&>(*game) : *board;
-  config.class_.NETWORKER->request(routes::forceQuitGame, Json::object(),
-                                   waitFor(owner, {.onReply = goHome, .handlesErrors = true}));
+  networker.request(routes::forceQuitGame, Json::object(),
+                    waitFor(owner, {.onReply = goHome,
+                                    .onFailure = [goHome] { goHome(Json::object()); },
+                                    .handlesErrors = true,
+                                    .showsMessage = false}));
 }
 
 }  // namespace

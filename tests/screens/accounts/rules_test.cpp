@@ -12,14 +12,14 @@ TEST(SignUpRules, CountCharactersAndNameTheFirstFault) {
 
   EXPECT_EQ(userNameHint("a-B_9"), "");
   EXPECT_EQ(userNameHint("一二三四五六七八九十一二三四五六"), "");
-  EXPECT_EQ(userNameHint("一二三四五六七八九十一二三四五六."), " * 用户名最长可为16个字符\n");
-  EXPECT_EQ(userNameHint("\x80"), " * 未输入用户名\n");
-  for (const auto* bad : {"a.b", "a b"}) EXPECT_TRUE(userNameHint(bad).starts_with("* 用户名仅可"));
+  EXPECT_EQ(userNameHint("一二三四五六七八九十一二三四五六."), kLongNameHint);
+  EXPECT_EQ(userNameHint("\x80"), kNoNameHint);
+  for (const auto* bad : {"a.b", "a b"}) EXPECT_EQ(userNameHint(bad), kNameCharactersHint);
 
-  EXPECT_EQ(passwordHint("密"), " * 密码最短2位\n");
+  EXPECT_EQ(passwordHint("密"), kShortPasswordHint);
   EXPECT_EQ(passwordHint("密 "), "");
   EXPECT_EQ(passwordHint(std::string(16, 'x')), "");
-  EXPECT_EQ(passwordHint(std::string(17, 'x')), " * 密码最长16位\n");
+  EXPECT_EQ(passwordHint(std::string(17, 'x')), kLongPasswordHint);
 }
 
 TEST(ChosenName, FollowsTheDisplayLanguage) {

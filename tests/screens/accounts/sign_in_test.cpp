@@ -132,10 +132,20 @@ TEST_F(SignInJourney, TheSignUpSaysWhatIsWrong) {
   guest.waitFor("Login/Sign-up");
 }
 
-TEST_F(SignInJourney, OtherDisplayLanguagesHaveNoSignUp) {
-  Player& guest = world.addPlayer({.language = "en"});
-  guest.tap("Login/Sign-up");
-  EXPECT_TRUE(guest.sees("Play"));
+TEST_F(SignInJourney, EveryDisplayLanguageSignsUpInItsOwnWords) {
+  for (const std::string language : {"en", "de", "ja"}) {
+    SCOPED_TRACE(language);
+    Player& guest = addGuest(world, 0, language);
+    guest.tap("Login/Sign-up");
+    guest.tap("Submit");
+    for (const std::string_view hint :
+         {account::kEmailHint, account::kNoNameHint, account::kNoPasswordHint}) {
+      EXPECT_TRUE(guest.sees(std::string(hint))) << hint;
+    }
+    EXPECT_FALSE(guest.seesPart("未输入"));
+    submitSignUp(guest, {.name = "Mia" + language, .email = language + "@example.org"});
+    expectSignedIn(guest);
+  }
 }
 
 TEST_F(SignInJourney, ARefusedSwitchKeepsThePresentAccount) {

@@ -63,6 +63,20 @@ TEST_F(PrivateChat, ALineOfAnotherFriendIsCountedAndNotDrawn) {
   EXPECT_EQ(mia.profile().getRecentFriendList().at(0), zoe.uid());
 }
 
+TEST_F(PrivateChat, OwnLinesSentFromThePanelAreNotUnread) {
+  mia.tap("backup");
+  mia.waitFor("searchtab");
+  sendChatLine(mia.config(), leo.uid(), "see you");
+  mia.tap("Invite");
+  leo.waitFor("partyinvitation");
+  world.advance(500);
+  EXPECT_EQ(mia.profile().getMsgTable().at(leo.uid()).size(), 2);
+  EXPECT_EQ(mia.profile().getChatCount().count(leo.uid()), 0);
+  EXPECT_EQ(mia.profile().getChatCountForMain(), 0);
+  EXPECT_EQ(leo.profile().getChatCount().at(mia.uid()), 2);
+  EXPECT_EQ(leo.profile().getChatCountForMain(), 2);
+}
+
 TEST_F(PrivateChat, LinesForAnAbsentFriendArriveOnce) {
   leo.quit();
   say(mia, "are you there?");

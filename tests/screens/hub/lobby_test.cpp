@@ -172,11 +172,40 @@ TEST_F(Lobby, InAPartyATapOnAPortraitMutesItsPlayer) {
   EXPECT_TRUE(mia.sees("notmutedmic") && mia.sees("muted"));
 }
 
+TEST_F(Lobby, TheLeaveQuestionGoesWithItsLobbyAlsoUnderAnotherPopUp) {
+  Player& player = arrive();
+  joinLobby(player);
+  player.tap("Leave");
+  // A message that opens over the question, and is read, leaves no pop-up current.
+  const auto box = popupuiClass::new_(player.config());
+  box->okpopup({.text = "Something went wrong. Please try again.",
+                .okFun = [box = box.get()] { box->destroy(); }});
+  player.tap("Okay");
+  world.advance(200);
+  ASSERT_TRUE(player.sees("YES"));
+  push(player, Json::object({{"ps", true}}));
+  world.advance(1500);
+  EXPECT_EQ(player.scene(), GAME_SCENE);
+  EXPECT_FALSE(player.sees("YES"));
+}
+
 TEST_F(Lobby, ARefusedJoinClosesItWithAMessage) {
   Player& player = arrive();
   world.server().script(std::string(routes::joinRoom), Json::object({{"error", "full"}}));
   player.tap("Quick Game");
   player.tap("Continue without hints");
+  player.tap("Okay");
+  player.waitFor("Quick Game");
+  EXPECT_FALSE(player.config().globals.lobbyOpen);
+}
+
+TEST_F(Lobby, AJoinThatIsNeverAnsweredEndsInAMessage) {
+  Player& player = arrive();
+  world.server().drop(std::string(routes::joinRoom));
+  player.tap("Quick Game");
+  player.tap("Continue without hints");
+  world.advance(9000);
+  EXPECT_THAT(seated(player), ElementsAre("Mia"));
   player.tap("Okay");
   player.waitFor("Quick Game");
   EXPECT_FALSE(player.config().globals.lobbyOpen);

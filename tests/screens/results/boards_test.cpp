@@ -10,6 +10,7 @@
 #include "tests/support/journey.h"
 #include "tests/support/match.h"
 #include "tests/support/whole_game.h"
+#include "ui/effects/word_guess_anim.h"
 
 namespace quibbel::test {
 namespace {
@@ -219,6 +220,26 @@ TEST_F(GameMenu, AReportNeedsAPlayerAndAReasonAndCanBeSentAgainAfterAFailure) {
   mia.tap("reportedframe");
   mia.tap("abusivedrawingup");
   EXPECT_TRUE(mia.sees("grey submitup"));
+}
+
+TEST_F(GameMenu, LeavingHoldsWhenTheServerNeverAnswers) {
+  world.server().drop(std::string(routes::forceQuitGame));
+  mia.tap("leaveup");
+  mia.tap("YES");
+  mia.waitFor("playup");
+  EXPECT_FALSE(mia.sees("Okay"));
+}
+
+TEST_F(GameMenu, AYesJustAsTheWordIsRevealedStillLeaves) {
+  mia.tap("leaveup");
+  const Point yes = mia.waitFor("YES").visibleBounds().centre();
+  Match::guess(guest, match.wordFor(guest));
+  // The word shows for a while before the turn ends, and the question is answered meanwhile.
+  world.advance(1500);
+  ASSERT_TRUE(mia.config().ui.instance<wordGuessAnim>());
+  mia.tapAt(yes);
+  mia.waitFor("playup");
+  EXPECT_FALSE(mia.isSeated());
 }
 
 TEST_F(GameMenu, LeavingHoldsWhenTheRoundEndsUnderTheQuestion) {

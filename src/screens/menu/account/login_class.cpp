@@ -30,9 +30,8 @@ void loginClass::removeAll() {
   close();
 }
 
-void loginClass::loginPoPUp() {
-  if (globals().newLang == "zh") loginPoPUpForChinese();
-}
+// Every display language signs up by e-mail: it is the one way to an account that the game has.
+void loginClass::loginPoPUp() { loginPoPUpForChinese(); }
 
 void loginClass::loginPoPUpForChinese() { config_.ui.open<account::SignUpCard>(*this); }
 

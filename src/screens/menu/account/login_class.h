@@ -49,7 +49,7 @@ class loginClass : public Screen {
   /// Closes every pop-up, and leaves no object current.
   void removeAll();
 
-  /// Opens the sign-up in the Chinese display. The other languages have none.
+  /// Opens the e-mail sign-up, in every display language.
   void loginPoPUp();
   void loginPoPUpForChinese();
 

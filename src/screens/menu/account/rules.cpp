@@ -27,21 +27,21 @@ bool isAccountId(std::string_view uid) { return uid.find_first_of("PCGU") == 0; 
 std::string_view emailHint(std::string_view email) {
   const bool valid = textLength(email) >= kShortestEmail && std::ranges::count(email, '@') == 1 &&
                      email.find('.') != std::string_view::npos;
-  return valid ? "" : "*邮箱仅可由最多50字符组成\n*E- mail地址不应包含字符";
+  return valid ? "" : kEmailHint;
 }
 
 std::string_view userNameHint(std::string_view name) {
-  if (textLength(name) == 0) return " * 未输入用户名\n";
-  if (textLength(name) > kLongestName) return " * 用户名最长可为16个字符\n";
+  if (textLength(name) == 0) return kNoNameHint;
+  if (textLength(name) > kLongestName) return kLongNameHint;
   if (std::ranges::all_of(characters(name), suitsSignUpName)) return "";
-  return "* 用户名仅可由中英文字符，数字，连字符，下划线组成";
+  return kNameCharactersHint;
 }
 
 std::string_view passwordHint(std::string_view password) {
   const int length = textLength(password);
-  if (length == 0) return " * 未输入密码\n";
-  if (length == 1) return " * 密码最短2位\n";
-  return length > kLongestPassword ? " * 密码最长16位\n" : "";
+  if (length == 0) return kNoPasswordHint;
+  if (length == 1) return kShortPasswordHint;
+  return length > kLongestPassword ? kLongPasswordHint : "";
 }
 
 std::string_view chosenNameMessage(std::string_view name, std::string_view language) {

@@ -11,7 +11,17 @@ inline constexpr int kLongestName = 16;
 /// Whether the server has issued this id, to a guest or to a registered player.
 bool isAccountId(std::string_view uid);
 
-// The hints of the sign-up, which exist only in Chinese. A valid value has none.
+// The hints of the sign-up, in English. A valid value has none.
+
+inline constexpr std::string_view kEmailHint =
+    "*The e-mail may have at most 50 characters\n*and must not contain certain characters";
+inline constexpr std::string_view kNoNameHint = " * No username entered\n";
+inline constexpr std::string_view kLongNameHint = " * A username has at most 16 characters\n";
+inline constexpr std::string_view kNameCharactersHint =
+    "* A username may hold only letters, digits,\nhyphens and underscores";
+inline constexpr std::string_view kNoPasswordHint = " * No password entered\n";
+inline constexpr std::string_view kShortPasswordHint = " * A password has at least 2 characters\n";
+inline constexpr std::string_view kLongPasswordHint = " * A password has at most 16 characters\n";
 
 std::string_view emailHint(std::string_view email);
 std::string_view userNameHint(std::string_view name);

@@ -4,6 +4,7 @@
 
 #include "core/crypt.h"
 #include "core/settings.h"
+#include "core/translations.h"
 #include "data/db_dealer.h"
 #include "screens/menu/account/rules.h"
 #include "screens/menu/account/sign_in.h"
@@ -82,7 +83,8 @@ void SignUpCard::addLoginOffer() {
 }
 
 void SignUpCard::showHint(Row& row) {
-  row.hint.setText(row.rule(row.field.text()));
+  const std::string_view hint = row.rule(row.field.text());
+  row.hint.setText(hint.empty() ? "" : config_.class_.TRANSLATIONS->find(hint));
   row.hint.show(*this, kWarningTime);
 }
 
