@@ -20,7 +20,7 @@ constexpr Point kAnswer{205, 210};
 
 void startSearch(gameList& hub, const std::string& friendUid = {}) {
   hub.startGame({.turnBasedGame = true, .friendUid = friendUid});
-  showSearch(hub.config());
+  showSearch(hub.config(), friendUid);
 }
 
 }  // namespace
