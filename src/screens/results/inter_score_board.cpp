@@ -54,10 +54,7 @@ void fetchChristmasProgress(Config& config) {
 std::shared_ptr<inter_scoreBoard> inter_scoreBoard::new_(Config& config, interScoreParams params) {
   if (const auto card = reportplayerClass::getInstance(config)) card->destroy();
   if (const auto menu = scoreboardClass::getInstace(config)) menu->destroy();
-  if (auto live = getInstance(config)) {
-    if (live->isFinal() || !params.showReward) return live;
-    live->removeSelf();
-  }
+  if (auto live = getInstance(config)) return live;
   auto board = config.ui.open<inter_scoreBoard>(std::move(params));
   board->announce();
   return board;
@@ -150,7 +147,8 @@ void inter_scoreBoard::setCountDownText(int timer, std::optional<int> dispTime) 
 void inter_scoreBoard::showAdCount() {
   canShowInterScoreAds_ = --adsTimer_ >= 0;
   closeAdsText_.setVisible(canShowInterScoreAds_);
-  gameTimeText_.setText(translate(canShowInterScoreAds_ ? "Ad will start in" : "Round starts in :"));
+  gameTimeText_.setText(
+      translate(canShowInterScoreAds_ ? "Ad will start in" : "Round starts in :"));
 }
 
 void inter_scoreBoard::handOverToWordChoice() {

@@ -173,14 +173,6 @@ void rewardAnim::showLevelUp() {
   coins_.pop();
   hearts_.add(params_.hearts);
   hearts_.show();
-  after(500, [this] {
-    newText(config_, content_,
-            {.text = "You leveled up!",
-             .at = {0, -130},
-             .fontSize = 72,
-             .color = kSun,
-             .maxWidth = 780});
-  });
   after(1500, [this] { addAmount("", params_.game.coin, kLevelCoins); });
   after(3000, &rewardAnim::countLevelReward);
 }

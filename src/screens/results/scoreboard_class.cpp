@@ -55,7 +55,7 @@ void leaveGame(Config& config, bool isInParty) {
   const auto board = scoreboardClass::getInstace(config);
   if (!game && !board) return;
   const auto goHome = [&config, isInParty](const Json&) {
-    if (isInParty) config.class_.WEBRTC->destroy();
+    if (isInParty && !config.isSimulator()) config.class_.WEBRTC->destroy();
     if (const auto open = scoreboardClass::getInstace(config)) open->destroy();
     if (const auto running = gameClass::getInstance(config)) running->GameOver();
     gotoMainMenu(config);
@@ -101,7 +101,6 @@ void scoreboardClass::takeScores() {
       player.score = params_.scores[rank - 1].score;
     }
     player.isFriend = player.isFriend || findFriend(lists.friends, player.uid);
-    player.isBlocked = player.isBlocked || findFriend(lists.blocked, player.uid);
   }
 }
 

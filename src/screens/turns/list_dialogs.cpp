@@ -20,7 +20,7 @@ constexpr Point kAnswer{205, 210};
 
 void startSearch(gameList& hub, const std::string& friendUid = {}) {
   hub.startGame({.turnBasedGame = true, .friendUid = friendUid});
-  showSearch(hub.config());
+  showSearch(hub.config(), friendUid);
 }
 
 }  // namespace
@@ -49,9 +49,12 @@ void ListDialog::onClose() {
 NewGameChooser::NewGameChooser(Config& config, gameList& hub) : ListDialog(config, hub) {
   card_.onTouchEnded(clickSound());
   addChoice("gamewithrandom", "Quick Game", "Play now with someone new", -kChoiceY,
-            bound(&NewGameChooser::quickTurnGameListener));
+            hub_.gated(bound(&NewGameChooser::quickTurnGameListener)));
   addChoice("gamewithfriends", "Play with Friends", "Start a game with your friends", kChoiceY,
-            bound(&NewGameChooser::playWithFriends));
+            bound([this, pick = hub_.gated(bound(&NewGameChooser::playWithFriends))] {
+              releaseRows_();
+              pick();
+            }));
 }
 
 void NewGameChooser::addChoice(const std::string& art, const std::string& title,
@@ -68,7 +71,7 @@ void NewGameChooser::addChoice(const std::string& art, const std::string& title,
                       .txt2FontSize = 40,
                       .txt2Y = 78,
                       .onPress = hub_.onButtonDown(),
-                      .onRelease = hub_.gated(std::move(action))});
+                      .onRelease = std::move(action)});
 }
 
 void NewGameChooser::quickTurnGameListener() {

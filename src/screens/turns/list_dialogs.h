@@ -23,8 +23,7 @@ class ListDialog : public Screen {
   gameList& hub_;
   Texture atlas_;
   Image card_;
-
- private:
+  /// Lets the rows of the list take taps again, a moment later.
   Callback releaseRows_;
 };
 

@@ -93,10 +93,11 @@ void findPlayer(Config& config, const FindPlayerParams& params) {
       });
 }
 
-void showSearch(Config& config) {
-  showVersus(config, {.find = true,
-                      .params = {config.class_.PROFILE_MANAGER->getPlayerDetails(),
-                                 {.nametoview = "Finding Player", .find = true}}});
+void showSearch(Config& config, const std::string& friendUid) {
+  showVersus(config,
+             {.find = true,
+              .params = {config.class_.PROFILE_MANAGER->getPlayerDetails(),
+                         {.uid = friendUid, .nametoview = "Finding Player", .find = true}}});
 }
 
 void playGame(Config& config, const TurnGame& game) {

@@ -13,8 +13,9 @@ namespace quibbel::turns {
 
 /// Asks the server for a match, which goes to the versus screen if that still waits for one.
 void findPlayer(Config& config, const FindPlayerParams& params = {});
-/// Opens the versus screen with the opponent's place still empty.
-void showSearch(Config& config);
+/// Opens the versus screen with the opponent's place still empty; a friend asked for is named by
+/// `friendUid` alone.
+void showSearch(Config& config, const std::string& friendUid = {});
 
 /// Opens the versus screen for a game that was picked from the list.
 void playGame(Config& config, const TurnGame& game);

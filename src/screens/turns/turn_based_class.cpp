@@ -167,9 +167,13 @@ void turnBasedClass::requestTurn() {
 }
 
 void turnBasedClass::turnBsedGameListner(const Json& reply) {
+  handOver(reply);
+  destroy();
+}
+
+void turnBasedClass::handOver(const Json& reply) {
   const Group parent = group_.parent();
   receivedParams turn = received_;
-  destroy();
   if (reply["draw"]) {
     swapWordClass::new_(config_, parent)
         ->createTurnBased({.dw = reply["fw"].asString(),

@@ -37,6 +37,7 @@ class turnBasedClass : public Screen {
   void leave();
   void requestTurn();
   void turnBsedGameListner(const Json& reply);
+  void handOver(const Json& reply);
 
   Texture atlas_;
   Image backGroundImg_;

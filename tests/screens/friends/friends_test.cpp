@@ -53,7 +53,6 @@ TEST_F(FriendsPanel, TwoPlayersBecomeFriendsAndPart) {
   openFriends(mia);
   openFriends(leo);
   search("le");
-  mia.pressEnter();
   mia.tap("Add Friend");
   mia.waitFor("addrequestsent");
 
@@ -145,7 +144,7 @@ TEST_F(FriendsPanel, SearchesAtEachKeystrokeUpToSixteenCharacters) {
   mia.waitFor("Zoe");
 }
 
-TEST_F(FriendsPanel, TheEndOfTypingKeepsThePlayersFoundAndAnEmptyListHasNoText) {
+TEST_F(FriendsPanel, TheEndOfTypingKeepsOnlyTheFriendsThatMatchAndAnEmptyListHasNoText) {
   addAbsentFriend(world, mia, "Kenji");
   world.server().addAccount("Kenta");
   mia.allowText("Kenta");
@@ -154,7 +153,8 @@ TEST_F(FriendsPanel, TheEndOfTypingKeepsThePlayersFoundAndAnEmptyListHasNoText) 
   mia.waitFor("Kenta");
   mia.pressEnter();
   world.advance(100);
-  EXPECT_TRUE(mia.sees("Kenji") && mia.sees("Kenta"));
+  EXPECT_TRUE(mia.sees("Kenji"));
+  EXPECT_FALSE(mia.sees("Kenta"));
 
   mia.clearField();
   search("zz");
@@ -171,6 +171,9 @@ TEST_F(FriendsPanel, UnansweredRequestsEndInOneMessageAndLeaveTheControlsWorking
   world.server().drop(std::string(routes::msgDifferentiator));
   mia.tap("Add Friend");
   mia.tap("Okay");
+  mia.tap("search field");
+  mia.clearField();
+  mia.type("Kenji");
   mia.waitFor("Add Friend");
 
   world.server().drop(std::string(routes::searchFriends));
@@ -258,16 +261,18 @@ TEST_F(FriendsPanel, TheTutorialStandsInForAnEmptyListAndOpensFromTheInfoIcon) {
   EXPECT_EQ(mia.findAll("textbase").size(), 1);
   EXPECT_EQ(mia.findAll("Share Link").size(), 2);
 
+  // The field hides under the tutorial, which ends the search: the request stays listed.
+  addAbsentRequester(world, mia, "Zoe");
   search("Kenji");
   mia.waitUntilGone("How to play with friends?");
   for (const char* wayBack : {"backup1", "Infoiconup"}) {
     mia.tap("Infoiconup");
     mia.waitFor("How to play with friends?");
     EXPECT_EQ(mia.findAll("textbase").size(), 2);
-    EXPECT_FALSE(mia.sees("addrequp"));
+    EXPECT_FALSE(mia.sees("acceptup"));
     mia.tap(wayBack);
     mia.waitFor("search field");
-    EXPECT_TRUE(mia.sees("addrequp"));
+    EXPECT_TRUE(mia.sees("acceptup"));
   }
 }
 

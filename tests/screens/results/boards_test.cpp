@@ -81,16 +81,30 @@ TEST_F(BetweenRounds, ScoresAtTheEndsOfTheRangeDoNotWrapRound) {
   mia.waitFor("2000000000 pts");
 }
 
-TEST_F(BetweenRounds, TheFinalBoardReplacesALiveOneAndEndsWithoutTheOwnRow) {
+TEST_F(BetweenRounds, ALiveBoardStaysAndTheFinalOneEndsWithoutTheOwnRow) {
   Player& mia = world.addPlayer({.name = "Mia"});
   auto scores = sampleScores(mia, {3, 2, 1});
   scores.erase(scores.begin());
   const gameClass& game = stageGame(mia, scores);
   const auto first = open(mia, {.newScore = scores, .previousScore = scores});
   EXPECT_EQ(open(mia, {}), first);
+  EXPECT_EQ(open(mia, {.showReward = true}), first);
   EXPECT_EQ(game.inter_Score_count, 1);
+  EXPECT_FALSE(first->isFinal());
+  first->removeSelf();
   open(mia, {.newScore = scores, .previousScore = scores, .showReward = true});
-  EXPECT_FALSE(first->isOpen());
+  leaveResults(mia);
+}
+
+TEST_F(BetweenRounds, TheEndOfTheGameTakesTheBoardLeftStanding) {
+  Player& mia = world.addPlayer({.name = "Mia"});
+  const auto scores = sampleScores(mia, {3, 2, 1});
+  gameClass& game = stageGame(mia, scores);
+  game.createInterScoreBoard({});
+  const auto between = inter_scoreBoard::getInstance(mia.config());
+  game.createInterScoreBoard({.showReward = true});
+  EXPECT_FALSE(between->isOpen());
+  EXPECT_TRUE(inter_scoreBoard::getInstance(mia.config())->isFinal());
   leaveResults(mia);
 }
 

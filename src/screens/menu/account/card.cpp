@@ -32,7 +32,7 @@ Card::Card(Config& config, loginClass& login, std::string_view base)
   addCard(base);
 }
 
-Point Card::at(double y, double x) const { return onCard(0.5, 0) + Point{x, y}; }
+Point Card::at(double y, double x) const { return onCard(0.5, 0) + Point{x, y - rise_}; }
 
 void Card::addPicture(std::string_view frame, double y) {
   atlas_.newImageRect(group_, frame, {.at = at(y)});

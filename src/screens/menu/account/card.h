@@ -77,6 +77,8 @@ class Card : public PopupCard {
   loginClass& login_;
   /// How far the card moves up, clear of the keyboard.
   double lift_ = 200;
+  /// Moves up what is placed with `at`, on a card whose contents leave room at the top.
+  double rise_ = 0;
 
  private:
   void onClose() override;

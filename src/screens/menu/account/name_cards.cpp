@@ -21,13 +21,14 @@ constexpr double kChoicePitch = 275;
 constexpr double kHeadingRise = 120;
 constexpr double kShinePause = 1000;
 constexpr double kShineTime = 2000;
+constexpr double kNoPictureRise = 130;
 
 }  // namespace
 
 void NameCard::claim(const Claim& claim) {
-  Json body =
-      Json::object({{"username", claim.name}, {"platform", config_.isIOS() ? "ios" : "android"}});
-  if (!claim.uid.empty()) body.set("uid", claim.uid);
+  Json body = Json::object({{"username", claim.name},
+                            {"uid", claim.uid},
+                            {"platform", config_.isIOS() ? "ios" : "android"}});
   if (claim.allowDuplicates) body.set("allowDuplicates", true);
 
   const auto store = [&profile = profile(), name = claim.name](const Json& reply) {
@@ -50,7 +51,7 @@ ChooseNameCard::ChooseNameCard(Config& config, loginClass& login, chooseUserName
     : NameCard(config, login), params_(std::move(params)) {
   buttonPress("choose_User_name_popup");
   lift_ = screenCentre().y - screenHeight() / 3.5;
-  addPicture("nameart", 222);
+  rise_ = kNoPictureRise;
   addText("Choose Your Username", at(435), 66, kColumn, 100);
   field_ = addField({.name = "name field", .y = 578, .onChange = [this] { checkName(); }});
   message_ = addRedText("", params_.fromNameConflict ? 728 : 785, 42, 130);
@@ -185,7 +186,7 @@ void MergeCard::sweepShines() {
 PickNameCard::PickNameCard(Config& config, loginClass& login, const pickUsernameParams& params,
                            Callback callback)
     : NameCard(config, login) {
-  addPicture("nameart", 265);
+  rise_ = kNoPictureRise;
   addText(" Are you sure you want to pick this \n username ? ", at(550), 56, kColumn + 60, 170);
   newText(config_, group_,
           {.text = params.name,

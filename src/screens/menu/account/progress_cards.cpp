@@ -23,7 +23,7 @@ Callback finishingStep(Config& config) {
 
 ProgressCard::ProgressCard(Config& config, loginClass& login, previousLevelParams params)
     : Card(config, login), params_(std::move(params)), guid_(profile().getUserID()) {
-  addPicture("progressart", 228);
+  rise_ = 130;
   newText(config_, group_,
           {.text = question(),
            .at = at(545),

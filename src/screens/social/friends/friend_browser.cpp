@@ -43,10 +43,7 @@ void FriendBrowser::build(const friendsListParams& params) {
                         {.at = params_.listArea.centre(),
                          .size = params_.listArea.size(),
                          .startPadding = kPadding,
-                         .endPadding = kPadding,
-                         .onScroll = bound([this](const ScrollEvent& event) {
-                           if (event.kind == ScrollEvent::Kind::ended) config_.dismissKeyboard();
-                         })});
+                         .endPadding = kPadding});
   addRowsUpTo(std::min(listings_.size(), params_.firstRows.value_or(listings_.size())));
   if (rows_.size() < listings_.size()) addSeeMore();
   if (params.frommain) showUnread();

@@ -78,11 +78,9 @@ void SearchBar::onEdit(const EditEvent& event) {
   tab_.hint.setVisible(event.text.empty() && event.phase != EditPhase::began);
 
   if (event.phase == EditPhase::editing && registered && couldBeName) search(event.text);
+  // Once the typing is over the list keeps only the friends that match.
   const bool done = event.phase == EditPhase::submitted || event.phase == EditPhase::ended;
-  // Once the typing is over a guest's list keeps the friends that match. A registered player's
-  // list shows them already, and with them the players found: a tap on one of those ends the
-  // typing, and filtering then would take the player away from under the finger.
-  if (done && !registered && couldBeName) params_.show({.searchText = event.text});
+  if (done && couldBeName) params_.show({.searchText = event.text});
   if (event.phase == EditPhase::submitted) config_.dismissKeyboard();
 }
 
