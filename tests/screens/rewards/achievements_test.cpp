@@ -84,7 +84,6 @@ TEST_F(AchievementsInPlay, AllElevenCountsAdvance) {
   openFriends(mia);
   mia.tap("search field");
   mia.type("Leo");
-  mia.pressEnter();
   mia.tap("Add Friend");
   openFriends(leo);
   leo.tap("acceptup");
