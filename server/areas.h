@@ -40,8 +40,8 @@ struct Areas {
   Duels duels{context, library};
   Matchmaker matchmaker{context, library, duels};
   DuelMoves duelMoves{context, library, duels};
-  Recovery recovery{context};
   Logins logins{context, entry, duels};
+  Recovery recovery{context, logins};
   Profiles profiles{context};
   Invitations invitations{context, parties};
   PublicChat publicChat{context, rooms, parties};

@@ -1,6 +1,9 @@
 #include "server/accounts/logins.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/base/strings.h"
 #include "server/accounts/passwords.h"
@@ -14,10 +17,20 @@ namespace {
 constexpr int kLongestName = 16;
 constexpr std::size_t kLongestEmail = 254;
 constexpr std::size_t kDigestLength = 32;
+constexpr double kHour = 60 * 60 * 1000;
 /// A player who mistypes a few times waits a second, then two, and so on up to a quarter hour.
+/// What went wrong is forgotten only after a quiet day.
 constexpr int kFreeFailures = 5;
 constexpr double kFirstWait = 1000;
-constexpr double kLongestWait = 15 * 60 * 1000;
+constexpr double kLongestWait = kHour / 4;
+constexpr double kDay = 24 * kHour;
+constexpr double kQuietTime = kDay;
+/// Failures at one account from all addresses together in a day: more than one address makes
+/// under its own backoff (about 110 on the first day), so only a guesser with many reaches it.
+constexpr int kMostAccountFailures = 150;
+/// A player signs up once; a household or a classroom behind one router, a few dozen times.
+constexpr int kSignUpsByConnection = 3;
+constexpr int kSignUpsByAddress = 30;
 
 /// Valid text without blanks or control characters.
 bool isOneWord(const std::string& text) {
@@ -60,19 +73,25 @@ Logins::Logins(Context& context, const Entry& entry, Duels& duels)
     : Actor(context),
       entry_(entry),
       duels_(duels),
-      failures_(kFreeFailures, kFirstWait, kLongestWait) {
-  // The digest depends on the name given at sign-up, so that stays the name to log in with.
+      failures_(kFreeFailures, kFirstWait, kLongestWait, kQuietTime),
+      accountFailures_(kMostAccountFailures, kDay),
+      signUpsByConnection_(kSignUpsByConnection, kHour),
+      signUpsByAddress_(kSignUpsByAddress, kHour) {
+  // The digest depends on the name given at sign-up, so that stays the name to log in with. A
+  // guest signs up once; its account goes on, but `signed_up_guests` remembers it.
   context_.database.define(R"(
       CREATE TABLE IF NOT EXISTS logins (
         uid TEXT PRIMARY KEY, name TEXT NOT NULL UNIQUE COLLATE NOCASE,
-        email TEXT NOT NULL UNIQUE COLLATE NOCASE, password TEXT NOT NULL))");
+        email TEXT NOT NULL UNIQUE COLLATE NOCASE, password TEXT NOT NULL);
+      CREATE TABLE IF NOT EXISTS signed_up_guests (guest TEXT PRIMARY KEY, uid TEXT NOT NULL))");
   route("connector.dataBaseHandler.sinUpChineseQbl1", Access::keyed, &Logins::signUp);
   route("connector.dataBaseHandler.passwordVerification", Access::keyed, &Logins::logIn);
   route("connector.dataBaseHandler.updateCurrentProgress", Access::keyed, &Logins::replaceProgress);
   route("connector.gameHandler.usernameAuth", Access::player, &Logins::giveName);
 }
 
-/// The guest's account goes on working, since the client keeps it until it has switched.
+/// The guest's account goes on working, since the client keeps it until it has switched. The
+/// stretching takes long, so it is done aside, and what was looked at is looked at again after.
 Json Logins::signUp(const Request& request) {
   const std::string name = request.body["username"].asString();
   const std::string email = all_trim(request.body["email"].asString());
@@ -80,23 +99,68 @@ Json Logins::signUp(const Request& request) {
   const Account& guest = context_.accounts.get(request.uid);
   if (guest.isRegistered()) throw Refusal("already registered");
   if (!isName(name) || !isEmail(email)) throw Refusal("bad name or address");
-  if (context_.database.row("SELECT 1 FROM logins WHERE email = ?", {email})) {
-    return Json::object({{"userExists", true}});
-  }
-  if (isTaken(name, request.uid)) return Json::object({{"valid", false}});
+  if (const auto refused = refuseSignUp(guest.uid, name, email)) return *refused;
+  countSignUp(request.client);
 
+  auto sealed = std::make_shared<Json>();
+  return request
+      .aside([sealed, digest,
+              cost = context_.options.passwordCost] { *sealed = sealPassword(digest, cost); },
+             [this, guest = guest.uid, name, email, sealed](Client& client) {
+               return finishSignUp(client, guest, name, email, *sealed);
+             })
+      .value_or(Json());
+}
+
+Json Logins::finishSignUp(Client& client, const std::string& guestUid, const std::string& name,
+                          const std::string& email, const Json& sealed) {
+  if (const auto refused = refuseSignUp(guestUid, name, email)) return *refused;
+  const Account& guest = context_.accounts.get(guestUid);
   Account& account = context_.accounts.createRegistered(name);
   takeProgress(account, guest);
   account.blocked = guest.blocked;
   duels_.transfer(guest.uid, account.uid);
-  context_.database.execute(
-      "INSERT INTO logins (uid, name, email, password) VALUES (?, ?, ?, ?)",
-      {account.uid, name, email, sealPassword(digest, context_.options.passwordCost)});
-  return handOver(context_.accounts, account, request.client, Json::object({{"isPresent", true}}));
+  context_.database.execute("INSERT INTO logins (uid, name, email, password) VALUES (?, ?, ?, ?)",
+                            {account.uid, name, email, sealed});
+  context_.database.execute("INSERT INTO signed_up_guests (guest, uid) VALUES (?, ?)",
+                            {guest.uid, account.uid});
+  return handOver(context_.accounts, account, client, Json::object({{"isPresent", true}}));
+}
+
+/// The client shows a taken address or name beside its field; that the guest has signed up
+/// already it cannot show, so that is a plain error.
+std::optional<Json> Logins::refuseSignUp(const std::string& guest, const std::string& name,
+                                         const std::string& email) {
+  if (context_.database.row("SELECT 1 FROM logins WHERE email = ?", {email})) {
+    return Json::object({{"userExists", true}});
+  }
+  if (isTaken(name, guest)) return Json::object({{"valid", false}});
+  if (context_.database.row("SELECT 1 FROM signed_up_guests WHERE guest = ?", {guest})) {
+    throw Refusal("already signed up");
+  }
+  return std::nullopt;
+}
+
+/// As with guests, a peer in the same process is limited by its connection only.
+void Logins::countSignUp(const Client& client) {
+  const std::string connection = std::to_string(client.id);
+  const double now = runtime_.now();
+  if (signUpsByConnection_.isFull(connection, now) ||
+      (!client.address.empty() && signUpsByAddress_.isFull(client.address, now))) {
+    throw Refusal("too many sign-ups");
+  }
+  signUpsByConnection_.count(connection, now);
+  if (!client.address.empty()) signUpsByAddress_.count(client.address, now);
 }
 
 /// The stretching takes long, so it is done aside. A name that nobody has is not held back, as
 /// that costs nothing and opens nothing.
+///
+/// Failures are counted three ways. By account and address, so that whoever guesses from one
+/// address holds back only himself there, and not the owner on another. By connection, so that
+/// one connection cannot go through many accounts. And by account alone, up to a daily cap that
+/// one address never reaches, so that a guesser with many addresses is stopped as well. A new
+/// password set through the recovery page clears what the account has counted.
 Json Logins::logIn(const Request& request) {
   const std::string digest = digestOf(request);
   // The exact spelling, as a digest made with another would never fit again.
@@ -105,13 +169,14 @@ Json Logins::logIn(const Request& request) {
                             {request.body["userName"].asString()});
   if (!login) return Json::object({{"noUser", true}});
   const std::string uid = login["uid"].asString();
-  const std::string connection = "#" + std::to_string(request.client.id);
+  const std::vector<std::string> keys = failureKeys(request.client, uid);
   const double now = runtime_.now();
-  if (!failures_.mayTry(uid, now) || !failures_.mayTry(connection, now)) {
+  const auto mayTry = [&](const std::string& key) { return failures_.mayTry(key, now); };
+  if (!std::ranges::all_of(keys, mayTry) || accountFailures_.isFull(uid, now)) {
     return Json::object({{"wrongPass", true}});
   }
-  failures_.failed(uid, now);
-  failures_.failed(connection, now);
+  for (const std::string& key : keys) failures_.failed(key, now);
+  accountFailures_.count(uid, now);
 
   auto fits = std::make_shared<bool>(false);
   return request
@@ -123,13 +188,21 @@ Json Logins::logIn(const Request& request) {
 
 Json Logins::finishLogIn(Client& client, const std::string& uid, bool fits) {
   if (!fits) return Json::object({{"wrongPass", true}});
-  failures_.succeeded(uid);
-  failures_.succeeded("#" + std::to_string(client.id));
+  for (const std::string& key : failureKeys(client, uid)) failures_.succeeded(key);
   const Account& account = context_.accounts.get(uid);
   return handOver(context_.accounts, account, client,
                   account.name.empty()
                       ? Json::object({{"askUsername", true}})
                       : Json::object({{"level", account.level()}, {"loginmethod", "username"}}));
+}
+
+void Logins::passwordChanged(const std::string& uid) {
+  failures_.forgetAll(uid + " ");
+  accountFailures_.forget(uid);
+}
+
+std::vector<std::string> Logins::failureKeys(const Client& client, const std::string& uid) {
+  return {uid + " " + client.address, "#" + std::to_string(client.id)};
 }
 
 /// A name in use is given only to an account that had it in an earlier edition.
@@ -155,7 +228,7 @@ Json Logins::replaceProgress(const Request& request) {
   if (!account.isRegistered()) throw Refusal("not registered");
   takeProgress(account, guest);
   duels_.transfer(guest.uid, account.uid);
-  addToList(account.adoptedKeys, guest.key);
+  account.adoptKey(guest.key);
   return Json::object({{"uid", uid}});
 }
 

@@ -1,7 +1,9 @@
 // Registered accounts: sign-up, login, the name that others see, and whose progress is kept.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "server/core/actor.h"
 #include "server/core/limits.h"
@@ -15,10 +17,23 @@ class Logins : public Actor {
  public:
   Logins(Context& context, const Entry& entry, Duels& duels);
 
+  /// The account's password has been set anew by its owner, so what was guessed at it before is
+  /// forgotten.
+  void passwordChanged(const std::string& uid);
+
  private:
   Json signUp(const Request& request);
+  Json finishSignUp(Client& client, const std::string& guestUid, const std::string& name,
+                    const std::string& email, const Json& sealed);
+  /// The reply that turns the sign-up down, if any.
+  std::optional<Json> refuseSignUp(const std::string& guest, const std::string& name,
+                                   const std::string& email);
+  /// Refuses the sign-up when the connection or its address has signed up too often.
+  void countSignUp(const Client& client);
   Json logIn(const Request& request);
   Json finishLogIn(Client& client, const std::string& uid, bool fits);
+  /// The keys of `failures_` that a login of this client at this account counts under.
+  static std::vector<std::string> failureKeys(const Client& client, const std::string& uid);
   Json giveName(const Request& request);
   Json replaceProgress(const Request& request);
 
@@ -27,9 +42,12 @@ class Logins : public Actor {
 
   const Entry& entry_;
   Duels& duels_;
-  /// Failed logins, by account and by connection. A try counts as failed until it has succeeded,
-  /// so that many sent at once are held back too.
+  /// Failed logins, by account and address and by connection, and by account alone. A try counts
+  /// as failed until it has succeeded, so that many sent at once are held back too.
   Backoff failures_;
+  RateLimit accountFailures_;
+  RateLimit signUpsByConnection_;
+  RateLimit signUpsByAddress_;
 };
 
 }  // namespace quibbel::server

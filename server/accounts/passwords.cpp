@@ -16,7 +16,11 @@ namespace {
 constexpr std::uint64_t kBlockSize = 8;
 constexpr std::uint64_t kMostMemory = 1 << 30;
 
+constexpr int kHighestCost = 30;
+
 std::string stretch(std::string_view digest, std::string_view salt, int cost) {
+  // A stored cost could be anything, and a shift by 64 or more means nothing.
+  if (cost < 1 || cost > kHighestCost) throw std::runtime_error("no such password cost");
   std::array<unsigned char, 32> key{};
   const auto* saltBytes = reinterpret_cast<const unsigned char*>(salt.data());
   if (EVP_PBE_scrypt(digest.data(), digest.size(), saltBytes, salt.size(), std::uint64_t{1} << cost,

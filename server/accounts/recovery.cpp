@@ -6,9 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/base/strings.h"
+#include "server/accounts/logins.h"
 #include "server/accounts/passwords.h"
 #include "server/core/secrets.h"
 
@@ -109,6 +111,11 @@ int hexValue(char c) {
   return -1;
 }
 
+/// Control characters, which no keyboard types, and which a password field cannot show.
+bool hasControls(std::string_view text) {
+  return std::ranges::any_of(text, [](unsigned char byte) { return byte < ' ' || byte == 127; });
+}
+
 /// One field of a form encoded as in a URL; nothing when it is missing or badly encoded.
 std::optional<std::string> field(const std::string& form, std::string_view name) {
   for (const std::string& pair : splitString(form, '&')) {
@@ -135,7 +142,7 @@ std::optional<std::string> field(const std::string& form, std::string_view name)
 
 }  // namespace
 
-Recovery::Recovery(Context& context) : Actor(context) {
+Recovery::Recovery(Context& context, Logins& logins) : Actor(context), logins_(logins) {
   // An earlier table kept the tokens themselves, and tied them to whoever asked.
   context_.database.define(R"(
       DROP TABLE IF EXISTS recoveries;
@@ -185,7 +192,7 @@ std::optional<HttpReply> Recovery::setPassword(const std::string& token, const s
   const std::string name = login["name"].asString();
   const auto password = field(sent, "password");
   const auto again = field(sent, "again");
-  if (!password || !again || validUtf8(*password) != *password) {
+  if (!password || !again || validUtf8(*password) != *password || hasControls(*password)) {
     return form(400, name, "Please type the new password.");
   }
   if (*password != *again) return form(400, name, "The two passwords differ.");
@@ -199,6 +206,12 @@ std::optional<HttpReply> Recovery::setPassword(const std::string& token, const s
   context_.database.execute("UPDATE logins SET password = ? WHERE uid = ?",
                             {sealPassword(digest, context_.options.passwordCost), *uid});
   context_.database.execute("DELETE FROM password_resets WHERE uid = ?", {*uid});
+  // Whoever had taken a key loses the account with it; the owner's devices log in again.
+  Account& account = context_.accounts.edit(*uid);
+  account.key.clear();
+  account.adoptedKeys.clear();
+  context_.clients.letGo(*uid);
+  logins_.passwordChanged(*uid);
   return page(200, "<p>The password has been changed. Log in on your device with the new one.</p>");
 }
 

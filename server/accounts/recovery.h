@@ -9,9 +9,11 @@
 
 namespace quibbel::server {
 
+class Logins;
+
 class Recovery : public Actor {
  public:
-  explicit Recovery(Context& context);
+  Recovery(Context& context, Logins& logins);
 
  private:
   Json sendMail(const Request& request);
@@ -19,6 +21,8 @@ class Recovery : public Actor {
   std::optional<HttpReply> setPassword(const std::string& token, const std::string& form);
   /// The account whose password the link may still change.
   std::optional<std::string> holderOf(const std::string& token);
+
+  Logins& logins_;
 };
 
 }  // namespace quibbel::server

@@ -78,6 +78,7 @@ void forEachField(auto& account, const auto& visit) {
 }
 
 constexpr const char* kHashedKeys = "hashedKeys";
+constexpr std::size_t kMostAdoptedKeys = 16;
 
 Json write(const auto& field) { return field; }
 
@@ -104,6 +105,14 @@ bool Account::isOpenedBy(const std::string& candidate) const {
   const std::string digest = digestOfKey(candidate);
   const auto fits = [&](const std::string& known) { return sameSecret(known, digest); };
   return fits(key) || std::ranges::any_of(adoptedKeys, fits);
+}
+
+void Account::adoptKey(const std::string& digest) {
+  if (digest.empty() || std::ranges::find(adoptedKeys, digest) != adoptedKeys.end()) return;
+  adoptedKeys.push_back(digest);
+  if (adoptedKeys.size() > kMostAdoptedKeys) {
+    adoptedKeys.erase(adoptedKeys.begin(), adoptedKeys.end() - kMostAdoptedKeys);
+  }
 }
 
 int Account::level() const { return levelOf(experience); }

@@ -37,7 +37,7 @@ struct Account {
   /// `Server::addAccount` holds that key itself.
   std::string key;
   /// The other keys that open it: one for each later hand-over, such as a login on another device,
-  /// and those of guests whose progress has replaced this account's.
+  /// and those of guests whose progress has replaced this account's; the newest 16 of them.
   std::vector<std::string> adoptedKeys;
   /// The name that others see.
   std::string name;
@@ -85,6 +85,9 @@ struct Account {
 
   bool isRegistered() const { return uid.starts_with('P'); }
   bool isOpenedBy(const std::string& candidate) const;
+  /// Lets the key with this digest open the account too. Only the newest few are kept, so that
+  /// the keys of devices long gone stop working and the record stays small.
+  void adoptKey(const std::string& digest);
   int level() const;
 };
 

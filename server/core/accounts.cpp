@@ -14,12 +14,16 @@ Accounts::Accounts(Database& database, Random& random) : database_(database), ra
       CREATE TABLE IF NOT EXISTS accounts (
         uid TEXT PRIMARY KEY, name TEXT NOT NULL COLLATE NOCASE, record TEXT NOT NULL);
       CREATE INDEX IF NOT EXISTS accounts_by_name ON accounts (name))");
+  bool migrated = false;
   for (const Json& row : database_.rows("SELECT uid, record FROM accounts")) {
     const Json record = row["record"].unwrapped();
     if (isStoredAsDigests(record)) continue;
     database_.execute("UPDATE accounts SET record = ? WHERE uid = ?",
                       {storedForm(fromStoredForm(record)), row["uid"]});
+    migrated = true;
   }
+  // The pages with the keys themselves would stay in the file until the log is next moved in.
+  if (migrated) database_.checkpoint();
 }
 
 Account& Accounts::createGuest() {
@@ -50,7 +54,7 @@ std::string Accounts::issueKey(const std::string& uid) {
   if (account.key.empty()) {
     account.key = digest;
   } else {
-    account.adoptedKeys.push_back(digest);
+    account.adoptKey(digest);
   }
   return key;
 }

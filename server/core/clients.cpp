@@ -38,6 +38,14 @@ void Clients::bind(Client& client, const std::string& uid) {
   if (!uid.empty()) (arrives ? connected : doubted).emit(uid);
 }
 
+void Clients::letGo(const std::string& uid) {
+  for (auto& [id, client] : clients_) {
+    client.proved.erase(uid);
+    if (client.claimed == uid) client.claimed.clear();
+    if (client.uid == uid) bind(client, "");
+  }
+}
+
 std::vector<Push> Clients::takePushes() { return std::exchange(pushes_, {}); }
 
 const Client* Clients::firstOf(const std::string& uid) const {

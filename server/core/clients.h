@@ -49,6 +49,9 @@ class Clients {
   Client& at(ConnectionId id) { return clients_.at(id); }
   /// Makes the client act as an account, or as none.
   void bind(Client& client, const std::string& uid);
+  /// Makes every connection that acts as the account act as none, and forgets that any was given
+  /// it or has proved it, as when its keys no longer open it.
+  void letGo(const std::string& uid);
   void remove(ConnectionId id) { clients_.erase(id); }
   std::vector<Push> takePushes();
 

@@ -95,6 +95,11 @@ void Database::rollback() {
   if (inTransaction()) runScript("ROLLBACK");
 }
 
+void Database::checkpoint() {
+  commit();
+  runScript("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
 bool Database::inTransaction() const { return sqlite3_get_autocommit(handle_.get()) == 0; }
 
 void Database::begin() {

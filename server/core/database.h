@@ -34,6 +34,9 @@ class Database {
 
   void commit();
   void rollback();
+  /// Commits, then moves what the log holds into the file and empties the log, so that nothing
+  /// that was overwritten lingers in either.
+  void checkpoint();
 
  private:
   struct Release {

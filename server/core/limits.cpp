@@ -27,13 +27,17 @@ void Backoff::failed(const std::string& key, double now) {
   ++failures.count;
 }
 
+void Backoff::forgetAll(const std::string& prefix) {
+  std::erase_if(failures_, [&](const auto& entry) { return entry.first.starts_with(prefix); });
+}
+
 double Backoff::waitAfter(int count) const {
   if (count < free_) return 0;
   return std::min(longest_, first_ * std::exp2(std::min(count - free_, 30)));
 }
 
 void Backoff::forgetOld(double now) {
-  std::erase_if(failures_, [&](const auto& entry) { return now - entry.second.last >= longest_; });
+  std::erase_if(failures_, [&](const auto& entry) { return now - entry.second.last >= quiet_; });
 }
 
 }  // namespace quibbel::server

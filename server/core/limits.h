@@ -14,6 +14,7 @@ class RateLimit {
   /// Whether one more event would go over the limit.
   bool isFull(const std::string& key, double now);
   void count(const std::string& key, double now);
+  void forget(const std::string& key) { counts_.erase(key); }
 
  private:
   struct Count {
@@ -27,14 +28,19 @@ class RateLimit {
 };
 
 /// After `free` failures in a row each further try must wait, twice as long as the one before, up
-/// to `longest`. Failures are forgotten after a success, or `longest` after the last one.
+/// to `longest`. Failures are forgotten after a success, or after `quiet` without one, which is
+/// well past `longest`: were it the same, the try after the longest wait would begin the count
+/// afresh, with its free tries.
 class Backoff {
  public:
-  Backoff(int free, double first, double longest) : free_(free), first_(first), longest_(longest) {}
+  Backoff(int free, double first, double longest, double quiet)
+      : free_(free), first_(first), longest_(longest), quiet_(quiet) {}
 
   bool mayTry(const std::string& key, double now) const;
   void failed(const std::string& key, double now);
   void succeeded(const std::string& key) { failures_.erase(key); }
+  /// Forgets the failures of every key that begins with `prefix`.
+  void forgetAll(const std::string& prefix);
 
  private:
   struct Failures {
@@ -48,6 +54,7 @@ class Backoff {
   int free_;
   double first_;
   double longest_;
+  double quiet_;
   std::map<std::string, Failures> failures_;
 };
 

@@ -205,7 +205,12 @@ bool Front::isLoopback() const { return state_->acceptor.local_endpoint().addres
 std::function<void(std::function<void()>, std::function<void()>)> Front::worker() {
   return [state = state_.get()](std::function<void()> work, std::function<void()> done) {
     asio::post(state->workers, [state, work = std::move(work), done = std::move(done)]() mutable {
-      work();
+      // An exception would end the process here. The work's owner hears of it in `done`, which
+      // must come in any case, since the request waits for it.
+      try {
+        work();
+      } catch (...) {
+      }
       asio::post(state->io, std::move(done));
     });
   };

@@ -38,6 +38,14 @@ int main(int argc, char** argv) try {
                "quibbel-server: warning: the protocol has no encryption, and whoever reads the "
                "traffic can take a player's key. Use this only on a network that you trust.\n");
   }
+  if (!front.isLoopback() && publicUrl.empty()) {
+    fmt::print(stderr,
+               "quibbel-server: warning: no --public-url is given, so the links in recovery "
+               "messages begin with http://{}, which players may not be able to open. Give the "
+               "address that they reach this server at, such as --public-url "
+               "http://192.168.1.5:7700.\n",
+               front.endpoint());
+  }
   const quibbel::SystemClock clock;
   Server server(clock, {.dataDir = dataDir,
                         .address = publicUrl.empty() ? "http://" + front.endpoint() : publicUrl,

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <exception>
+#include <memory>
 
 #include "engine/base/strings.h"
 
@@ -89,17 +91,24 @@ void Gateway::serve(ConnectionId id, const wire::Call& call) {
 void Gateway::respond(ConnectionId id, std::optional<std::uint32_t> callId,
                       const std::function<std::optional<Json>()>& produce) {
   const auto answer = [&](const std::optional<Json>& body) {
-    if (std::exchange(postponed_, false)) return;
     reply_.reset();
     if (!callId || !body) return;
     reply_ = {id, wire::writeResponse(*callId, body->isNull() ? "{}" : body->dump())};
   };
+  // Work set aside is handed to the worker only once the transaction has been committed, so that
+  // a call whose commit fails is answered here alone.
   try {
-    context_.transact([&] { answer(produce()); });
+    context_.transact([&] {
+      std::optional<Json> body = produce();
+      if (!postponed_) answer(body);
+    });
+    if (const Callback post = std::exchange(postponed_, nullptr)) post();
     return;
   } catch (const Refusal& refusal) {
+    postponed_ = nullptr;
     answer(refusal.reply);
   } catch (const std::exception& error) {
+    postponed_ = nullptr;
     context_.reportFault(error.what());
     answer(Json::object({{"error", "server fault"}}));
   }
@@ -133,11 +142,25 @@ std::optional<Json> Gateway::setAside(ConnectionId id, std::optional<std::uint32
     work();
     return finish(context_.clients.at(id));
   }
-  postponed_ = true;
-  context_.options.worker(std::move(work), [this, id, callId, finish = std::move(finish)] {
+  // What the work throws is answered as a fault of the server's, as if the handler had thrown.
+  auto failure = std::make_shared<std::exception_ptr>();
+  auto guarded = [work = std::move(work), failure] {
+    try {
+      work();
+    } catch (...) {
+      *failure = std::current_exception();
+    }
+  };
+  auto done = [this, id, callId, failure, finish = std::move(finish)] {
     if (!connections_.contains(id)) return;
-    respond(id, callId, [&] { return finish(context_.clients.at(id)); });
-  });
+    respond(id, callId, [&] {
+      if (*failure) std::rethrow_exception(*failure);
+      return finish(context_.clients.at(id));
+    });
+  };
+  postponed_ = [this, guarded = std::move(guarded), done = std::move(done)] {
+    context_.options.worker(guarded, done);
+  };
   return std::nullopt;
 }
 

@@ -57,8 +57,8 @@ class Gateway : public Owner {
   std::vector<std::string> dictionary_;
   std::map<ConnectionId, Connection> connections_;
   std::optional<Reply> reply_;
-  /// Whether the handler that runs now has set its reply aside.
-  bool postponed_ = false;
+  /// Set when the handler that runs now has set its reply aside: hands its work to the worker.
+  Callback postponed_;
 };
 
 }  // namespace quibbel::server

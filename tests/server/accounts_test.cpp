@@ -17,6 +17,7 @@ const std::string kDigest(32, 'a');
 
 constexpr const char* kLogIn = "dataBaseHandler.passwordVerification";
 constexpr const char* kNewGuest = "dataBaseHandler.createNewGuestUser";
+constexpr const char* kSignUp = "dataBaseHandler.sinUpChineseQbl1";
 
 class AccountsTest : public ServerTest {
  protected:
@@ -52,6 +53,36 @@ class AccountsTest : public ServerTest {
     return link.substr(std::min(link.size(), options.address.size()));
   }
 
+  /// Work set aside is kept until `runAside`.
+  void keepAside() {
+    options.worker = [this](std::function<void()> work, std::function<void()> done) {
+      aside_.emplace_back(std::move(work), std::move(done));
+    };
+  }
+  std::size_t runAside() {
+    const auto kept = std::exchange(aside_, {});
+    for (const auto& [work, done] : kept) {
+      work();
+      done();
+    }
+    return kept.size();
+  }
+
+  /// Asks for a recovery link for the address and sets the password through it.
+  int recover(const std::string& email, const std::string& uid, const std::string& password) {
+    askForRecovery(addPlayer(), email);
+    return server().post(linkIn(uid), "password=" + password + "&again=" + password).status;
+  }
+
+  /// A guest's connection from `address`.
+  Player& addPlayerAt(const std::string& address) {
+    Player& device = addPlayer();
+    device.disconnect();
+    device.address = address;
+    device.connect(server());
+    return device;
+  }
+
   /// A connection without an account from `address`, which makes guests.
   Player& addDeviceAt(const std::string& address) {
     Player& device = addStranger();
@@ -60,7 +91,15 @@ class AccountsTest : public ServerTest {
     device.connect(server());
     return device;
   }
+
+ private:
+  std::vector<std::pair<std::function<void()>, std::function<void()>>> aside_;
 };
+
+Json details(const std::string& name) {
+  return Json::object(
+      {{"username", name}, {"password", kDigest}, {"email", name + "@example.org"}});
+}
 
 TEST(Passwords, AreSaltedAndFitAtTheRealCost) {
   const Json sealed = sealPassword(kDigest, Options().passwordCost);
@@ -131,9 +170,11 @@ TEST_F(AccountsTest, OnlyTheHolderOfTheRecoveryLinkChoosesTheNewPassword) {
 
   const std::string newDigest = passwordDigest("new one", "Mia", options.digest);
   const std::vector<std::pair<std::string, int>> forms = {
-      {"password=new+one&again=new+onf", 400},   {"password=x&again=x", 400},
-      {"password=%zz&again=%zz", 400},           {"again=new+one", 400},
-      {"password=new+one&again=new%20one", 200}, {"password=new+one&again=new+one", 404},
+      {"password=new+one&again=new+onf", 400}, {"password=x&again=x", 400},
+      {"password=%zz&again=%zz", 400},         {"again=new+one", 400},
+      {"password=a%00b&again=a%00b", 400},     {"password=a%7Fb&again=a%7Fb", 400},
+      {"password=a%0Ab&again=a%0Ab", 400},     {"password=new+one&again=new%20one", 200},
+      {"password=new+one&again=new+one", 404},
   };
   for (const auto& [form, status] : forms)
     EXPECT_EQ(server().post(path, form).status, status) << form;
@@ -158,8 +199,8 @@ TEST_F(AccountsTest, GuessingPasswordsIsHeldBackByAccountAndByConnection) {
   for (int guess = 0; guess < 5; ++guess) {
     EXPECT_EQ(logIn(guesser, "Mia", wrong), Json::object({{"wrongPass", true}}));
   }
-  // Even the right digest is turned down for a while, from any connection, and so is this
-  // connection's next guess at another account.
+  // Even the right digest is turned down for a while, from any connection at the same address,
+  // and so is this connection's next guess at another account.
   Player& owner = addPlayer();
   EXPECT_EQ(logIn(owner, "Mia", kDigest), Json::object({{"wrongPass", true}}));
   EXPECT_EQ(logIn(guesser, "Leo", kDigest), Json::object({{"wrongPass", true}}));
@@ -178,11 +219,15 @@ TEST_F(AccountsTest, GuessingPasswordsIsHeldBackByAccountAndByConnection) {
 }
 
 TEST_F(AccountsTest, PasswordsAreStretchedAsideWhileOthersAreServed) {
-  std::vector<std::pair<std::function<void()>, std::function<void()>>> aside;
-  options.worker = [&](std::function<void()> work, std::function<void()> done) {
-    aside.emplace_back(std::move(work), std::move(done));
-  };
-  const std::string uid = signUp("Mia", "mia@example.org")["uid"].asString();
+  keepAside();
+  Player& guest = addPlayer();
+  EXPECT_EQ(guest.keyed(kSignUp, details("Mia")), Json());
+  EXPECT_FALSE(addPlayer().request("entryHandler.reconnect").isNull());
+  ASSERT_EQ(runAside(), 1U);
+  const std::string uid = guest.lastReply()["uid"].asString();
+  EXPECT_TRUE(guest.lastReply()["isPresent"].isTrue());
+  EXPECT_TRUE(server().account(uid).isOpenedBy(guest.lastReply()["sK"].asString()));
+
   Player& owner = addPlayer();
   Player& leaver = addPlayer();
   Player& other = addPlayer();
@@ -190,13 +235,8 @@ TEST_F(AccountsTest, PasswordsAreStretchedAsideWhileOthersAreServed) {
   EXPECT_EQ(logIn(leaver, "Mia", kDigest), Json());
   EXPECT_EQ(logIn(other, "Nobody", kDigest), Json::object({{"noUser", true}}));
   EXPECT_FALSE(other.request("entryHandler.reconnect").isNull());
-  ASSERT_EQ(aside.size(), 2U);
-
   leaver.disconnect();
-  for (auto& [work, done] : aside) {
-    work();
-    done();
-  }
+  ASSERT_EQ(runAside(), 2U);
   EXPECT_EQ(owner.lastReply()["uid"], Json(uid));
   EXPECT_EQ(owner.request("entryHandler.updateUID", Json::object({{"newUID", uid}}))["uid"],
             Json(uid));
@@ -219,6 +259,123 @@ TEST_F(AccountsTest, GuestsAreMadeWithinALimitByConnectionAndByAddress) {
 
   wait(60 * 60);
   EXPECT_EQ(guestsMade(addDeviceAt("10.0.0.9")), 10);
+}
+
+TEST_F(AccountsTest, AGuestSignsUpOnceAndSignUpsAreLimitedByConnectionAndByAddress) {
+  Player& guest = addPlayer();
+  EXPECT_TRUE(guest.keyed(kSignUp, details("Mia")).has("uid"));
+  EXPECT_EQ(guest.keyed(kSignUp, details("Mia")), Json::object({{"userExists", true}}));
+  EXPECT_EQ(guest.keyed(kSignUp, details("Max")), Json::object({{"error", "already signed up"}}));
+
+  // A device that makes guest after guest, and signs up each.
+  int next = 0;
+  std::string lastError;
+  const auto signUpsFrom = [&](Player& device) {
+    int made = 0;
+    for (;;) {
+      const Json newGuest = device.request(kNewGuest);
+      device.request("entryHandler.updateUID", Json::object({{"newUID", newGuest["uid"]}}));
+      const Json reply = device.request(
+          kSignUp, details("Player" + std::to_string(next++)).set("sK", newGuest["sK"]));
+      if (!reply.has("uid")) {
+        lastError = reply["error"].asString();
+        return made;
+      }
+      ++made;
+    }
+  };
+  EXPECT_EQ(signUpsFrom(addStranger()), 3);
+  EXPECT_EQ(lastError, "too many sign-ups");
+  int fromOneAddress = 0;
+  for (int device = 0; device < 11; ++device)
+    fromOneAddress += signUpsFrom(addDeviceAt("10.0.0.9"));
+  EXPECT_EQ(fromOneAddress, 30);
+  EXPECT_EQ(signUpsFrom(addDeviceAt("10.0.0.8")), 3);
+  wait(60 * 60);
+  EXPECT_EQ(signUpsFrom(addDeviceAt("10.0.0.9")), 3);
+}
+
+TEST_F(AccountsTest, AFaultInWorkSetAsideIsAnsweredAsAFault) {
+  std::vector<std::string> faults;
+  options.onFault = [&](const std::string& message) { faults.push_back(message); };
+  keepAside();
+  addPlayer().keyed(kSignUp, details("Mia"));
+  runAside();
+  // A cost that cannot be stretched at.
+  Database& database = server().context().database;
+  database.execute("UPDATE logins SET password = ?",
+                   {Json::object({{"cost", 40}, {"salt", "salt"}, {"key", "key"}})});
+  database.commit();
+  Player& owner = addPlayer();
+  EXPECT_EQ(logIn(owner, "Mia", kDigest), Json());
+  EXPECT_EQ(runAside(), 1U);
+  EXPECT_EQ(owner.lastReply(), Json::object({{"error", "server fault"}}));
+  EXPECT_EQ(faults.size(), 1U);
+}
+
+TEST_F(AccountsTest, ACallWhoseCommitFailsIsAnsweredOnce) {
+  std::vector<std::string> faults;
+  options.onFault = [&](const std::string& message) { faults.push_back(message); };
+  keepAside();
+  Player& player = addPlayer();
+  Context& context = server().context();
+  context.database.define(
+      "CREATE TRIGGER refuse BEFORE INSERT ON accounts WHEN NEW.name = 'Boom' "
+      "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  context.database.commit();
+  context.routes.add("connector.test.slow", Access::player, [&](const Request& request) {
+    context.accounts.edit(request.uid).name = "Boom";
+    return request.aside([] {},
+                         [](Client&) {
+                           return Json::object({{"late", true}});
+                         })
+        .value_or(Json());
+  });
+  EXPECT_EQ(player.request("test.slow"), Json::object({{"error", "server fault"}}));
+  runAside();
+  EXPECT_EQ(player.lastReply(), Json::object({{"error", "server fault"}}));
+  EXPECT_EQ(faults.size(), 1U);
+}
+
+TEST_F(AccountsTest, GuessesHoldBackTheirOwnAddressLongAndARecoveryClearsThem) {
+  const Json signedUp = addPlayer().keyed(kSignUp, details("Mia"));
+  const std::string uid = signedUp["uid"].asString();
+  const std::string wrong(32, 'b');
+  const Json refused = Json::object({{"wrongPass", true}});
+  Player& guesser = addPlayerAt("10.0.0.9");
+  for (int guess = 0; guess < 5; ++guess) logIn(guesser, "Mia", wrong);
+  EXPECT_EQ(logIn(addPlayerAt("10.0.0.9"), "Mia", kDigest), refused);
+  EXPECT_TRUE(logIn(addPlayerAt("10.0.0.7"), "Mia", kDigest).has("uid"));
+
+  // Up to the longest wait, and one more try after it: the count goes on.
+  for (double seconds = 1; seconds <= 1024; seconds *= 2) {
+    wait(std::min(seconds, 15.0 * 60));
+    logIn(guesser, "Mia", wrong);
+  }
+  wait(15 * 60);
+  logIn(guesser, "Mia", wrong);
+  EXPECT_EQ(logIn(addPlayerAt("10.0.0.9"), "Mia", kDigest), refused);
+
+  // Guessers at many addresses together are stopped for the day, the owner with them.
+  for (int address = 10; address < 40; ++address) {
+    Player& other = addPlayerAt("10.0.1." + std::to_string(address));
+    for (int guess = 0; guess < 5; ++guess) logIn(other, "Mia", wrong);
+  }
+  EXPECT_EQ(logIn(addPlayerAt("10.0.0.7"), "Mia", kDigest), refused);
+
+  // Until the owner sets a new password, which also takes the old keys out of use.
+  Player& thief = addPlayer();
+  thief.uid = uid;
+  thief.key = signedUp["sK"].asString();
+  thief.disconnect();
+  thief.connect(server());
+  EXPECT_FALSE(thief.keyed("dataBaseHandler.fetchDetailsNeedAtStart").has("sKMissMatch"));
+  EXPECT_EQ(recover("Mia@example.org", uid, "new+one"), 200);
+  EXPECT_FALSE(server().account(uid).isOpenedBy(thief.key));
+  EXPECT_TRUE(thief.keyed("dataBaseHandler.fetchDetailsNeedAtStart")["sKMissMatch"].isTrue());
+  EXPECT_TRUE(thief.request("friendsHandler.pushGlobalMessage").has("error"));
+  const std::string newDigest = passwordDigest("new one", "Mia", options.digest);
+  EXPECT_TRUE(logIn(addPlayerAt("10.0.0.9"), "Mia", newDigest).has("uid"));
 }
 
 }  // namespace

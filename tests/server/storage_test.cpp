@@ -86,6 +86,14 @@ TEST_F(Storage, KeepsDigestsOfKeysAndEachKeyHandedOutOpensTheAccount) {
   EXPECT_TRUE(server().account(guest.uid).isOpenedBy(guest.key));
   EXPECT_FALSE(server().account(uid).isOpenedBy(""));
 
+  // Only the newest of the keys handed out later are kept.
+  std::vector<std::string> later;
+  for (int device = 0; device < 20; ++device) later.push_back(logInAs(addPlayer()));
+  EXPECT_EQ(server().account(uid).adoptedKeys.size(), 16U);
+  EXPECT_TRUE(server().account(uid).isOpenedBy(keys[0]));
+  EXPECT_FALSE(server().account(uid).isOpenedBy(later[3]));
+  EXPECT_TRUE(server().account(uid).isOpenedBy(later[4]));
+
   restart();
   for (const std::string& key : {keys[0], keys[1], keys[2], guest.key}) {
     EXPECT_EQ(contentOf(options.dataDir / "quibbel.sqlite").find(key), std::string::npos);
@@ -93,6 +101,12 @@ TEST_F(Storage, KeepsDigestsOfKeysAndEachKeyHandedOutOpensTheAccount) {
 }
 
 TEST_F(Storage, KeysStoredByAnEarlierVersionAreTurnedIntoDigests) {
+  // With its log, whose pages reach the file only at a checkpoint.
+  options.durable = true;
+  const auto stored = [&] {
+    return contentOf(options.dataDir / "quibbel.sqlite") +
+           contentOf(options.dataDir / "quibbel.sqlite-wal");
+  };
   Player& player = addPlayer("Ann");
   Json record = storedForm(accountOf(player));
   Json earlier = Json::object();
@@ -103,11 +117,11 @@ TEST_F(Storage, KeysStoredByAnEarlierVersionAreTurnedIntoDigests) {
   server().context().database.execute("UPDATE accounts SET record = ? WHERE uid = ?",
                                       {earlier, player.uid});
   server().context().database.commit();
-  ASSERT_NE(contentOf(options.dataDir / "quibbel.sqlite").find(player.key), std::string::npos);
+  ASSERT_NE(stored().find(player.key), std::string::npos);
 
   restart();
   server();
-  EXPECT_EQ(contentOf(options.dataDir / "quibbel.sqlite").find(player.key), std::string::npos);
+  EXPECT_EQ(stored().find(player.key), std::string::npos);
   EXPECT_TRUE(accountOf(player).isOpenedBy(player.key));
   EXPECT_TRUE(accountOf(player).isOpenedBy("adopted"));
   player.connect(server());
