@@ -243,8 +243,8 @@ TEST_F(Hub, TheCountdownEndsInABadgeThatCanBeClaimed) {
   world.server().script(std::string(routes::claimDailyReward), Json::object());
   player.tap("Daily Reward");
   player.tap("collectup");
-  player.tap("Okay");
   player.waitFor("Daily Reward");
+  EXPECT_FALSE(player.sees("Okay"));
 
   world.server().restore(std::string(routes::claimDailyReward));
   player.tap("Daily Reward");
