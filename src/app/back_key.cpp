@@ -20,7 +20,9 @@ BackKey::BackKey(Config& config) : Component(config) {
 
 void BackKey::handle(const KeyEvent& key) {
   if (key.name != "back" || key.phase != KeyPhase::up) return;
-  if (config_.getPlatform() != "android" || isCurrentScene(config_, GAME_SCENE)) return;
+  if (isCurrentScene(config_, GAME_SCENE)) return;
+  const std::string platform = config_.getPlatform();
+  if (platform != "android" && platform != "WinPhone") return;
   // The public chat lies above every screen, so it is the layer that goes first.
   if (globalChatClass::getInstance(config_)) {
     globalChatClass::closeAndEnableMenu(config_);

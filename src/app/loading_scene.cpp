@@ -77,7 +77,9 @@ void LoadingScene::prepareProfile() {
   AudioManager& audio = *config_.libs.AUDIO_MANAGER;
   profile_.getAudio() ? audio.unMuteAll() : audio.muteAll();
   if (!account::isAccountId(profile_.getUserID())) {
-    profile_.setUserID("t" + std::to_string(config_.engine.random().between(1000, 99999)));
+    const Runtime& runtime = config_.engine.runtime();
+    profile_.setUserID(temporaryUserId(
+        config_.engine.random(), [&runtime] { return runtime.epochSeconds() / runtime.now(); }));
     profile_.setUpdatedUserOrNot(false);
   }
   profile_.setNoOfGameDays();

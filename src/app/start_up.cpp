@@ -1,10 +1,15 @@
 #include "app/start_up.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
 #include <ctime>
 
 #include "app/system_event_handler.h"
 #include "data/db_dealer.h"
 #include "data/profile_manager.h"
+#include "engine/base/random.h"
 #include "engine/engine.h"
 #include "engine/io/documents.h"
 #include "net/networker.h"
@@ -39,6 +44,49 @@ std::optional<std::string> firstEditionUserName(std::string_view playerdetails) 
   const auto end = room.find('!');
   if (end == std::string_view::npos) return {};
   return std::string(room.substr(0, end));
+}
+
+std::string temporaryUserId(Random& random, const std::function<double()>& quotient) {
+  const auto asText = [](double value) {
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), "%.14g", value);
+    return std::string(text.data());
+  };
+  const auto punctuation = [](const std::string& text) {
+    return std::ranges::find_if(text, [](unsigned char c) { return std::ispunct(c) != 0; }) -
+           text.begin();
+  };
+  std::string text = asText(quotient());
+  if (punctuation(text) == std::ssize(text)) text = asText(quotient());
+  if (punctuation(text) == std::ssize(text)) {
+    text = std::to_string(random.between(11, 99)) + "59480.95650" +
+           std::to_string(random.between(11, 99));
+  }
+  const auto at = static_cast<std::size_t>(punctuation(text));
+  const auto digitsFrom = [](std::string_view part) {
+    return std::string(part.substr(0, part.find_first_not_of("0123456789")));
+  };
+  std::string whole = text.substr(0, at);
+  std::ranges::reverse(whole);
+  whole = digitsFrom(whole);
+  std::ranges::reverse(whole);
+  const std::string fraction = digitsFrom(std::string_view(text).substr(at + 1));
+
+  // Positions count from 1, and both ends are included.
+  const auto stretch = [](const std::string& digits, int from, int to) {
+    return to < from ? std::string() : digits.substr(from - 1, to - from + 1);
+  };
+  std::string digits;
+  if (const int length = static_cast<int>(fraction.size()); length >= 2) {
+    const int from = random.between(1, length / 2);
+    digits = stretch(fraction, from, random.between(length / 2, length));
+  }
+  if (const int length = static_cast<int>(whole.size()); length >= 1) {
+    const int from = random.between(1, length / 2 + 1);
+    digits += stretch(whole, from, random.between(from, length));
+  }
+  while (digits.size() < 4) digits += static_cast<char>('0' + random.between(0, 9));
+  return "t" + digits.substr(0, 5);
 }
 
 StartUp::StartUp(Config& config, Owner& scene, Text status)

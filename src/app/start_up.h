@@ -2,6 +2,7 @@
 // player's data and hands over to the main menu.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,9 +13,14 @@
 namespace quibbel {
 
 class Json;
+class Random;
 
 /// The user name in the `playerdetails` file that the first edition has left on the device.
 std::optional<std::string> firstEditionUserName(std::string_view playerdetails);
+
+/// An id for a player who has no account yet: "t" and 4 or 5 digits, drawn from the text of
+/// `quotient()` (the clock's seconds over the milliseconds since start).
+std::string temporaryUserId(Random& random, const std::function<double()>& quotient);
 
 class StartUp : public Component {
  public:

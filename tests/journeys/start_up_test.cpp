@@ -2,6 +2,7 @@
 
 #include "core/audio_manager.h"
 #include "data/profile_manager.h"
+#include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "engine/device/recording_device.h"
 #include "engine/engine.h"
@@ -165,6 +166,18 @@ TEST(FirstEditionUserName, EndsAtTheMarkWithinEighteenBytes) {
   EXPECT_EQ(firstEditionUserName(R"({"level":3,"username":"Mia!2019"})"), "Mia");
   for (const char* text : {"", "username", R"("username":"ANameThatIsFarTooLong!")"}) {
     EXPECT_EQ(firstEditionUserName(text), std::nullopt) << text;
+  }
+}
+
+TEST(TemporaryUserId, IsTheLetterTAndFourOrFiveDigitsWhateverTheClockSays) {
+  // A usual quotient, one without a point, one that is not a number, and ones with few digits.
+  const double wall = 1.7e9;
+  for (const double quotient : {wall / 1234.5, 3.0, wall / 0.0, 0.5, 1e20, 12.25}) {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+      Random random(seed);
+      const std::string id = temporaryUserId(random, [quotient] { return quotient; });
+      EXPECT_THAT(id, testing::MatchesRegex("t[0-9]{4,5}")) << quotient;
+    }
   }
 }
 

@@ -192,7 +192,8 @@ void Round::reconnectionHintPos(const Json& hintPos) {
   for (const auto& [number, hint] : hintPos.members()) {
     wordLine_->reveal(hint["positionOfGw"].asInt(-1), capitals(hint["character"].asString()));
   }
-  hints_->countAtLeast(static_cast<int>(hintPos.size()));
+  // The second hint counts as two even when the first is missing.
+  hints_->countAtLeast(hintPos.has("2") ? 2 : static_cast<int>(hintPos.has("1")));
 }
 
 void Round::showLetter(int position, const std::string& letter) {

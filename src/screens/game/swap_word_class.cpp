@@ -195,17 +195,16 @@ void swapWordClass::choose(Json request) {
     if (isNotEnoughReply(reply)) game::showNotEnough(config, game::kCannotAfford);
   };
   // Whatever the server answers, a refusal or an error included, no other word is taken this
-  // round: the turn start names the word in every case.
+  // round: the turn start names the word in every case. So an error asks for nothing more.
   const auto lock = bound([this] {
     refreshPowerUpValue();
     for (const Button& choice : choices_) choice.setEnabled(false);
   });
-  const auto wait =
-      waitFor(*this, {.onReply = lock, .store = store, .indicator = {.group = group_}});
-  networker().request(routes::selectGuessWord, std::move(request), [wait, lock](const Json& reply) {
-    wait(reply);
-    if (isErrorReply(reply)) lock(reply);
-  });
+  networker().request(routes::selectGuessWord, std::move(request),
+                      waitFor(*this, {.onReply = lock,
+                                      .store = store,
+                                      .handlesErrors = true,
+                                      .indicator = {.group = group_}}));
 }
 
 void swapWordClass::timerFunction(int seconds) {

@@ -32,10 +32,12 @@ class DailyRewardCard : public PopupCard {
 
  private:
   void collect() {
+    // A refused claim only closes the card: the badge that opened it stays claimable.
     claimDailyReward(*this, params_, bound([this](bool granted) {
       callIfSet(onDone_, granted);
       dismiss();
-    }));
+    }),
+                     false);
   }
 
   Json params_;

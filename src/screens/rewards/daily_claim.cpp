@@ -18,13 +18,14 @@ std::int64_t secondsToDailyReward(Config& config) {
 
 bool isDailyRewardDue(Config& config) { return secondsToDailyReward(config) < 0; }
 
-void claimDailyReward(Component& owner, Json body, std::function<void(bool granted)> onReply) {
+void claimDailyReward(Component& owner, Json body, std::function<void(bool granted)> onReply,
+                      bool tellsRefusal) {
   Config& config = owner.config();
   config.class_.FIREBASE_ANALYTICS->buttonPress("collectBtn_daily_reward");
-  const auto report = [&config, onReply](const Json& reply) {
+  const auto report = [&config, onReply, tellsRefusal](const Json& reply) {
     const bool granted = reply["life"] && !isErrorReply(reply);
     onReply(granted);
-    if (!granted) showRefusalMessage(config);
+    if (!granted && tellsRefusal) showRefusalMessage(config);
   };
   const auto store = [&config](const Json& reply) {
     if (reply["life"]) config.class_.PROFILE_MANAGER->setLifeCount(reply["life"]);

@@ -20,7 +20,8 @@ std::int64_t secondsToDailyReward(Config& config);
 bool isDailyRewardDue(Config& config);
 
 /// Sends the claim with `body`. A reward that is granted is stored even if `owner` has closed by
-/// then; a refusal, or no answer, is told in a message box.
-void claimDailyReward(Component& owner, Json body, std::function<void(bool granted)> onReply);
+/// then; no answer is told in a message box, and so is a refusal when `tellsRefusal`.
+void claimDailyReward(Component& owner, Json body, std::function<void(bool granted)> onReply,
+                      bool tellsRefusal = true);
 
 }  // namespace quibbel

@@ -15,8 +15,7 @@
 namespace quibbel::turns {
 namespace {
 
-constexpr Point kPlateAt{0, 55};
-constexpr Size kPlateSize{940, 650};
+constexpr double kLineWidth = 860;
 constexpr const char* kPlace = "turnbased_hint";
 constexpr double kPauseBeforeHint = 1000;
 
@@ -54,9 +53,8 @@ void AdHint::requestHint() {
 }
 
 void AdHint::onReply(const Json& reply) {
-  // Where the hint is a clue, the reply need not name a letter.
-  const bool granted = round_.setup().nonLatin ? !isNotEnoughReply(reply) : reply.has("i");
-  if (granted) return congratulate(reply);
+  // A reply that names no letter still grants the hint: it just reveals no tile.
+  if (!isNotEnoughReply(reply)) return congratulate(reply);
   showMessage(config_, "Something went wrong. Please try again.", bound(&AdHint::resume));
 }
 
@@ -75,13 +73,9 @@ void AdHint::congratulate(const Json& reply) {
              .at = screenCentre() + Point{0, y},
              .fontSize = fontSize,
              .color = color,
-             .maxWidth = kPlateSize.width - 80,
+             .maxWidth = kLineWidth,
              .dontTransalte = true});
   };
-  // The drawing shows through the veil, and would run through the words.
-  newRect(cover,
-          {.at = screenCentre() + kPlateAt, .size = kPlateSize, .fill = kDeep, .cornerRadius = 60});
-  round_.setup().atlas.newImageRect(cover, "guessicon", {.at = screenCentre() - Point{0, 270}});
   addLine(translate("Congratulations!"), 0, 100, kSun);
   addLine(translate("you got"), 130, 60, kWhite);
   addLine("1 " + translate("Hint"), 260, 100, kSun);

@@ -128,18 +128,14 @@ void TurnChoice::goBack() {
 
 void TurnChoice::choose(int level) {
   buttonPress(kLevelLooks[level].event);
-  const auto wait =
-      waitFor(*this, {.onReply = bound(&TurnChoice::onChosen),
-                      .store = std::bind_front(game::storeTotals, std::ref(config_))});
-  // An error answer is a reply too: it locks the words like any other without a word to draw.
-  const auto lock = bound(&TurnChoice::lockWords);
+  // An error answer is a reply too: it locks the words, silently, like any other without a word
+  // to draw.
   networker().request(
       routes::selectGuessWord,
       Json::object({{"dw", words_[level]}, {"p", true}, {"cID", level}, {"turnBased", true}}),
-      [wait, lock](const Json& reply) {
-        wait(reply);
-        if (isErrorReply(reply)) lock();
-      });
+      waitFor(*this, {.onReply = bound(&TurnChoice::onChosen),
+                      .store = std::bind_front(game::storeTotals, std::ref(config_)),
+                      .handlesErrors = true}));
 }
 
 void TurnChoice::onChosen(const Json& reply) {

@@ -5,6 +5,8 @@
 #include "net/networker.h"
 #include "net/routes.h"
 #include "screens/game/canvas/draw_class.h"
+#include "screens/game/hints.h"
+#include "screens/game/round.h"
 #include "screens/game/spelling.h"
 #include "screens/results/inter_score_board.h"
 #include "tests/screens/game/table.h"
@@ -109,6 +111,21 @@ TEST_F(ResumeJourney, HintsAndTheUsedExtensionSurviveAReconnection) {
   EXPECT_EQ(wordLine(), before);
   EXPECT_TRUE(bob->sees("grey extendtimeup"));
   expectOnePicture("an extension and a reconnection");
+}
+
+TEST_F(ResumeJourney, TheHintCountFollowsTheNumberOfTheLastHintRevealed) {
+  beginTurn("en");
+  gameClass& game = *Match::gameOf(*bob);
+  const auto resumeWith = [&](const Json& hintPos) {
+    game.reconnection(Json::object(
+        {{"currentGW", match->word()}, {"currentDrawer", ann->uid()}, {"hintPos", hintPos}}));
+    return game.round()->hints().nextRequest()["hintCount"].asInt();
+  };
+  const Json first = Json::object({{"positionOfGw", 0}, {"character", "x"}});
+  EXPECT_EQ(resumeWith(Json::object()), 0);
+  EXPECT_EQ(resumeWith(Json::object({{"1", first}})), 1);
+  EXPECT_EQ(resumeWith(Json::object({{"2", first}})), 2);
+  EXPECT_EQ(resumeWith(Json::object({{"1", first}, {"2", first}})), 2);
 }
 
 TEST_F(ResumeJourney, AnExtensionThatWasLostWithTheConnectionCostsNothing) {

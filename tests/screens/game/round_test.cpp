@@ -186,13 +186,14 @@ TEST_F(RoundJourney, AnyAnswerToAWordChoiceLocksEveryWord) {
   ann->waitFor("undoup");
   EXPECT_EQ(ann->account().powerUps, 2);
 
-  // An error answer locks them too.
+  // An error answer locks them too, and asks for nothing that could no longer be done.
   Match::guess(*bob, match->wordFor(*bob));
   const int powerUps = bob->account().powerUps;
   world.server().script(std::string(routes::selectGuessWord), Json::object({{"error", true}}));
   bob->tap("frewordup");
-  bob->waitFor("Something went wrong. Please try again.");
-  bob->tap("Okay");
+  bob->waitUntilGone("spinner");
+  EXPECT_FALSE(bob->sees("Something went wrong. Please try again."));
+  EXPECT_FALSE(bob->sees("Okay"));
   world.server().restore(std::string(routes::selectGuessWord));
   bob->tap("paidwordup", 0);
   bob->waitFor("undoup");

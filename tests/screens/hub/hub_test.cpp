@@ -219,8 +219,9 @@ TEST_F(Hub, TheDailyRewardCardShowsAndSendsWhatItIsGiven) {
     player.tap("collectup");
     player.waitUntilGone("collectup");
   }
-  // The second claim of one day is refused, and closes the card all the same.
+  // The second claim of one day is refused, and closes the card all the same, without a word.
   EXPECT_THAT(lives, ElementsAre(true, false));
+  EXPECT_FALSE(player.sees("Something went wrong. Please try again."));
   const std::vector<Json>& bodies = asked(routes::claimDailyReward);
   ASSERT_EQ(bodies.size(), 2U);
   EXPECT_EQ(bodies[0].size(), 2U);
@@ -242,8 +243,8 @@ TEST_F(Hub, TheCountdownEndsInABadgeThatCanBeClaimed) {
   world.server().script(std::string(routes::claimDailyReward), Json::object());
   player.tap("Daily Reward");
   player.tap("collectup");
-  player.tap("Okay");
   player.waitFor("Daily Reward");
+  EXPECT_FALSE(player.sees("Okay"));
 
   world.server().restore(std::string(routes::claimDailyReward));
   player.tap("Daily Reward");

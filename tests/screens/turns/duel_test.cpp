@@ -212,6 +212,17 @@ TEST_F(DuelJourney, RefusalsLeaveTheDrawerAbleToGoOn) {
   ann.waitFor("You don't have enough powerups to purchase this item");
   ann.tap("Okay");
   // A choice that brings no word to draw says nothing and shuts the words, a swap included.
+  script(routes::selectGuessWord, kError);
+  ann.tap("textbase", 1);
+  world.advance(1000);
+  EXPECT_FALSE(ann.sees("Something went wrong. Please try again."));
+  restore(routes::selectGuessWord);
+  ann.tap("textbase", 0);
+  world.advance(1000);
+  EXPECT_TRUE(ann.sees("It's your turn to draw"));
+  ann.tap("backup");
+  ann.waitUntilGone("It's your turn to draw");
+  ann.tap("joingameup");
   script(routes::selectGuessWord, "NC");
   ann.tap("textbase", 2);
   restore(routes::selectGuessWord);
@@ -330,12 +341,18 @@ TEST_F(DuelJourney, TheGuesserIsCongratulatedOrSentOffOnlyWhenTheServerAgrees) {
   bob.tap("No");
   restore(routes::patternGuessCheck);
 
-  script(routes::hint, Json::object());
+  script(routes::hint, "NC");
   bob.tap("adhintup");
   bob.tap("Okay");
   EXPECT_FALSE(bob.sees("Congratulations!"));
-  restore(routes::hint);
+  // A grant that names no letter is a hint all the same, shown on no tile.
+  script(routes::hint, Json::object());
   world.advance(200);
+  bob.tap("adhintup");
+  bob.tap("Congratulations!");
+  world.advance(1500);
+  EXPECT_FALSE(bob.sees("ltterbasehint"));
+  restore(routes::hint);
   bob.tap("adhintup");
   bob.tap("Congratulations!");
   bob.waitFor("ltterbasehint");
