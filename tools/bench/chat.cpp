@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/profile_manager.h"
+#include "engine/time/runtime.h"
 #include "tests/support/world.h"
 #include "tools/bench/figures.h"
 
@@ -35,7 +36,7 @@ Figures chatFigures() {
   });
   return {{fmt::format("A chat line stored, which saves the record, at {} conversations",
                        kConversations),
-           save, 20, "ms"}};
+           save, kFrameTime, "ms"}};
 }
 
 }  // namespace quibbel::bench
