@@ -158,6 +158,14 @@ void ProfileRecord::setMsgTable(const MsgTable& table) {
   put("msgTable", Json::objectOf(std::move(stored)));
 }
 
+void ProfileRecord::addChatLine(const PrivateChatLine& line) {
+  Json lines = field("msgTable")[line.uidOfMsgToDisplay];
+  Json::Array& items = lines.editItems();
+  items.push_back(line.toJson());
+  if (items.size() > kMaxChatLines) items.erase(items.begin(), items.end() - kMaxChatLines);
+  putInside("msgTable", line.uidOfMsgToDisplay, std::move(lines));
+}
+
 ChatCount ProfileRecord::getChatCount() const {
   ChatCount counts;
   for (const auto& [uid, entry] : field("chatCount").members()) {

@@ -31,8 +31,7 @@ Figures chatFigures() {
   const double save = fastestOf(kRuns, [&] {
     // A line from a new sender, whose conversation falls among the others.
     const std::string uid = fmt::format("P{}", 100'000 + 2 * line++ + 1);
-    appendChatLine(table, {.friendUid = player.uid(), .msg = "Hi", .uidOfMsgToDisplay = uid});
-    profile.setMsgTable(table);
+    profile.addChatLine({.friendUid = player.uid(), .msg = "Hi", .uidOfMsgToDisplay = uid});
   });
   return {{fmt::format("A chat line stored, which saves the record, at {} conversations",
                        kConversations),
