@@ -148,13 +148,22 @@ MsgTable ProfileRecord::getMsgTable() const {
 }
 
 void ProfileRecord::setMsgTable(const MsgTable& table) {
-  Json stored = Json::object();
+  Json::Object stored;
+  stored.reserve(table.size());
   for (const auto& [uid, conversation] : table) {
     Json lines = Json::array();
     for (const PrivateChatLine& line : conversation) lines.push(line.toJson());
-    stored.set(uid, std::move(lines));
+    stored.emplace_back(uid, std::move(lines));
   }
-  put("msgTable", std::move(stored));
+  put("msgTable", Json::objectOf(std::move(stored)));
+}
+
+void ProfileRecord::addChatLine(const PrivateChatLine& line) {
+  Json lines = field("msgTable")[line.uidOfMsgToDisplay];
+  Json::Array& items = lines.editItems();
+  items.push_back(line.toJson());
+  if (items.size() > kMaxChatLines) items.erase(items.begin(), items.end() - kMaxChatLines);
+  putInside("msgTable", line.uidOfMsgToDisplay, std::move(lines));
 }
 
 ChatCount ProfileRecord::getChatCount() const {
@@ -166,9 +175,11 @@ ChatCount ProfileRecord::getChatCount() const {
 }
 
 void ProfileRecord::setChatCount(const ChatCount& counts) {
-  Json stored = Json::object();
-  for (const auto& [uid, count] : counts) stored.set(uid, Json::object({{"count", count}}));
-  put("chatCount", std::move(stored));
+  Json::Object stored;
+  stored.reserve(counts.size());
+  for (const auto& [uid, count] : counts)
+    stored.emplace_back(uid, Json::object({{"count", count}}));
+  put("chatCount", Json::objectOf(std::move(stored)));
 }
 
 void ProfileRecord::setChatCountForMain(bool increment, int decrease, bool reset) {

@@ -146,6 +146,8 @@ class ProfileRecord : public ProfileStore {
 
   MsgTable getMsgTable() const;
   void setMsgTable(const MsgTable& table);
+  /// Stores the line in its conversation, without rebuilding the others.
+  void addChatLine(const PrivateChatLine& line);
   ChatCount getChatCount() const;
   void setChatCount(const ChatCount& counts);
   int getChatCountForMain() const { return field("chatCountForMenu").asInt(); }

@@ -106,8 +106,8 @@ Json ProfileStore::preference(std::string_view key) const {
   return config_.engine.preferences().get(key);
 }
 
-void ProfileStore::putPreference(std::string_view key, Json value) {
-  config_.engine.preferences().save(key, std::move(value));
+void ProfileStore::putPreference(std::string_view key, const Json& value) {
+  config_.engine.preferences().save(key, value);
 }
 
 Json ProfileStore::localDate() const {

@@ -32,7 +32,7 @@ class ProfileStore : public Component {
   void add(std::string_view key, int amount);
 
   Json preference(std::string_view key) const;
-  void putPreference(std::string_view key, Json value);
+  void putPreference(std::string_view key, const Json& value);
 
   /// The local date and time, in the form of `gameStartedOn`.
   Json localDate() const;

@@ -7,8 +7,6 @@
 namespace quibbel {
 namespace {
 
-constexpr std::size_t kMaxChatLines = 100;
-
 std::string shownAvatar(const Json& record) {
   return record["newCurrentAvatar"].asString(record["currentAvatar"].asString());
 }

@@ -59,6 +59,9 @@ struct PrivateChatLine {
   Json toJson() const;
 };
 
+/// The newest lines that a conversation keeps.
+inline constexpr std::size_t kMaxChatLines = 100;
+
 /// Each friend's conversation, oldest line first.
 using MsgTable = std::map<std::string, std::vector<PrivateChatLine>>;
 /// Each friend's number of unread lines.

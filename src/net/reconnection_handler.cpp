@@ -10,9 +10,12 @@ namespace {
 constexpr double kShortestDelay = 2000;
 constexpr double kTooSoon = 1000;
 constexpr double kBackOffWindow = 20000;
+/// A call that follows a run closely while another waits would otherwise wait for hours, and the
+/// throttle would ignore every loss meanwhile.
+constexpr double kLongestDelay = 60000;
 
 double delayAfter(double elapsed) {
-  return std::max(kShortestDelay, kBackOffWindow / std::max(elapsed, 1.0) * 1000);
+  return std::clamp(kBackOffWindow / std::max(elapsed, 1.0) * 1000, kShortestDelay, kLongestDelay);
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cmath>
+
+#include <fmt/format.h>
+
 #include "engine/base/json_parser.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/documents.h"
@@ -222,6 +227,38 @@ struct Saver {
     saver.engine.preferences().flush();
   } while (write(pipe, "s", 1) == 1);
   _exit(1);
+}
+
+TEST_F(ProfileTest, StoringAChatLineTakesTimeInProportionToTheConversations) {
+  const auto storingALine = [this](int conversations) {
+    MsgTable table;
+    ChatCount unread;
+    for (int number = 0; number < conversations; ++number) {
+      const std::string uid = fmt::format("P{}", number * 7919 % conversations * 2);
+      table[uid].push_back({.friendUid = "P0", .msg = "hi", .uidOfMsgToDisplay = uid});
+      unread[uid] = 1;
+    }
+    profile().setMsgTable(table);
+    profile().setChatCount(unread);
+    double fastest = INFINITY;
+    for (int run = 0; run < 3; ++run) {
+      // A new sender, whose conversation falls among the others.
+      const std::string uid = fmt::format("P{}", conversations + 2 * run + 1);
+      appendChatLine(table, {.friendUid = "P0", .msg = "new", .uidOfMsgToDisplay = uid});
+      ++unread[uid];
+      const auto start = std::chrono::steady_clock::now();
+      profile().setMsgTable(table);
+      profile().setChatCount(unread);
+      fastest = std::min(
+          fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    EXPECT_EQ(stored()["msgTable"].size(), table.size());
+    return fastest;
+  };
+  // Sixteen times the conversations, sixteen times the work. Twice that leaves room for a busy
+  // machine; where a store grew with the square of the conversations, it took over four times.
+  const double few = storingALine(500);
+  EXPECT_LT(storingALine(8'000) / few, 32);
 }
 
 TEST(ProfileOnDisk, SurvivesTheDeepestReplyThatCanArrive) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
+
 namespace quibbel {
 namespace {
 
@@ -26,6 +29,53 @@ TEST(Json, ReadsWrongTypesAsDefaults) {
   EXPECT_EQ(reply["absent"]["deeper"].at(3).asString("none"), "none");
   EXPECT_FALSE(reply["no"]);
   EXPECT_TRUE(Json(0));
+}
+
+TEST(Json, ObjectsAreEqualWhateverTheOrderOfTheirKeys) {
+  const struct {
+    const char* one;
+    const char* other;
+    bool equal;
+  } cases[] = {
+      {"{}", "{}", true},
+      {R"({"a":1,"b":2,"c":3})", R"({"a":1,"c":3,"b":2})", true},
+      {R"({"a":[1,{"x":1,"y":2}],"b":{}})", R"({"b":{},"a":[1,{"y":2,"x":1}]})", true},
+      {R"({"a":1,"b":2})", R"({"b":2,"a":"1"})", false},
+      {R"({"a":1,"b":2})", R"({"b":2,"c":1})", false},
+      {R"({"a":1})", R"({"a":1,"b":null})", false},
+      {R"({"a":{"x":1}})", R"({"a":{"x":2}})", false},
+      {"[1,2]", "[2,1]", false},
+      {"{}", "[]", false},
+  };
+  for (const auto& [one, other, equal] : cases) {
+    EXPECT_EQ(*Json::parse(one) == *Json::parse(other), equal) << one << " against " << other;
+    EXPECT_EQ(*Json::parse(other) == *Json::parse(one), equal) << other << " against " << one;
+  }
+  // A name that is given twice keeps its first place and its last value.
+  const Json built = Json::objectOf({{"a", 1}, {"b", 2}, {"a", 3}});
+  EXPECT_EQ(built.dump(), R"({"a":3,"b":2})");
+  EXPECT_NE(built, Json::object({{"a", 3}, {"c", 2}}));
+}
+
+TEST(Json, ComparingObjectsTakesTimeInProportionToTheirSize) {
+  // The keys of one object come in the other's order reversed, the hardest order to match.
+  const auto comparison = [](int size) {
+    Json::Object forward;
+    for (int key = 0; key < size; ++key) forward.emplace_back("uid" + std::to_string(key), key);
+    Json::Object backward(forward.rbegin(), forward.rend());
+    const Json one = Json::objectOf(std::move(forward));
+    const Json other = Json::objectOf(std::move(backward));
+    double fastest = INFINITY;
+    for (int run = 0; run < 5; ++run) {
+      const auto start = std::chrono::steady_clock::now();
+      EXPECT_EQ(one, other);
+      fastest = std::min(
+          fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return fastest;
+  };
+  // Sixteen times the keys: sixteen times the work, and 256 times were it quadratic.
+  EXPECT_LT(comparison(16'000) / comparison(1'000), 64);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "engine/paint/kept_copies.h"
 #include "engine/paint/painter.h"
 #include "engine/scene/bitmap_view.h"
 #include "engine/text/text.h"
@@ -263,6 +264,24 @@ TEST_F(PaintingTest, WhatIsKeptReadyForTheNextFrameFollowsEveryChange) {
     Painter(*plain).drawDirectly(*stage.snapshot(everything), {-400, -400, 800, 800});
     EXPECT_TRUE(lookAlike(*window, *plain)) << i;
   }
+}
+
+TEST_F(PaintingTest, CopiesOfPicturesThatHaveLeftTheWindowGo) {
+  // Busy indicators come and go, each turned a little further than the last, and each is drawn in
+  // the same place twice, which keeps a copy of it ready.
+  const auto picture = Bitmap::blank(60, 60);
+  Painter(*picture).fillDisc({30, 30}, 30, kWhite.withAlpha(0.5));
+  constexpr int kShown = 300;
+  for (int shown = 0; shown < kShown; ++shown) {
+    const Image image = newImage(root, picture, {.at = stage.centre()});
+    image.setRotation(1 + 3 * shown);
+    stage.capture();
+    stage.capture();
+    image.remove();
+  }
+  // Each copy covers no more than 120 by 120 pixels of the window; only those of the last few
+  // indicators stay.
+  EXPECT_LT(pixelsInPlacedCopies(), 0.2 * kShown * 120 * 120);
 }
 
 TEST_F(PaintingTest, TurnedPicturesStayRightWhenNotAllOfThemCanBeKept) {

@@ -50,6 +50,27 @@ TEST_F(StorageTest, PreferencesAreWrittenAsTheFrameEndsAndAtShutdown) {
   EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST_F(StorageTest, ASaveTakesEveryChangeIntoWhatIsStored) {
+  // Each follows the one before, as the saves of one record do.
+  const char* const records[] = {
+      R"({"a":1,"chats":{"P1":[{"m":"hi"}],"P3":[]},"list":[1,2]})",
+      R"({"a":1,"chats":{"P1":[{"m":"hi"}],"P2":[{"m":"new"}],"P3":[]},"list":[1,2]})",
+      R"({"a":2,"chats":{"P1":[{"m":"hi"},{"m":"again"}],"P3":[]},"list":[2,1]})",
+      R"({"chats":{"P3":[],"P1":[{"m":"hi"},{"m":"again"}]},"a":2,"list":[2,1],"b":{}})",
+      R"({"chats":[],"a":"2","list":{"0":2}})",
+      R"({"a":2})",
+  };
+  Preferences preferences(runtime, file);
+  for (const char* text : records) {
+    const Json record = *Json::parse(text);
+    preferences.save("profile", record);
+    EXPECT_EQ(preferences.get("profile").dump(), record.dump());
+  }
+  preferences.save("profile", Json::parse(records[0]).value());
+  preferences.flush();
+  EXPECT_EQ(Preferences(runtime, file).get("profile").dump(), Json::parse(records[0])->dump());
+}
+
 TEST_F(StorageTest, UnreadablePreferencesAreSetAsideEveryTime) {
   for (const char* damaged : {R"({"cut":)", "[]"}) {
     writeFileAtomically(file, damaged);

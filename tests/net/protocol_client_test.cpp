@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "net/reconnection_handler.h"
 #include "net/scheduler.h"
 #include "tests/net/scripted_server.h"
 
@@ -268,6 +269,41 @@ TEST_F(ProtocolClientTest, AGateThatClosesWithoutAnAnswerIsAnError) {
   server.close();
   advance(50);
   EXPECT_THAT(events, ElementsAre("err"));
+}
+
+/// The wait of a reconnection asked for `gap` ms after the last one ran, with or without another
+/// that waits to follow it.
+double throttledDelay(double gap, bool pending) {
+  VirtualClock clock;
+  Runtime runtime(clock);
+  ReconnectionHandler throttle(runtime);
+  std::vector<double> runs;
+  const Callback record = [&] { runs.push_back(runtime.now()); };
+  throttle.call([&] {
+    record();
+    if (pending) throttle.call(record);
+  });
+  test::advance(clock, runtime, 2000);
+  test::advance(clock, runtime, gap);
+  throttle.call(record);
+  const double asked = runtime.now();
+  for (int waited = 0; runs.size() < 2 && waited < 24 * 3600 * 1000; waited += 1000) {
+    test::advance(clock, runtime, 1000);
+  }
+  return runs.size() < 2 ? -1 : runs.at(1) - asked;
+}
+
+TEST(ReconnectionThrottle, BacksOffButNeverForMoreThanAMinute) {
+  const struct {
+    double gap;
+    bool pending;
+    double delay;
+  } cases[] = {{1000, false, 20000}, {5000, false, 4000}, {15000, false, 2000},
+               {20000, false, 2000}, {500, true, 40000},  {300, true, 60000},
+               {10, true, 60000},    {0, true, 60000}};
+  for (const auto& [gap, pending, delay] : cases) {
+    EXPECT_EQ(throttledDelay(gap, pending), delay) << gap << " ms after the last run";
+  }
 }
 
 TEST(Scheduler, CancelsRecordedTimersSinglyAndByGroup) {

@@ -32,9 +32,11 @@ double processorTimeOf(const Callback& work);
 double megabytesOf(pid_t process, const std::string& field);
 
 Figures canvasFigures();
+Figures chatFigures();
 Figures launchFigures();
 Figures memoryFigures();
 Figures paintingFigures();
+Figures reconnectionFigures();
 Figures screenFigures();
 
 }  // namespace quibbel::bench

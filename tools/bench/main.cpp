@@ -18,11 +18,10 @@ struct Area {
 };
 
 // Memory comes first, since what another area has freed could hide its growth.
-constexpr Area kAreas[] = {{"memory", memoryFigures},
-                           {"launch", launchFigures},
-                           {"painting", paintingFigures},
-                           {"canvas", canvasFigures},
-                           {"screens", screenFigures}};
+constexpr Area kAreas[] = {{"memory", memoryFigures}, {"reconnections", reconnectionFigures},
+                           {"launch", launchFigures}, {"painting", paintingFigures},
+                           {"canvas", canvasFigures}, {"screens", screenFigures},
+                           {"chat", chatFigures}};
 
 bool report(const Figure& figure) {
   const bool met = figure.value <= figure.limit;

@@ -42,9 +42,7 @@ void onChatLine(const PushContext& context, const Json& push) {
 
   if (const auto menu = entry::getInstance(config)) menu->recentChatFun(other);
   ProfileManager& profile = *config.class_.PROFILE_MANAGER;
-  MsgTable table = profile.getMsgTable();
-  appendChatLine(table, line);
-  profile.setMsgTable(table);
+  profile.addChatLine(line);
 
   const auto chat = privateChat::getInstance(config);
   if (chat && chat->friendUid() == other) return chat->createMessage(line);

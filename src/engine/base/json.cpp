@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <ostream>
+#include <unordered_map>
 
 namespace quibbel {
 namespace {
@@ -93,6 +94,24 @@ Json Json::object(std::initializer_list<Member> members) {
 }
 
 Json Json::array(std::initializer_list<Json> items) { return Array(items); }
+
+Json Json::objectOf(Object members) {
+  Json result;
+  auto& kept = result.value_.emplace<Object>();
+  // Reserved, so that the names which the index points into stay where they are.
+  kept.reserve(members.size());
+  std::unordered_map<std::string_view, std::size_t> places;
+  places.reserve(members.size());
+  for (auto& [name, value] : members) {
+    if (const auto place = places.find(name); place != places.end()) {
+      kept[place->second].second = std::move(value);
+      continue;
+    }
+    kept.emplace_back(std::move(name), std::move(value));
+    places.emplace(kept.back().first, kept.size() - 1);
+  }
+  return result;
+}
 
 std::string Json::dump() const {
   std::string text;
@@ -209,6 +228,11 @@ Json::Array& Json::editItems() {
   return std::get<Array>(value_);
 }
 
+Json::Object& Json::editMembers() {
+  if (!isObject()) value_ = Object();
+  return std::get<Object>(value_);
+}
+
 void Json::erase(std::string_view key) {
   if (!isObject()) return;
   std::erase_if(std::get<Object>(value_), [key](const Member& m) { return m.first == key; });
@@ -216,8 +240,32 @@ void Json::erase(std::string_view key) {
 
 bool Json::operator==(const Json& other) const {
   if (!isObject() || !other.isObject()) return value_ == other.value_;
-  return std::is_permutation(members().begin(), members().end(), other.members().begin(),
-                             other.members().end());
+  const Object& ours = members();
+  const Object& theirs = other.members();
+  if (ours.size() != theirs.size()) return false;
+  // Most pairs keep their keys in one order, and are compared in step for as long as they do.
+  std::size_t inStep = 0;
+  for (; inStep < ours.size() && ours[inStep].first == theirs[inStep].first; ++inStep) {
+    if (!(ours[inStep].second == theirs[inStep].second)) return false;
+  }
+  if (inStep == ours.size()) return true;
+  // The rest by name: each of their members answers one of ours, and once only.
+  std::unordered_map<std::string_view, const Json*> byName;
+  byName.reserve(theirs.size() - inStep);
+  for (auto member = theirs.begin() + static_cast<std::ptrdiff_t>(inStep); member != theirs.end();
+       ++member) {
+    if (!byName.emplace(member->first, &member->second).second) {
+      // Only a hand-made object can hold a name twice; compare it member by member.
+      return std::is_permutation(ours.begin(), ours.end(), theirs.begin(), theirs.end());
+    }
+  }
+  for (auto member = ours.begin() + static_cast<std::ptrdiff_t>(inStep); member != ours.end();
+       ++member) {
+    const auto namesake = byName.find(member->first);
+    if (namesake == byName.end() || !(*namesake->second == member->second)) return false;
+    byName.erase(namesake);
+  }
+  return true;
 }
 
 std::ostream& operator<<(std::ostream& stream, const Json& value) { return stream << value.dump(); }

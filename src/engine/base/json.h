@@ -39,6 +39,9 @@ class Json {
   /// `Json::object({{"uid", id}, {"count", 3}})`.
   static Json object(std::initializer_list<Member> members = {});
   static Json array(std::initializer_list<Json> items = {});
+  /// An object of these members, in their order, at a cost that grows only with their number. A
+  /// name that comes twice keeps its first place and takes its last value, as with `set`.
+  static Json objectOf(Object members);
   /// A list of the texts, numbers or values in `range`.
   template <class Range>
   static Json arrayOf(const Range& range) {
@@ -99,6 +102,8 @@ class Json {
   /// The member, added as null when absent. The reference lasts until the object next changes.
   Json& edit(std::string_view key);
   Array& editItems();
+  /// The names must stay distinct.
+  Object& editMembers();
   void erase(std::string_view key);
 
   /// Objects are equal whatever the order of their keys.

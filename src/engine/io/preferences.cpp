@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/base/json_parser.h"
@@ -16,6 +18,66 @@ namespace fs = std::filesystem;
 /// nested reply would make the whole file unreadable.
 constexpr std::size_t kDeepestFile = 4 * kDeepestJson;
 
+/// Makes `stored` equal to `wanted`, in its order, and copies only the values that differ.
+/// Answers whether any did; an order alone is no change.
+bool takeChanges(Json& stored, const Json& wanted) {
+  if (stored.isArray() && wanted.isArray() && stored.size() == wanted.size()) {
+    bool changed = false;
+    Json::Array& items = stored.editItems();
+    for (std::size_t index = 0; index < items.size(); ++index) {
+      changed = takeChanges(items[index], wanted.at(index)) || changed;
+    }
+    return changed;
+  }
+  if (!stored.isObject() || !wanted.isObject()) {
+    if (stored == wanted) return false;
+    stored = wanted;
+    return true;
+  }
+  const Json::Object& members = wanted.members();
+  Json::Object& inPlace = stored.editMembers();
+  bool changed = false;
+  if (inPlace.size() == members.size() &&
+      std::ranges::equal(inPlace, members, {}, &Json::Member::first, &Json::Member::first)) {
+    for (std::size_t index = 0; index < members.size(); ++index) {
+      changed = takeChanges(inPlace[index].second, members[index].second) || changed;
+    }
+    return changed;
+  }
+  Json::Object old = std::move(inPlace);
+  Json::Object kept;
+  kept.reserve(members.size());
+  changed = old.size() != members.size();
+  std::size_t inStep = 0;
+  for (;
+       inStep < members.size() && inStep < old.size() && old[inStep].first == members[inStep].first;
+       ++inStep) {
+    changed = takeChanges(old[inStep].second, members[inStep].second) || changed;
+    kept.push_back(std::move(old[inStep]));
+  }
+  if (inStep < members.size()) {
+    std::unordered_map<std::string_view, Json*> rest;
+    rest.reserve(old.size() - inStep);
+    for (std::size_t index = inStep; index < old.size(); ++index) {
+      rest.emplace(old[index].first, &old[index].second);
+    }
+    for (std::size_t index = inStep; index < members.size(); ++index) {
+      const auto& [name, value] = members[index];
+      const auto found = rest.find(name);
+      if (found == rest.end()) {
+        kept.emplace_back(name, value);
+        changed = true;
+        continue;
+      }
+      changed = takeChanges(*found->second, value) || changed;
+      kept.emplace_back(name, std::move(*found->second));
+      rest.erase(found);
+    }
+  }
+  stored = Json::objectOf(std::move(kept));
+  return changed;
+}
+
 }  // namespace
 
 Preferences::Preferences(Runtime& runtime, fs::path file) : Owner(runtime), file_(std::move(file)) {
@@ -27,12 +89,12 @@ Preferences::Preferences(Runtime& runtime, fs::path file) : Owner(runtime), file
 
 Preferences::~Preferences() { flush(); }
 
-void Preferences::save(std::string_view key, Json value) {
-  if (values_[key] == value) return;
+void Preferences::save(std::string_view key, const Json& value) {
   if (value.isNull()) {
+    if (!values_.has(key)) return;
     values_.erase(key);
-  } else {
-    values_.set(key, std::move(value));
+  } else if (!takeChanges(values_.edit(key), value)) {
+    return;
   }
   unwritten_ = savedThisFrame_ = true;
 }

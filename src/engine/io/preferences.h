@@ -18,8 +18,10 @@ class Preferences : public Owner {
 
   /// Null when nothing is stored under the key. The reference lasts until the next save.
   const Json& get(std::string_view key) const { return values_[key]; }
-  /// Saving null forgets the key.
-  void save(std::string_view key, Json value);
+  /// Saving null forgets the key. What is stored already is kept, and only what differs is copied,
+  /// so that saving a large tree again after a small change costs little more than comparing it.
+  /// The value must not be one that `get` answered.
+  void save(std::string_view key, const Json& value);
   /// Writes what has changed now. After a failure the changes wait for the next write.
   bool flush();
 

@@ -13,12 +13,18 @@ constexpr double kLargestPlacedCopy = 1.5e6;
 constexpr std::size_t kPlacedCopiesKept = 8;
 constexpr double kPlacedCopiesBudget = 4.5e6;
 constexpr cairo_user_data_key_t kPlacedCopiesKey{};
+/// A copy goes once this many frames that drew turned or zoomed pictures have passed without it, so
+/// that those of pictures which have left the window, such as each busy indicator in its turn, do
+/// not stay until the budget is full.
+constexpr std::uint64_t kFramesUnusedKept = 30;
 
 /// A zoomed or turned picture as it lies on the target.
 struct KeptCopy {
   Pixels pixels;
   /// When it was last drawn, on a clock that ticks each time that any copy is asked for.
   std::uint64_t lastUse = 0;
+  /// The last of the frames that asked for copies in which it was drawn.
+  std::uint64_t lastFrame = 0;
 };
 
 /// The copy of a picture for one place, once the picture has been drawn there in two frames: one
@@ -38,8 +44,14 @@ class PlacedCopies {
  public:
   Pixels use(PlacedCopy& wanted, const Pixels& picture, Edge edge) {
     ++clock_;
+    if (frameOfCopies() != frameSeen_) {
+      frameSeen_ = frameOfCopies();
+      ++frames_;
+      forgetUnused();
+    }
     if (const auto known = wanted.kept.lock()) {
       known->lastUse = clock_;
+      known->lastFrame = frames_;
       return known->pixels;
     }
     const double size = wanted.area.width * wanted.area.height;
@@ -48,12 +60,14 @@ class PlacedCopies {
       return nullptr;
     }
     const auto made = std::make_shared<KeptCopy>(
-        KeptCopy{smoothlyPlaced(picture, wanted.placement, edge, wanted.area), clock_});
+        KeptCopy{smoothlyPlaced(picture, wanted.placement, edge, wanted.area), clock_, frames_});
     kept_.push_back(made);
     pixels_ += size;
     wanted = {wanted.placement, wanted.area, made, std::nullopt};
     return made->pixels;
   }
+
+  double pixels() const { return pixels_; }
 
  private:
   // Only a copy that has not been drawn since the newcomer was last refused has left the screen.
@@ -62,16 +76,35 @@ class PlacedCopies {
       const auto oldest = std::ranges::min_element(
           kept_, {}, [](const std::shared_ptr<KeptCopy>& copy) { return copy->lastUse; });
       if (!refused || (*oldest)->lastUse > *refused) return false;
-      pixels_ -= sizeOf((*oldest)->pixels).width * sizeOf((*oldest)->pixels).height;
+      pixels_ -= pixelsOf(**oldest);
       kept_.erase(oldest);
     }
     return true;
   }
 
+  void forgetUnused() {
+    std::erase_if(kept_, [this](const std::shared_ptr<KeptCopy>& copy) {
+      if (copy->lastFrame + kFramesUnusedKept >= frames_) return false;
+      pixels_ -= pixelsOf(*copy);
+      return true;
+    });
+  }
+
+  static double pixelsOf(const KeptCopy& copy) {
+    return sizeOf(copy.pixels).width * sizeOf(copy.pixels).height;
+  }
+
   std::vector<std::shared_ptr<KeptCopy>> kept_;
   double pixels_ = 0;
   std::uint64_t clock_ = 0;
+  std::uint64_t frameSeen_ = 0;
+  std::uint64_t frames_ = 0;
 };
+
+PlacedCopies& placedCopies() {
+  thread_local PlacedCopies copies;
+  return copies;
+}
 
 std::uint64_t& frame() {
   // Painting happens on one thread, but nothing stops another from drawing into a picture of its
@@ -94,9 +127,10 @@ Pixels placedCopy(const Pixels& picture, const Matrix& placement, Edge edge, con
         return one.placement == other.placement && one.area == other.area;
       });
   if (!known) return nullptr;
-  thread_local PlacedCopies copies;
-  return copies.use(*known, picture, edge);
+  return placedCopies().use(*known, picture, edge);
 }
+
+double pixelsInPlacedCopies() { return placedCopies().pixels(); }
 
 void forgetPlacedCopiesOf(const Pixels& picture) {
   cairo_surface_set_user_data(picture.get(), &kPlacedCopiesKey, nullptr, nullptr);

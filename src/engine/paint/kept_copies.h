@@ -44,5 +44,7 @@ Entry* seenBefore(const Pixels& picture, const cairo_user_data_key_t& key, std::
 Pixels placedCopy(const Pixels& picture, const Matrix& placement, Edge edge, const Rect& area);
 /// For a picture that is about to be drawn on.
 void forgetPlacedCopiesOf(const Pixels& picture);
+/// The pixels of all the placed copies that this thread keeps.
+double pixelsInPlacedCopies();
 
 }  // namespace quibbel
