@@ -54,10 +54,6 @@ bool passwordFits(const Json& sealed, std::string_view digest) {
                     stretch(digest, sealed["salt"].asString(), sealed["cost"].asInt()));
 }
 
-}  // namespace quibbel::server
-
-namespace quibbel::server {
-
 std::string passwordDigest(std::string_view password, std::string_view name,
                            const DigestRules& rules) {
   const std::string message = nameMessage(name, rules);

@@ -75,17 +75,13 @@ class AccountsTest : public ServerTest {
   }
 
   /// A guest's connection from `address`.
-  Player& addPlayerAt(const std::string& address) {
-    Player& device = addPlayer();
-    device.disconnect();
-    device.address = address;
-    device.connect(server());
-    return device;
-  }
+  Player& addPlayerAt(const std::string& address) { return movedTo(addPlayer(), address); }
 
   /// A connection without an account from `address`, which makes guests.
-  Player& addDeviceAt(const std::string& address) {
-    Player& device = addStranger();
+  Player& addDeviceAt(const std::string& address) { return movedTo(addStranger(), address); }
+
+  /// Connects the device again, from `address`.
+  Player& movedTo(Player& device, const std::string& address) {
     device.disconnect();
     device.address = address;
     device.connect(server());
