@@ -139,8 +139,9 @@ void AudioManager::stopMusic() {
 }
 
 void AudioManager::stopMusicWithFadeOut() {
-  if (!musicLoaded_ || musicStop_) return;
+  // Asked while muted, nothing plays, but the music must not come back on unmuting.
   wantedMusic_.clear();
+  if (!musicLoaded_ || musicStop_) return;
   audio_.fadeOut(kMusicChannel, kMusicFade);
   musicStop_ = after(kMusicFade, &AudioManager::stopMusic);
 }

@@ -82,14 +82,17 @@ TEST_F(AudioTest, MutingSilencesEverythingAndUnmutingBringsBackOnlyTheWantedMusi
   EXPECT_EQ(audio->channels[1].file, "data/audio/ingame/in_game_music.mp3");
   EXPECT_EQ(manager.currentMusic(), "IN_GAME_MUSIC");
 
-  // Music that was stopped, or faded out, stays off.
+  // Music that was stopped, or faded out, stays off, also when that was asked while muted.
   for (const auto stop : {&AudioManager::stopMusic, &AudioManager::stopMusicWithFadeOut}) {
-    manager.playMusic(AudioManager::GAME_MUSIC);
-    (manager.*stop)();
-    manager.muteAll();
-    manager.unMuteAll();
-    advance(2000);
-    EXPECT_FALSE(audio->isPlaying(1));
+    for (const bool stoppedWhileMuted : {false, true}) {
+      manager.playMusic(AudioManager::GAME_MUSIC);
+      if (stoppedWhileMuted) manager.muteAll();
+      (manager.*stop)();
+      manager.muteAll();
+      manager.unMuteAll();
+      advance(2000);
+      EXPECT_FALSE(audio->isPlaying(1)) << stoppedWhileMuted;
+    }
   }
   manager.muteAll();
   manager.playMusic(AudioManager::GAME_MUSIC);
