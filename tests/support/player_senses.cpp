@@ -64,6 +64,8 @@ bool Player::isCovered(const DisplayObject& object) const {
   const Stage& stage = engine_->stage();
   for (const DisplayObject& other : engine_->input().objectsAt(bounds.centre())) {
     if (areaOf(other.visibleBounds()) < kCoveringShare * stage.width() * stage.height()) continue;
+    // A layer that only catches taps hides nothing.
+    if (other.node()->ink().empty()) continue;
     return !isInside(other, object) && depthOf(other) > depthOf(object);
   }
   return false;

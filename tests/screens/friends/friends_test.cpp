@@ -1,6 +1,8 @@
 #include "tests/support/friends.h"
 
 #include "data/profile_manager.h"
+#include "engine/engine.h"
+#include "engine/widgets/keyboard.h"
 #include "net/routes.h"
 #include "screens/menu/entry.h"
 #include "screens/social/chat/private_chat.h"
@@ -54,7 +56,7 @@ TEST_F(FriendsPanel, TwoPlayersBecomeFriendsAndPart) {
   openFriends(leo);
   search("le");
   mia.tap("Add Friend");
-  mia.waitFor("addrequestsent");
+  EXPECT_FALSE(mia.engine().keyboard().isUp()) << "the tap goes on to end the typing";
 
   leo.waitFor("Friend request received");
   leo.tap("acceptup");
@@ -162,6 +164,24 @@ TEST_F(FriendsPanel, TheEndOfTypingKeepsOnlyTheFriendsThatMatchAndAnEmptyListHas
   world.advance(100);
   EXPECT_FALSE(mia.sees("Kenji"));
   EXPECT_FALSE(mia.seesPart("Search for a username"));
+}
+
+TEST_F(FriendsPanel, ATapBesideTheRowsEndsTheTypingAndKeepsOnlyTheFriendsThatMatch) {
+  addAbsentFriend(world, mia, "Kenji");
+  world.server().addAccount("Kenta");
+  mia.allowText("Kenta");
+  openFriends(mia);
+  search("Ken");
+  mia.waitFor("Kenta");
+  mia.tap("search field");
+  EXPECT_TRUE(mia.engine().keyboard().isUp()) << "the field itself goes on taking the typing";
+
+  const Rect well = mia.waitFor("friendsframe").visibleBounds();
+  mia.tapAt({well.centre().x, well.bottom() - 100});
+  world.advance(100);
+  EXPECT_FALSE(mia.engine().keyboard().isUp());
+  EXPECT_TRUE(mia.sees("Kenji"));
+  EXPECT_FALSE(mia.sees("Kenta"));
 }
 
 TEST_F(FriendsPanel, UnansweredRequestsEndInOneMessageAndLeaveTheControlsWorking) {

@@ -144,8 +144,9 @@ void CustomizeSection::addCell(const Group& cell, const Item& item) {
   const Image picture = textures().getTexture("avathar").newImageRect(
       cell, item.isFrame ? item.id : catalogue().getAvatarFrame(item.id), {.at = slot.position()});
   if (picture.width() > 0) picture.setSize({side, side * picture.height() / picture.width()});
-  // The mask would cut off the ornaments of a frame.
-  if (!item.isFrame) picture.setMask(fittedMask(config_, kPictureMask, {side, side}));
+  // Fitted to the picture rather than to a square, so that what stands above a frame, or hangs
+  // below it, is rounded off at the corners and not cut straight.
+  picture.setMask(fittedMask(config_, kPictureMask, {picture.width(), picture.height()}));
   cells_.push_back({.item = item,
                     .select = addCellButton(cell, "select", "Select", kSelectY,
                                             AudioManager::AVATAR_TITLE_SELECT,
@@ -195,7 +196,7 @@ DrawingsSection::DrawingsSection(Config& config, const Image& base) : Section(co
       break;
     } else {
       addEmptyText("  " + translate("No games played") + "   ", globals().lang == "ja" ? 33 : 60,
-                   row.width() * 0.6);
+                   row.width() / 2);
       row.setLocked(true);
     }
   }

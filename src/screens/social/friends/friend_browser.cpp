@@ -44,6 +44,7 @@ void FriendBrowser::build(const friendsListParams& params) {
                          .size = params_.listArea.size(),
                          .startPadding = kPadding,
                          .endPadding = kPadding});
+  search_.raiseCatcher();
   addRowsUpTo(std::min(listings_.size(), params_.firstRows.value_or(listings_.size())));
   if (rows_.size() < listings_.size()) addSeeMore();
   if (params.frommain) showUnread();

@@ -4,6 +4,8 @@
 #include "data/db_dealer.h"
 #include "data/profile_manager.h"
 #include "engine/base/strings.h"
+#include "engine/scene/shape.h"
+#include "engine/scene/stage.h"
 #include "screens/menu/account/login_class.h"
 #include "ui/factories.h"
 #include "ui/guarded_wait.h"
@@ -74,6 +76,11 @@ bool SearchBar::onBarTouch(const TouchEvent& touch) {
 void SearchBar::onEdit(const EditEvent& event) {
   const bool couldBeName = textLength(event.text) <= kLongestName;
   const bool registered = profile().isLoggedinUser();
+  if (event.phase == EditPhase::ended) {
+    catcher_.remove();
+  } else if (!catcher_) {
+    addCatcher();
+  }
   if (!event.text.empty()) closeSearch_.setVisible(true);
   tab_.hint.setVisible(event.text.empty() && event.phase != EditPhase::began);
 
@@ -82,6 +89,18 @@ void SearchBar::onEdit(const EditEvent& event) {
   const bool done = event.phase == EditPhase::submitted || event.phase == EditPhase::ended;
   if (done && couldBeName) params_.show({.searchText = event.text});
   if (event.phase == EditPhase::submitted) config_.dismissKeyboard();
+}
+
+void SearchBar::addCatcher() {
+  catcher_ =
+      newHitArea(params_.parent, params_.parent.contentToLocal(screenCentre()), stage().size());
+  // It takes no touch, so a control under it still acts; the tap comes only after that, once the
+  // finger has lifted, and ends the typing. A drag, which scrolls the list, ends nothing.
+  catcher_.onTap(bound([this](Point /*at*/) {
+    config_.dismissKeyboard();
+    catcher_.remove();
+    return false;
+  }));
 }
 
 void SearchBar::search(const std::string& text) {

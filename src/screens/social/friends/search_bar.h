@@ -41,10 +41,13 @@ class SearchBar : public Component {
   void setClearEnabled(bool enabled) const { closeSearch_.setEnabled(enabled); }
   /// Moves the right end, with the clear button, this far beyond the area.
   void extendBy(double length) const;
+  /// Keeps the layer that ends the typing over a list built while typing.
+  void raiseCatcher() const { catcher_.toFront(); }
 
  private:
   bool onBarTouch(const TouchEvent& touch);
   void onEdit(const EditEvent& event);
+  void addCatcher();
   void search(const std::string& text);
   void showFound(const std::string& text, const Json& players);
   void abandonSearch();
@@ -54,6 +57,8 @@ class SearchBar : public Component {
   SearchTab tab_;
   TextField textbox_;
   Button closeSearch_;
+  /// Lies over the whole screen while the field is being typed in.
+  DisplayObject catcher_;
   Timer emptyTextTimer_;
   /// Owns the wait for the latest search, so that closing it ends that wait.
   std::shared_ptr<Component> searching_;
