@@ -85,7 +85,7 @@ Burst burstOfLines() {
 
 Figures chatFigures() {
   const Burst burst = burstOfLines();
-  return {{fmt::format("A chat line stored, which saves the record, at {} conversations",
+  return {{fmt::format("A chat line stored, which saves its conversation, at {} conversations",
                        kConversations),
            storingALine(), kFrameTime, "ms"},
           {fmt::format("Lines from {} senders at once, until all are stored", kSenders),
