@@ -274,7 +274,7 @@ TEST_F(MainMenuJourney, ALineFromANewSenderCostsNoMoreAmongManyConversations) {
   // Twenty times the conversations. Where each line compared or rebuilt the record, the lines
   // took about twenty times as long; looking a conversation up by name leaves them below three.
   EXPECT_LT(many, 3 * few) << few << " s among few, " << many << " s among many";
-  EXPECT_EQ(player.profile().getChatCount().size(), senders);
+  EXPECT_EQ(player.profile().getChatCount().size(), static_cast<std::size_t>(senders));
   EXPECT_EQ(player.profile().getChatCount("U-1234"), 1);
   EXPECT_EQ(player.profile().getChatCountForMain(), senders);
   world.advance(100);
