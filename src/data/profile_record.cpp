@@ -182,6 +182,10 @@ void ProfileRecord::setChatCount(const ChatCount& counts) {
   put("chatCount", Json::objectOf(std::move(stored)));
 }
 
+void ProfileRecord::setChatCount(std::string_view uid, int count) {
+  putInside("chatCount", uid, Json::object({{"count", count}}));
+}
+
 void ProfileRecord::setChatCountForMain(bool increment, int decrease, bool reset) {
   std::int64_t count = getChatCountForMain();
   if (decrease > 0 && decrease <= count) count -= decrease;

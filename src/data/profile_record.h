@@ -150,6 +150,9 @@ class ProfileRecord : public ProfileStore {
   void addChatLine(const PrivateChatLine& line);
   ChatCount getChatCount() const;
   void setChatCount(const ChatCount& counts);
+  /// One friend's count, read and stored without the others.
+  int getChatCount(std::string_view uid) const { return field("chatCount")[uid]["count"].asInt(); }
+  void setChatCount(std::string_view uid, int count);
   int getChatCountForMain() const { return field("chatCountForMenu").asInt(); }
   /// A `decrease` larger than the count is ignored.
   void setChatCountForMain(bool increment, int decrease = 0, bool reset = false);

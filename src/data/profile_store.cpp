@@ -1,6 +1,8 @@
 #include "data/profile_store.h"
 
+#include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/io/documents.h"
@@ -79,22 +81,43 @@ void ProfileStore::loadBeforeChange() {
 void ProfileStore::save() {
   loadBeforeChange();
   putPreference(kRecordKey, record_);
+  held_.clear();
+  savedWhole_ = true;
+}
+
+// Comparing the whole record on every change would cost as much as the record, and a change to
+// one conversation among thousands must cost only that conversation.
+void ProfileStore::saveChanges(std::string_view map, std::string_view key) {
+  loadBeforeChange();
+  Preferences& preferences = config_.engine.preferences();
+  if (!savedWhole_ || !preferences.get(kRecordKey).isObject()) return save();
+  for (const std::string& field : std::exchange(held_, {})) {
+    preferences.saveInside(kRecordKey, {field}, record_[field]);
+  }
+  if (!map.empty()) preferences.saveInside(kRecordKey, {map, key}, record_[map][key]);
 }
 
 void ProfileStore::hold(std::string_view key, Json value) {
   loadBeforeChange();
   setOrErase(record_, key, std::move(value));
+  if (std::ranges::find(held_, key) == held_.end()) held_.emplace_back(key);
 }
 
 void ProfileStore::put(std::string_view key, Json value) {
   hold(key, std::move(value));
-  save();
+  saveChanges();
 }
 
 void ProfileStore::putInside(std::string_view map, std::string_view key, Json value) {
   loadBeforeChange();
   setOrErase(record_.edit(map), key, std::move(value));
-  save();
+  const bool mapHeld = std::ranges::find(held_, map) != held_.end();
+  // A map that was not one before is saved whole.
+  if (mapHeld || !config_.engine.preferences().get(kRecordKey)[map].isObject()) {
+    if (!mapHeld) held_.emplace_back(map);
+    return saveChanges();
+  }
+  saveChanges(map, key);
 }
 
 void ProfileStore::add(std::string_view key, int amount) {

@@ -2,7 +2,9 @@
 // The record stays JSON, so that fields which this version does not know survive.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/screen.h"
 #include "engine/base/json.h"
@@ -18,6 +20,7 @@ class ProfileStore : public Component {
 
   /// Replaces the record by the stored one, which takes over the fields that it lacks.
   void initialize();
+  /// Saves the whole record.
   void save();
   const Json& profileTable() const { return record_; }
 
@@ -25,9 +28,9 @@ class ProfileStore : public Component {
   const Json& field(std::string_view key) const { return record_[key]; }
   /// Changes a field in memory only; null removes it.
   void hold(std::string_view key, Json value);
-  /// Changes a field and saves the record.
+  /// Changes a field and saves the record: that field, and those held since the last save.
   void put(std::string_view key, Json value);
-  /// Changes one key of a field that is a map, and saves the record.
+  /// Changes one key of a field that is a map, and saves the record, as `put` does.
   void putInside(std::string_view map, std::string_view key, Json value);
   void add(std::string_view key, int amount);
 
@@ -39,9 +42,14 @@ class ProfileStore : public Component {
 
  private:
   void loadBeforeChange();
+  /// Saves the fields that were held since the last save, and the member inside `map`, if any.
+  void saveChanges(std::string_view map = {}, std::string_view key = {});
 
   Json record_;
   bool loaded_ = false;
+  /// Whether the stored record was saved whole, so that saving what changed keeps it equal.
+  bool savedWhole_ = false;
+  std::vector<std::string> held_;
 };
 
 }  // namespace quibbel

@@ -1,12 +1,20 @@
 #include "net/web_socket.h"
 
+#include "engine/time/runtime.h"
+
 namespace quibbel::net {
 
 WebSocket::WebSocket(ProtocolConfig& protocol, SocketCallbacks callbacks)
-    : protocol_(protocol), callbacks_(std::move(callbacks)) {}
+    : Owner(protocol.runtime), protocol_(protocol), callbacks_(std::move(callbacks)) {
+  listen(runtime_.poll, [this] { handleWaiting(); });
+  listen(runtime_.frameEnd, [this] { frameStart_.reset(); });
+}
+
+WebSocket::~WebSocket() { *alive_ = false; }
 
 void WebSocket::connect(const Endpoint& address) {
   if (currState_ == State::open) return;
+  waiting_.clear();
   const std::string url = (address.secure ? "wss://" : "ws://") + address.host;
   // The listener ends with the client, which this owns.
   socket_ = protocol_.network.openWebSocket(
@@ -26,10 +34,31 @@ void WebSocket::disconnect() {
 void WebSocket::clean() {
   disconnect();
   socket_.reset();
+  waiting_.clear();
   currState_ = State::cleaned;
 }
 
 void WebSocket::onEvent(const WebSocketEvent& event) {
+  if (!waiting_.empty() || !hasTimeLeft()) return waiting_.push_back(event);
+  handle(event);
+}
+
+bool WebSocket::hasTimeLeft() {
+  const double now = runtime_.workTime();
+  if (!frameStart_) frameStart_ = now;
+  return now - *frameStart_ < kTimePerFrame;
+}
+
+void WebSocket::handleWaiting() {
+  const auto alive = alive_;
+  while (*alive && !waiting_.empty() && hasTimeLeft()) {
+    const WebSocketEvent event = std::move(waiting_.front());
+    waiting_.pop_front();
+    runtime_.dispatch([&] { handle(event); });
+  }
+}
+
+void WebSocket::handle(const WebSocketEvent& event) {
   switch (event.kind) {
     case WebSocketEvent::Kind::open:
       currState_ = State::open;

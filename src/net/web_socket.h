@@ -1,12 +1,17 @@
-// Holds one platform WebSocket client at a time, and turns its events into callbacks.
+// Holds one platform WebSocket client at a time, and turns its events into callbacks. A burst of
+// messages is handled over as many frames as it takes, so that the window goes on being painted:
+// what arrives once a frame's time for them has run out waits, in order, for the next frame.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/callback.h"
 #include "engine/io/network.h"
+#include "engine/time/owner.h"
 #include "net/protocol_config.h"
 
 namespace quibbel::net {
@@ -27,11 +32,14 @@ struct SocketCallbacks {
   WebSocketClient::Listener onError;
 };
 
-class WebSocket {
+class WebSocket : private Owner {
  public:
   enum class State { closed, open, failed, cleaned };
+  /// The milliseconds of work time that each frame gives to the events that have arrived.
+  static constexpr double kTimePerFrame = 10;
 
   WebSocket(ProtocolConfig& protocol, SocketCallbacks callbacks);
+  ~WebSocket() override;
 
   State getCurrentState() const { return currState_; }
 
@@ -42,14 +50,24 @@ class WebSocket {
   void disconnect();
   /// Closes the client without a report.
   void clean();
+  /// The events that have arrived and wait for a later frame.
+  std::size_t waiting() const { return waiting_.size(); }
 
  private:
   void onEvent(const WebSocketEvent& event);
+  void handle(const WebSocketEvent& event);
+  bool hasTimeLeft();
+  void handleWaiting();
 
   ProtocolConfig& protocol_;
   SocketCallbacks callbacks_;
   std::unique_ptr<WebSocketClient> socket_;
   State currState_ = State::closed;
+  std::deque<WebSocketEvent> waiting_;
+  /// The work time at which this frame's first event was handled.
+  std::optional<double> frameStart_;
+  /// A handler may end the connection and this with it.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace quibbel::net

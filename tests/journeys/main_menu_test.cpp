@@ -1,8 +1,14 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+
 #include "app/loading_scene.h"
 #include "app/pushes/push_router.h"
 #include "data/profile_manager.h"
 #include "engine/audio/recording_audio.h"
 #include "engine/device/recording_device.h"
+#include "engine/io/preferences.h"
 #include "net/networker.h"
 #include "net/routes.h"
 #include "screens/game/canvas/draw_table.h"
@@ -240,6 +246,42 @@ TEST_F(MainMenuJourney, PrivateLinesKeepTheNewestHundredAndOnlyTheFriendsAreUnre
   receive(request);
   EXPECT_EQ(player.profile().getfriends().pending.size(), 1);
   EXPECT_EQ(player.profile().getFriendCount(), 1);
+}
+
+TEST_F(MainMenuJourney, ALineFromANewSenderCostsNoMoreAmongManyConversations) {
+  Player& player = world.addPlayer();
+  const std::string me = player.profile().getUserID();
+  const auto receive = pushRouter(player.config(), false).at(ConnectionEvent::ON_MESSAGE);
+  int senders = 0;
+  const auto linesFromNewSenders = [&](int count) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int line = 0; line < count; ++line) {
+      receive(Json::object({{"msgType", "m"},
+                            {"uid", fmt::format("U-{}", senders++)},
+                            {"friendUid", me},
+                            {"msg", "hi"}}));
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  const auto fastestOfThree = [&](int count) {
+    return std::min(
+        {linesFromNewSenders(count), linesFromNewSenders(count), linesFromNewSenders(count)});
+  };
+  linesFromNewSenders(100);
+  const double few = fastestOfThree(100);
+  linesFromNewSenders(2'000 - senders);
+  const double many = fastestOfThree(100);
+  // Twenty times the conversations. Where each line compared or rebuilt the record, the lines
+  // took about twenty times as long; looking a conversation up by name leaves them below three.
+  EXPECT_LT(many, 3 * few) << few << " s among few, " << many << " s among many";
+  EXPECT_EQ(player.profile().getChatCount().size(), static_cast<std::size_t>(senders));
+  EXPECT_EQ(player.profile().getChatCount("U-1234"), 1);
+  EXPECT_EQ(player.profile().getChatCountForMain(), senders);
+  world.advance(100);
+  const Json& stored = player.engine().preferences().get("new_ProfileData");
+  EXPECT_EQ(stored["chatCount"], player.profile().profileTable()["chatCount"]);
+  EXPECT_EQ(stored["msgTable"], player.profile().profileTable()["msgTable"]);
+  EXPECT_EQ(stored["recentFriendList"][0], fmt::format("U-{}", senders - 1));
 }
 
 TEST_F(MainMenuJourney, ALaterReloadFinishesAnEarlierOneAndOutlastsASilentServer) {

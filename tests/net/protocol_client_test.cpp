@@ -1,7 +1,10 @@
 #include "net/protocol_client.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <numeric>
 
 #include "net/reconnection_handler.h"
 #include "net/scheduler.h"
@@ -169,6 +172,36 @@ TEST_F(ProtocolClientTest, AnswersHeartbeatsAndTimesOutWhenTheServerFallsSilent)
     EXPECT_THAT(server.frames, ElementsAre(kHeartbeat));
     EXPECT_EQ(lastData["msg"], "Time out error");
   }
+}
+
+TEST_F(ProtocolClientTest, ABurstWaitsForLaterFramesInOrderAndTheHeartbeatIsStillAnswered) {
+  server.handshakeReply = R"({"code":200,"sys":{"heartbeat":1}})";
+  VirtualClock work;
+  runtime.timeWorkBy(work);
+  start();
+  std::vector<int> seen;
+  protocol.emitter.register_(ON::CHAT, [&](const Event& event) {
+    seen.push_back(event.data["n"].asInt());
+    work.advance(1);
+  });
+  server.frames.clear();
+  for (int number = 0; number < 95; ++number) {
+    server.send(push("onChat", fmt::format(R"({{"n":{}}})", number)));
+  }
+  server.send(kHeartbeat);
+  std::vector<std::size_t> handledByFrame;
+  while (seen.size() < 95 && handledByFrame.size() < 20) {
+    advance(10);
+    handledByFrame.push_back(seen.size());
+  }
+  // Each message takes a millisecond of work, and a frame gives them ten.
+  EXPECT_THAT(handledByFrame, ElementsAre(10, 20, 30, 40, 50, 60, 70, 80, 90, 95));
+  std::vector<int> inOrder(95);
+  std::iota(inOrder.begin(), inOrder.end(), 0);
+  EXPECT_EQ(seen, inOrder);
+  EXPECT_EQ(timeUntil([&] { return !server.frames.empty(); }), 1000);
+  EXPECT_THAT(server.frames, ElementsAre(kHeartbeat));
+  EXPECT_TRUE(client->isConnected());
 }
 
 TEST_F(ProtocolClientTest, OwesTheNextConnectionNoHeartbeatOfTheLast) {

@@ -22,9 +22,7 @@ void redrawPanelSoon(Config& config) {
 
 void countUnread(Config& config, const std::string& friendUid) {
   ProfileManager& profile = *config.class_.PROFILE_MANAGER;
-  ChatCount unread = profile.getChatCount();
-  ++unread[friendUid];
-  profile.setChatCount(unread);
+  profile.setChatCount(friendUid, profile.getChatCount(friendUid) + 1);
   profile.setChatCountForMain(true);
   redrawUnreadBadges(config);
 }

@@ -99,6 +99,21 @@ void Preferences::save(std::string_view key, const Json& value) {
   unwritten_ = savedThisFrame_ = true;
 }
 
+void Preferences::saveInside(std::string_view key, std::initializer_list<std::string_view> path,
+                             const Json& value) {
+  if (path.size() == 0) return save(key, value);
+  Json* parent = &values_.edit(key);
+  for (auto name = path.begin(); name + 1 != path.end(); ++name) parent = &parent->edit(*name);
+  const std::string_view last = *(path.end() - 1);
+  if (value.isNull()) {
+    if (!parent->has(last)) return;
+    parent->erase(last);
+  } else if (!takeChanges(parent->edit(last), value)) {
+    return;
+  }
+  unwritten_ = savedThisFrame_ = true;
+}
+
 bool Preferences::flush() {
   if (!unwritten_) return true;
   unwritten_ = unreadableFileInPlace_ || !writeFileAtomically(file_, values_.dump());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string_view>
 
 #include "engine/base/json.h"
@@ -22,6 +23,10 @@ class Preferences : public Owner {
   /// so that saving a large tree again after a small change costs little more than comparing it.
   /// The value must not be one that `get` answered.
   void save(std::string_view key, const Json& value);
+  /// Saves only the member that `path` names inside the tree under the key, making the objects on
+  /// the way when they are missing, so that one small change to a large tree costs only itself.
+  void saveInside(std::string_view key, std::initializer_list<std::string_view> path,
+                  const Json& value);
   /// Writes what has changed now. After a failure the changes wait for the next write.
   bool flush();
 

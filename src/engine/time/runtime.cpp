@@ -25,11 +25,13 @@ struct Runtime::TimerState : Subscription::State {
   int ticksLeft = kEndless;
 };
 
-Runtime::Runtime(const Clock& clock) : clock_(clock), start_(clock.milliseconds()) {}
+Runtime::Runtime(const Clock& clock)
+    : clock_(clock), workClock_(&clock), start_(clock.milliseconds()) {}
 Runtime::~Runtime() { clear(); }
 
 double Runtime::now() const { return clock_.milliseconds() - start_; }
 double Runtime::epochSeconds() const { return clock_.epochSeconds(); }
+double Runtime::workTime() const { return workClock_->milliseconds(); }
 
 Timer Runtime::after(double milliseconds, Callback callback) {
   return every(milliseconds, std::move(callback), 1);

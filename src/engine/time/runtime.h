@@ -36,6 +36,10 @@ class Runtime {
   double now() const;
   /// Seconds since the epoch, with a fraction.
   double epochSeconds() const;
+  /// Milliseconds on the clock by which work is timed, to spread it over frames: the runtime's own
+  /// clock unless another is given, so that on a virtual clock work never runs over its time.
+  double workTime() const;
+  void timeWorkBy(const Clock& clock) { workClock_ = &clock; }
 
   /// Timers tick at the start of a frame, by deadline and then in the order of their creation. One
   /// whose interval is shorter than a frame ticks several times in it.
@@ -76,6 +80,7 @@ class Runtime {
   void deletePending();
 
   const Clock& clock_;
+  const Clock* workClock_;
   double start_;
   std::map<TimerKey, std::shared_ptr<TimerState>> timers_;
   long nextSerial_ = 0;
