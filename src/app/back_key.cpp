@@ -3,9 +3,11 @@
 #include "engine/device/device.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/scene/stage.h"
 #include "screens/hub/game_list.h"
 #include "screens/hub/lobby_class.h"
 #include "screens/hub/neighbours.h"
+#include "screens/menu/account/login_class.h"
 #include "screens/menu/profile/profile_class.h"
 #include "screens/popups/popupui_class.h"
 #include "screens/rewards/achievement_class.h"
@@ -13,6 +15,27 @@
 #include "screens/social/public_chat/global_chat_class.h"
 
 namespace quibbel {
+namespace {
+
+/// The child of `root` that holds `object`, or nothing when `object` is not on it.
+DisplayObject layerOf(const Group& root, DisplayObject object) {
+  while (object && !(object.parent() == root)) object = object.parent();
+  return object;
+}
+
+/// Whether `upper` is drawn over `lower`, both being on the stage.
+bool liesAbove(const Group& root, const DisplayObject& upper, const DisplayObject& lower) {
+  const DisplayObject top = layerOf(root, upper);
+  const DisplayObject bottom = layerOf(root, lower);
+  if (!top || !bottom || top == bottom) return false;
+  for (const DisplayObject& child : root.children()) {
+    if (child == bottom) return true;
+    if (child == top) return false;
+  }
+  return false;
+}
+
+}  // namespace
 
 BackKey::BackKey(Config& config) : Component(config) {
   listen(config.engine.input().keyEvent, &BackKey::handle);
@@ -23,9 +46,9 @@ void BackKey::handle(const KeyEvent& key) {
   if (isCurrentScene(config_, GAME_SCENE)) return;
   const std::string platform = config_.getPlatform();
   if (platform != "android" && platform != "WinPhone") return;
-  // The public chat lies above every screen, so it is the layer that goes first.
-  if (globalChatClass::getInstance(config_)) {
-    globalChatClass::closeAndEnableMenu(config_);
+  // The public chat lies above every screen, so it goes first, after what has opened over it.
+  if (const auto chat = globalChatClass::getInstance(config_)) {
+    closeChat(*chat);
   } else if (globals().destroyAchievement) {
     if (const auto screen = achievementClass::getInstance(config_)) screen->remove();
   } else if (globals().lobbyOpen) {
@@ -36,6 +59,21 @@ void BackKey::handle(const KeyEvent& key) {
     closeHub();
   } else if (globals().canExitApp && !question_) {
     askToQuit();
+  }
+}
+
+void BackKey::closeChat(const globalChatClass& chat) {
+  const Group root = config_.engine.stage().root();
+  const auto above = [&](const auto& layer) {
+    return layer && layer->group().numChildren() > 0 &&
+           liesAbove(root, layer->group(), chat.group());
+  };
+  if (const auto account = loginClass::getInstance(config_); above(account)) {
+    account->removeAll();
+  } else if (const auto popup = popupuiClass::getInstance(config_); above(popup)) {
+    popupuiClass::destroyCurrent(config_);
+  } else {
+    globalChatClass::closeAndEnableMenu(config_);
   }
 }
 

@@ -6,6 +6,7 @@
 
 namespace quibbel {
 
+class globalChatClass;
 struct KeyEvent;
 
 class BackKey : public Component {
@@ -14,6 +15,8 @@ class BackKey : public Component {
 
  private:
   void handle(const KeyEvent& key);
+  /// A pop-up or an account card that has opened over the public chat goes before the chat.
+  void closeChat(const globalChatClass& chat);
   /// The hub that waits hidden behind the menu is nothing that the player could want closed.
   bool isMenuBare() const;
   void closePanels();

@@ -199,6 +199,7 @@ void gameClass::clearAfterEveryRound() {
   canvas_->disableDraw();
   if (const auto round = std::exchange(round_, {})) round->close();
   popupuiClass::destroyCurrent(config_);
+  if (const auto question = std::exchange(leaveQuestion, {}).lock()) question->destroy();
 }
 
 void gameClass::setRewardDetails(const std::vector<scoreEntry>& scores) {

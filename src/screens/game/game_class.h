@@ -14,6 +14,8 @@
 
 namespace quibbel {
 
+class popupuiClass;
+
 class drawClass;
 class DrawTable;
 
@@ -109,6 +111,9 @@ class gameClass : public Screen {
 
   /// The ids of those who have been reported in this game.
   std::vector<std::string> reportedPlayers;
+  /// The question whether to leave the game. The reveal of a word keeps it in view and the turn's
+  /// end closes it, also when another pop-up has been made current since.
+  std::weak_ptr<popupuiClass> leaveQuestion;
   /// The between-rounds boards shown so far; they count themselves.
   int inter_Score_count = 0;
   bool shownInterScoreAds = false;

@@ -6,6 +6,7 @@
 #include "core/firebase.h"
 #include "data/profile_manager.h"
 #include "engine/engine.h"
+#include "screens/game/game_class.h"
 #include "screens/game/wording.h"
 #include "screens/popups/popupui_class.h"
 #include "ui/effects/word_guess_anim.h"
@@ -18,7 +19,11 @@ constexpr double kPause = 500;
 
 void show(Config& config, const wordGuessParams& params) {
   config.ui.open<wordGuessAnim>(params);
-  // A question that is open, such as whether to leave, stays answerable above the word.
+  // A question that is open, such as whether to leave, stays answerable above the word; one that
+  // lies beneath the current pop-up stays beneath it.
+  if (const auto game = gameClass::getInstance(config)) {
+    if (const auto question = game->leaveQuestion.lock()) question->group().toFront();
+  }
   if (const auto popup = popupuiClass::getInstance(config)) popup->group().toFront();
   const bool won = params.isGuessed || params.isDrawer;
   config.libs.AUDIO_MANAGER->playSound(

@@ -209,7 +209,10 @@ void lobbyClass::PREGAMESTART() {
 
 void lobbyClass::quit(bool reconnected) {
   buttonPress(reconnected ? "lobby_closeOn_reconnect" : "lobby_closeButton");
-  if (reconnected) return leave();
+  if (reconnected) {
+    playSound(AudioManager::ALL_BUTTON);
+    return leave();
+  }
   const auto question = popupuiClass::replace(config_);
   leaveQuestion_ = question;
   question->QuitPopUP({.msg = "Are you sure you want to leave the game and return to main menu?",
@@ -219,16 +222,13 @@ void lobbyClass::quit(bool reconnected) {
                        .yesFun = bound([this] {
                          // The question closes itself once it has answered.
                          leaveQuestion_.reset();
-                         wasLeft_ = true;
-                         // A join that is never answered would leave its cover over the menu.
-                         if (const auto hub = gameList::getInstance(config_))
-                           hub->removeWoodenBackGround();
+                         playSound(AudioManager::ALL_BUTTON);
                          leave();
                        })});
 }
 
 void lobbyClass::leave() {
-  playSound(AudioManager::ALL_BUTTON);
+  wasLeft_ = true;
   destroy();
   profile().setPreviousPartyRoomId();
   profile().setShowFreeHints(false);
@@ -240,6 +240,9 @@ void lobbyClass::leave() {
 void lobbyClass::onClose() {
   if (const auto question = std::exchange(leaveQuestion_, {}).lock()) question->destroy();
   globals().lobbyOpen = false;
+  // The cover that the way from a game into the next one puts up goes with the lobby, however it
+  // ends: the menu beneath would otherwise take no touch.
+  if (const auto hub = gameList::getInstance(config_)) hub->removeWoodenBackGround();
   textures().destroyTexture("lobby");
   Screen::onClose();
 }

@@ -37,6 +37,8 @@ class lobbyClass : public Screen {
   void createPlayers(std::vector<lobbyPlayerDetails> players);
   /// Leaves the room, or the party. Except after a reconnection it asks first.
   void quit(bool reconnected = false);
+  /// Closes the lobby and gives up its room or its party at once, and forgets the free hints.
+  void leave();
   void destroy() { close(); }
 
   // The server's pushes.
@@ -62,7 +64,6 @@ class lobbyClass : public Screen {
   Size seatPitch() const;
   Point seatSpot(std::size_t index) const;
   void closeScreensBeneath();
-  void leave();
 
   Texture atlas_;
   std::vector<lobbyPlayerDetails> players_;

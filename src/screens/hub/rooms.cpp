@@ -17,14 +17,28 @@ constexpr const char* kJoinFailed = "Could not join a game. Please try again.";
 
 /// A lobby that waits for a room gets one or a message. A join that went out on a connection
 /// that is down, or on one that broke before anyone noticed, is never answered, and a reconnection
-/// puts an open lobby into a room; where none has done so in time, one starts now.
-void watchJoin(Config& config, lobbyClass& lobby, const std::shared_ptr<bool>& answered) {
-  lobby.after(kJoinPatience, [&config, &lobby, answered] {
+/// puts an open lobby into a room; where none has done so in time, one starts, and the wait goes on
+/// until it is through. Otherwise the lobby is left as by its Leave, so that the server, which may
+/// have seated the player all the same, lets the seat go, and a reply that still comes is ignored.
+void watchJoin(Config& config, lobbyClass& lobby, const std::shared_ptr<bool>& answered,
+               bool reconnecting = false) {
+  lobby.after(kJoinPatience, [&config, &lobby, answered, reconnecting] {
     if (*answered || lobby.wasLeft()) return;
+    // A reconnection keeps trying under its busy indicator until it is through, and then leaves
+    // the lobby for a new room; started over, a slow attempt would never get there.
+    if (reconnecting) return watchJoin(config, lobby, answered, true);
     Networker& networker = *config.class_.NETWORKER;
-    if (!networker.isConnected()) return networker.reload();
-    lobbyClass::destroyLive(config);
-    showMessage(config, kJoinFailed);
+    const ProfileManager& profile = *config.class_.PROFILE_MANAGER;
+    // While an outside activity is in front, or the support mail was just opened, no reconnection
+    // starts, and nothing else would end the wait.
+    const bool mayReconnect = !profile.getFaceNGmailIsLive() && !profile.getsupportRecon();
+    if (!networker.isConnected() && mayReconnect) {
+      networker.reload();
+      return watchJoin(config, lobby, answered, true);
+    }
+    Config& app = config;
+    lobby.leave();
+    showMessage(app, kJoinFailed);
   });
 }
 

@@ -196,7 +196,9 @@ void scoreboardClass::block(const Group& place, const std::string& uid) {
 
 void scoreboardClass::askToLeave() {
   buttonPress("gameScene_scoreBoard_LeaveBtn");
-  popupuiClass::replace(config_)->QuitPopUP(
+  const auto question = popupuiClass::replace(config_);
+  if (const auto game = gameClass::getInstance(config_)) game->leaveQuestion = question;
+  question->QuitPopUP(
       {.msg = "Do you want to leave the game? You may not get rewards if you leave now.",
        .changeWidth = true,
        .yesFun = [&config = config_,

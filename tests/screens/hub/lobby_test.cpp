@@ -2,9 +2,11 @@
 #include "engine/device/recording_device.h"
 #include "engine/io/memory_network.h"
 #include "engine/scene/bitmap.h"
+#include "net/networker.h"
 #include "screens/hub/lobby_class.h"
 #include "screens/popups/popupui_class.h"
 #include "screens/results/inter_score_board.h"
+#include "screens/scenes.h"
 #include "tests/screens/hub/hub_journey.h"
 #include "tests/support/party.h"
 
@@ -206,6 +208,64 @@ TEST_F(Lobby, AJoinThatIsNeverAnsweredEndsInAMessage) {
   player.tap("Continue without hints");
   world.advance(9000);
   EXPECT_THAT(seated(player), ElementsAre("Mia"));
+  player.tap("Okay");
+  player.waitFor("Quick Game");
+  EXPECT_FALSE(player.config().globals.lobbyOpen);
+}
+
+TEST_F(Lobby, AReplyThatComesTooLateIsIgnoredAndTheSeatIsGivenUp) {
+  Player& mia = arrive();
+  // The server seats Mia, and its reply comes only after she has been told that no game was found.
+  std::string late;
+  world.onServerMessage = [&](Player& receiver, std::string& message) {
+    if (&receiver != &mia) return true;
+    if (late.empty() && message.find("\"users\"") != std::string::npos) {
+      late = message;
+      return false;
+    }
+    if (!late.empty() && !lobbyClass::getinstance(mia.config()))
+      message += std::exchange(late, "-");
+    return true;
+  };
+  mia.tap("Quick Game");
+  mia.tap("Continue without hints");
+  world.advance(11000);
+  ASSERT_FALSE(late.empty());
+  mia.tap("Okay");
+  push(mia, Json::object({{"msgType", "none"}}));
+  world.advance(1000);
+  EXPECT_EQ(late, "-");
+  EXPECT_FALSE(mia.config().globals.lobbyOpen);
+  EXPECT_TRUE(mia.sees("Quick Game"));
+  EXPECT_EQ(asked(routes::leaveRoom).size(), 1U);
+  world.onServerMessage = {};
+
+  Player& bob = arrive({.name = "Bob"});
+  joinLobby(bob);
+  world.advance(500);
+  EXPECT_THAT(seated(bob), ElementsAre("Bob"));
+}
+
+TEST_F(Lobby, TheWayBackIntoANewGameUncoversTheMenuWhenNoRoomComes) {
+  Player& player = arrive();
+  world.server().drop(std::string(routes::joinRoom));
+  gotoMainMenu(player.config(), {.gotoLobby = true});
+  player.tap("Continue without hints");
+  world.advance(11000);
+  player.tap("Okay");
+  player.tap("Quick Game");
+  EXPECT_TRUE(player.sees("Continue without hints"));
+}
+
+TEST_F(Lobby, AWaitWhoseReconnectionIsHeldBackStillEnds) {
+  Player& player = arrive();
+  world.server().drop(std::string(routes::joinRoom));
+  player.tap("Quick Game");
+  player.tap("Continue without hints");
+  player.profile().setsupportRecon(true);
+  player.network().setOnline(false);
+  world.advance(11000);
+  ASSERT_FALSE(player.config().class_.NETWORKER->isConnected());
   player.tap("Okay");
   player.waitFor("Quick Game");
   EXPECT_FALSE(player.config().globals.lobbyOpen);

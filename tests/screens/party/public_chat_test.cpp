@@ -1,4 +1,5 @@
 #include "data/profile_manager.h"
+#include "screens/popups/popupui_class.h"
 #include "screens/social/party/party_class.h"
 #include "screens/social/public_chat/global_chat_class.h"
 #include "screens/social/public_chat/party_answer.h"
@@ -73,6 +74,23 @@ TEST_F(PublicChat, TheBackKeyClosesOnlyThePublicChatAndThenTheHub) {
   mia.pressBack();
   mia.waitUntilGone("Quick Game");
   EXPECT_TRUE(mia.sees("Play"));
+}
+
+TEST_F(PublicChat, TheBackKeyClosesWhatLiesOverThePublicChatFirst) {
+  Player& guest = addReader("");
+  guest.tap("Login/Sign-up");
+  guest.waitFor("Email Id");
+  guest.pressBack();
+  EXPECT_FALSE(guest.sees("Email Id"));
+  EXPECT_TRUE(globalChatClass::getInstance(guest.config()));
+
+  popupuiClass::new_(guest.config())->okpopup({.text = "Drawing sent!"});
+  guest.pressBack();
+  EXPECT_FALSE(guest.sees("Drawing sent!"));
+  EXPECT_TRUE(globalChatClass::getInstance(guest.config()));
+  guest.pressBack();
+  EXPECT_FALSE(globalChatClass::getInstance(guest.config()));
+  EXPECT_TRUE(guest.sees("Quick Game"));
 }
 
 TEST_F(PublicChat, EitherPartyPhraseMakesStrangersFriendsAndAParty) {

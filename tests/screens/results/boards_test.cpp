@@ -4,6 +4,7 @@
 #include "engine/device/recording_device.h"
 #include "net/routes.h"
 #include "screens/game/game_class.h"
+#include "screens/popups/popupui_class.h"
 #include "screens/results/inter_score_board.h"
 #include "screens/results/score_line.h"
 #include "server/core/context.h"
@@ -160,6 +161,16 @@ TEST_F(BetweenRounds, ASendersBubblesComeOneAfterTheOther) {
 /// Mia guesses in a game with the registered Leo, who draws, and a guest.
 class GameMenu : public Journey {
  protected:
+  /// A message box such as a failed request's, opened over the leave question and closed again.
+  void messageOverTheQuestion() {
+    const auto box = popupuiClass::new_(mia.config());
+    box->okpopup({.text = "Something went wrong. Please try again.",
+                  .okFun = [box = box.get()] { box->destroy(); }});
+    mia.tap("okayup");
+    world.advance(200);
+    ASSERT_TRUE(mia.sees("YES"));
+  }
+
   static World& withPeopleOnly(World& world) {
     world.serverOptions.practicePlayers = false;
     return world;
@@ -254,6 +265,27 @@ TEST_F(GameMenu, AYesJustAsTheWordIsRevealedStillLeaves) {
   mia.tapAt(yes);
   mia.waitFor("playup");
   EXPECT_FALSE(mia.isSeated());
+}
+
+TEST_F(GameMenu, TheLeaveQuestionStaysAnswerableAfterAMessageOverItHasGone) {
+  mia.tap("leaveup");
+  const Point yes = mia.waitFor("YES").visibleBounds().centre();
+  messageOverTheQuestion();
+  ASSERT_TRUE(mia.sees("YES"));
+  Match::guess(guest, match.wordFor(guest));
+  world.advance(1500);
+  ASSERT_TRUE(mia.config().ui.instance<wordGuessAnim>());
+  mia.tapAt(yes);
+  mia.waitFor("playup");
+  EXPECT_FALSE(mia.isSeated());
+}
+
+TEST_F(GameMenu, TheTurnsEndTakesTheLeaveQuestionAlsoFromBeneathAMessage) {
+  mia.tap("leaveup");
+  messageOverTheQuestion();
+  Match::guess(guest, match.wordFor(guest));
+  mia.waitFor("Guesser");
+  EXPECT_FALSE(mia.sees("YES"));
 }
 
 TEST_F(GameMenu, LeavingHoldsWhenTheRoundEndsUnderTheQuestion) {
