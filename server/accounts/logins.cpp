@@ -188,7 +188,9 @@ Json Logins::logIn(const Request& request) {
 
 Json Logins::finishLogIn(Client& client, const std::string& uid, bool fits) {
   if (!fits) return Json::object({{"wrongPass", true}});
+  // Every try counted as a failure until it was known; this one was not.
   for (const std::string& key : failureKeys(client, uid)) failures_.succeeded(key);
+  accountFailures_.uncount(uid);
   const Account& account = context_.accounts.get(uid);
   return handOver(context_.accounts, account, client,
                   account.name.empty()

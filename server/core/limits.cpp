@@ -15,6 +15,11 @@ void RateLimit::count(const std::string& key, double now) {
   ++counts_.try_emplace(key, Count{.since = now}).first->second.events;
 }
 
+void RateLimit::uncount(const std::string& key) {
+  const auto found = counts_.find(key);
+  if (found != counts_.end() && --found->second.events <= 0) counts_.erase(found);
+}
+
 bool Backoff::mayTry(const std::string& key, double now) const {
   const auto found = failures_.find(key);
   return found == failures_.end() || now - found->second.last >= waitAfter(found->second.count);

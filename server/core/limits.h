@@ -14,6 +14,8 @@ class RateLimit {
   /// Whether one more event would go over the limit.
   bool isFull(const std::string& key, double now);
   void count(const std::string& key, double now);
+  /// Takes back one event that was counted before it was known to count.
+  void uncount(const std::string& key);
   void forget(const std::string& key) { counts_.erase(key); }
 
  private:

@@ -352,6 +352,11 @@ TEST_F(AccountsTest, GuessesHoldBackTheirOwnAddressLongAndARecoveryClearsThem) {
   logIn(guesser, "Mia", wrong);
   EXPECT_EQ(logIn(addPlayerAt("10.0.0.9"), "Mia", kDigest), refused);
 
+  // Logins that fit are no failures, however many there are.
+  for (int login = 0; login < 200; ++login) {
+    ASSERT_TRUE(logIn(addPlayerAt("10.0.0.7"), "Mia", kDigest).has("uid")) << login;
+  }
+
   // Guessers at many addresses together are stopped for the day, the owner with them.
   for (int address = 10; address < 40; ++address) {
     Player& other = addPlayerAt("10.0.1." + std::to_string(address));
