@@ -147,8 +147,11 @@ std::optional<Json> Gateway::setAside(ConnectionId id, std::optional<std::uint32
   auto guarded = [work = std::move(work), failure] {
     try {
       work();
-    } catch (...) {
+    } catch (const std::exception&) {
       *failure = std::current_exception();
+    } catch (...) {
+      // The answer is made where only standard exceptions are caught.
+      *failure = std::make_exception_ptr(std::runtime_error("work set aside failed"));
     }
   };
   auto done = [this, id, callId, failure, finish = std::move(finish)] {
