@@ -184,6 +184,35 @@ TEST_F(FriendsPanel, ATapBesideTheRowsEndsTheTypingAndKeepsOnlyTheFriendsThatMat
   EXPECT_FALSE(mia.sees("Kenta"));
 }
 
+TEST_F(FriendsPanel, ASearchAnsweredAfterTheTypingEndedBringsNoPlayersBack) {
+  addAbsentFriend(world, mia, "Kenji");
+  world.server().addAccount("Kenta");
+  mia.allowText("Kenta");
+  openFriends(mia);
+  // The answer to the search is held back until the typing has ended.
+  std::string late;
+  world.onServerMessage = [&](Player& receiver, std::string& message) {
+    if (&receiver != &mia) return true;
+    if (late.empty() && message.find("Kenta") != std::string::npos) {
+      late = message;
+      return false;
+    }
+    if (!late.empty() && late != "-") message += std::exchange(late, "-");
+    return true;
+  };
+  search("Ken");
+  world.advance(100);
+  ASSERT_FALSE(late.empty());
+  mia.pressEnter();
+  server::Context& context = world.server().context();
+  context.transact([&] { context.clients.push(mia.uid(), Json::object({{"msgType", "none"}})); });
+  world.advance(1000);
+  EXPECT_EQ(late, "-");
+  EXPECT_TRUE(mia.sees("Kenji"));
+  EXPECT_FALSE(mia.sees("Kenta"));
+  world.onServerMessage = {};
+}
+
 TEST_F(FriendsPanel, UnansweredRequestsEndInOneMessageAndLeaveTheControlsWorking) {
   world.server().addAccount("Kenji");
   openFriends(mia);

@@ -87,7 +87,11 @@ void SearchBar::onEdit(const EditEvent& event) {
   if (event.phase == EditPhase::editing && registered && couldBeName) search(event.text);
   // Once the typing is over the list keeps only the friends that match.
   const bool done = event.phase == EditPhase::submitted || event.phase == EditPhase::ended;
-  if (done && couldBeName) params_.show({.searchText = event.text});
+  if (done && couldBeName) {
+    // A search still on its way would bring back the players it found.
+    abandonSearch();
+    params_.show({.searchText = event.text});
+  }
   if (event.phase == EditPhase::submitted) config_.dismissKeyboard();
 }
 
