@@ -28,13 +28,14 @@ void WebSocket::send(const std::string& text) {
 
 void WebSocket::disconnect() {
   if (socket_) socket_->close();
+  // What the closed connection had sent and was still waiting is of no use to the next one.
+  waiting_.clear();
   currState_ = State::closed;
 }
 
 void WebSocket::clean() {
   disconnect();
   socket_.reset();
-  waiting_.clear();
   currState_ = State::cleaned;
 }
 

@@ -202,6 +202,14 @@ TEST_F(ProtocolClientTest, ABurstWaitsForLaterFramesInOrderAndTheHeartbeatIsStil
   EXPECT_EQ(timeUntil([&] { return !server.frames.empty(); }), 1000);
   EXPECT_THAT(server.frames, ElementsAre(kHeartbeat));
   EXPECT_TRUE(client->isConnected());
+
+  // What waits when the connection is closed goes with it.
+  seen.clear();
+  for (int number = 0; number < 30; ++number) server.send(push("onChat", "{}"));
+  advance(10);
+  client->disconnect();
+  advance(100);
+  EXPECT_EQ(seen.size(), 10U);
 }
 
 TEST_F(ProtocolClientTest, OwesTheNextConnectionNoHeartbeatOfTheLast) {
