@@ -51,10 +51,11 @@ struct Burst {
 
 /// One line from each of many senders, sent at once, until the last of them is stored.
 Burst burstOfLines() {
+  // Work is timed as it really takes, while the frames keep to the virtual clock. The clock
+  // outlives the world, whose runtime keeps a pointer to it.
+  const SystemClock workClock;
   test::World world;
   test::Player& player = world.addPlayer();
-  // Work is timed as it really takes, while the frames keep to the virtual clock.
-  const SystemClock workClock;
   player.engine().runtime().timeWorkBy(workClock);
   world.advance(1000);
   server::Context& server = world.server().context();
