@@ -119,6 +119,8 @@ TEST_F(Canvas, TouchesAreThinnedRoundedDownAndFollowedToTheirEnd) {
   EXPECT_THAT(sent, testing::IsEmpty());
 
   easel->canvas->enableDraw();
+  // A finger that came down in the frame that enabled drawing was meant for the screen before.
+  world.advance(2 * kFrameTime);
   Input& input = player.engine().input();
   const Point centre = easel->canvas->area().centre();
   input.touchDown(centre + Point{-0.5, 0.5});

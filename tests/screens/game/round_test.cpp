@@ -9,6 +9,8 @@
 #include "net/routes.h"
 #include "screens/game/canvas/draw_class.h"
 #include "screens/game/spelling.h"
+#include "server/areas.h"
+#include "server/game/turn.h"
 #include "tests/screens/game/table.h"
 
 namespace quibbel::test {
@@ -198,6 +200,21 @@ TEST_F(RoundJourney, AnyAnswerToAWordChoiceLocksEveryWord) {
   bob->tap("paidwordup", 0);
   bob->waitFor("undoup");
   EXPECT_EQ(bob->account().powerUps, powerUps);
+}
+
+TEST_F(RoundJourney, APressOnAWordThatTheTurnStartOvertakesDrawsNothing) {
+  sitDown("en");
+  const Point word = ann->waitFor("frewordup").contentBounds().centre();
+  // The server picks the word itself, and the press is handled just after the frame that started
+  // the turn, though the finger came down on the word.
+  world.advanceUntil([this] { return Match::gameOf(*ann)->canvas().isActive(); });
+  ann->tapAt(word);
+  const server::Turn& turn = *world.server().areas().rooms.turnOf(ann->uid());
+  world.advance(500);
+  EXPECT_EQ(turn.marks(), 0);
+  // A frame later the canvas takes the finger.
+  ann->tapAt(word);
+  EXPECT_TRUE(world.advanceUntil([&turn] { return turn.marks() > 0; }));
 }
 
 TEST_F(RoundJourney, AFreeSwapPaysForAWordAndDearWordsAreGreyed) {

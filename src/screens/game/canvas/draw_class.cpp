@@ -61,12 +61,25 @@ drawClass::drawClass(Config& config, const CanvasParams& params)
   backGround_ = newRect(group_, {.size = area_.size()});
   backGround_.setName("canvas");
   backGround_.onTouch(bound(&drawClass::onTouch));
+  listen(config.engine.runtime().enterFrame, &drawClass::onFrame);
   setBackGround(params.canvasColor);
   ink_ = std::make_unique<canvas::Ink>(group_, area_.size(),
                                        config.engine.assets().bitmap(canvas::kStampImage));
 }
 
 drawClass::~drawClass() = default;
+
+void drawClass::enableDraw() {
+  // Input that came during the frame which enables drawing is handled after it, though it was made
+  // on the screen as it was before: the rest of that frame, and the gap before the next, are waited
+  // out.
+  framesUntilReady_ = 2;
+  isActive_ = true;
+}
+
+void drawClass::onFrame(double /*now*/) {
+  if (framesUntilReady_ > 0) --framesUntilReady_;
+}
 
 void drawClass::onClose() {
   ink_.reset();
@@ -78,7 +91,7 @@ bool drawClass::onTouch(const TouchEvent& touch) {
   const Point whole{std::floor(at.x), std::floor(at.y)};
   if (touch.began()) {
     lastSent_.reset();
-    if (!isActive_) return false;
+    if (!isActive_ || framesUntilReady_ > 0) return false;
     if (isFillColor()) {
       sendStrokeEvent({.b = true});
       return true;

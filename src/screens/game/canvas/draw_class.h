@@ -47,8 +47,9 @@ class drawClass : public Screen {
   Rect area() const { return area_; }
   bool turnBased() const { return turnBased_; }
 
-  /// A stroke that is under way goes on to its end.
-  void enableDraw() { isActive_ = true; }
+  /// A stroke that is under way goes on to its end. A touch that comes down before the next frame
+  /// was made on what the screen showed until then, and draws nothing.
+  void enableDraw();
   void disableDraw() { isActive_ = false; }
   bool isActive() const { return isActive_; }
   /// The server never echoes an event to its sender, who therefore applies it at once.
@@ -101,6 +102,7 @@ class drawClass : public Screen {
  private:
   void onClose() override;
   bool onTouch(const TouchEvent& touch);
+  void onFrame(double now);
   void sendStrokeEvent(const DrawEvent& event);
   canvas::Mark markTo(Point to, std::optional<Point> from = {}) const;
 
@@ -120,6 +122,8 @@ class drawClass : public Screen {
   std::optional<Point> lastRendered_;
 
   bool isActive_;
+  /// The frames that must begin before a touch can start a stroke.
+  int framesUntilReady_ = 0;
   /// There is one for as long as the finger draws a stroke.
   std::optional<Point> lastSent_;
 };
