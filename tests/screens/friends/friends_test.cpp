@@ -30,6 +30,13 @@ class FriendsPanel : public Journey {
   void refuse(routes::Route route) {
     world.server().script(std::string(route), Json::object({{"error", "no"}}));
   }
+  /// Kenji is a friend, and Kenta a player whom a search finds.
+  void openWithAFriendAndAStranger() {
+    addAbsentFriend(world, mia, "Kenji");
+    world.server().addAccount("Kenta");
+    mia.allowText("Kenta");
+    openFriends(mia);
+  }
   void search(const std::string& text) {
     mia.tap("search field");
     mia.type(text);
@@ -147,10 +154,7 @@ TEST_F(FriendsPanel, SearchesAtEachKeystrokeUpToSixteenCharacters) {
 }
 
 TEST_F(FriendsPanel, TheEndOfTypingKeepsOnlyTheFriendsThatMatchAndAnEmptyListHasNoText) {
-  addAbsentFriend(world, mia, "Kenji");
-  world.server().addAccount("Kenta");
-  mia.allowText("Kenta");
-  openFriends(mia);
+  openWithAFriendAndAStranger();
   search("Ken");
   mia.waitFor("Kenta");
   mia.pressEnter();
@@ -167,10 +171,7 @@ TEST_F(FriendsPanel, TheEndOfTypingKeepsOnlyTheFriendsThatMatchAndAnEmptyListHas
 }
 
 TEST_F(FriendsPanel, ATapBesideTheRowsEndsTheTypingAndKeepsOnlyTheFriendsThatMatch) {
-  addAbsentFriend(world, mia, "Kenji");
-  world.server().addAccount("Kenta");
-  mia.allowText("Kenta");
-  openFriends(mia);
+  openWithAFriendAndAStranger();
   search("Ken");
   mia.waitFor("Kenta");
   mia.tap("search field");
@@ -185,10 +186,7 @@ TEST_F(FriendsPanel, ATapBesideTheRowsEndsTheTypingAndKeepsOnlyTheFriendsThatMat
 }
 
 TEST_F(FriendsPanel, ASearchAnsweredAfterTheTypingEndedBringsNoPlayersBack) {
-  addAbsentFriend(world, mia, "Kenji");
-  world.server().addAccount("Kenta");
-  mia.allowText("Kenta");
-  openFriends(mia);
+  openWithAFriendAndAStranger();
   // The answer to the search is held back until the typing has ended.
   std::string late;
   world.onServerMessage = [&](Player& receiver, std::string& message) {

@@ -171,6 +171,16 @@ class GameMenu : public Journey {
     ASSERT_TRUE(mia.sees("YES"));
   }
 
+  /// The guest guesses the word, and YES is tapped while the word shows, before the turn ends.
+  void answerYesDuringTheReveal(Point yes) {
+    Match::guess(guest, match.wordFor(guest));
+    world.advance(1500);
+    ASSERT_TRUE(mia.config().ui.instance<wordGuessAnim>());
+    mia.tapAt(yes);
+    mia.waitFor("playup");
+    EXPECT_FALSE(mia.isSeated());
+  }
+
   static World& withPeopleOnly(World& world) {
     world.serverOptions.practicePlayers = false;
     return world;
@@ -257,27 +267,14 @@ TEST_F(GameMenu, LeavingHoldsWhenTheServerNeverAnswers) {
 
 TEST_F(GameMenu, AYesJustAsTheWordIsRevealedStillLeaves) {
   mia.tap("leaveup");
-  const Point yes = mia.waitFor("YES").visibleBounds().centre();
-  Match::guess(guest, match.wordFor(guest));
-  // The word shows for a while before the turn ends, and the question is answered meanwhile.
-  world.advance(1500);
-  ASSERT_TRUE(mia.config().ui.instance<wordGuessAnim>());
-  mia.tapAt(yes);
-  mia.waitFor("playup");
-  EXPECT_FALSE(mia.isSeated());
+  answerYesDuringTheReveal(mia.waitFor("YES").visibleBounds().centre());
 }
 
 TEST_F(GameMenu, TheLeaveQuestionStaysAnswerableAfterAMessageOverItHasGone) {
   mia.tap("leaveup");
   const Point yes = mia.waitFor("YES").visibleBounds().centre();
   messageOverTheQuestion();
-  ASSERT_TRUE(mia.sees("YES"));
-  Match::guess(guest, match.wordFor(guest));
-  world.advance(1500);
-  ASSERT_TRUE(mia.config().ui.instance<wordGuessAnim>());
-  mia.tapAt(yes);
-  mia.waitFor("playup");
-  EXPECT_FALSE(mia.isSeated());
+  answerYesDuringTheReveal(yes);
 }
 
 TEST_F(GameMenu, TheTurnsEndTakesTheLeaveQuestionAlsoFromBeneathAMessage) {
