@@ -75,8 +75,7 @@ Logins::Logins(Context& context, const Entry& entry, Duels& duels)
       duels_(duels),
       failures_(kFreeFailures, kFirstWait, kLongestWait, kQuietTime),
       accountFailures_(kMostAccountFailures, kDay),
-      signUpsByConnection_(kSignUpsByConnection, kHour),
-      signUpsByAddress_(kSignUpsByAddress, kHour) {
+      signUps_(kSignUpsByConnection, kSignUpsByAddress, kHour) {
   // The digest depends on the name given at sign-up, so that stays the name to log in with. A
   // guest signs up once; its account goes on, but `signed_up_guests` remembers it.
   context_.database.define(R"(
@@ -100,7 +99,7 @@ Json Logins::signUp(const Request& request) {
   if (guest.isRegistered()) throw Refusal("already registered");
   if (!isName(name) || !isEmail(email)) throw Refusal("bad name or address");
   if (const auto refused = refuseSignUp(guest.uid, name, email)) return *refused;
-  countSignUp(request.client);
+  signUps_.take(request.client, runtime_.now(), "too many sign-ups");
 
   auto sealed = std::make_shared<Json>();
   return request
@@ -139,18 +138,6 @@ std::optional<Json> Logins::refuseSignUp(const std::string& guest, const std::st
     throw Refusal("already signed up");
   }
   return std::nullopt;
-}
-
-/// As with guests, a peer in the same process is limited by its connection only.
-void Logins::countSignUp(const Client& client) {
-  const std::string connection = std::to_string(client.id);
-  const double now = runtime_.now();
-  if (signUpsByConnection_.isFull(connection, now) ||
-      (!client.address.empty() && signUpsByAddress_.isFull(client.address, now))) {
-    throw Refusal("too many sign-ups");
-  }
-  signUpsByConnection_.count(connection, now);
-  if (!client.address.empty()) signUpsByAddress_.count(client.address, now);
 }
 
 /// The stretching takes long, so it is done aside. A name that nobody has is not held back, as

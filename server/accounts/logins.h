@@ -28,8 +28,6 @@ class Logins : public Actor {
   /// The reply that turns the sign-up down, if any.
   std::optional<Json> refuseSignUp(const std::string& guest, const std::string& name,
                                    const std::string& email);
-  /// Refuses the sign-up when the connection or its address has signed up too often.
-  void countSignUp(const Client& client);
   Json logIn(const Request& request);
   Json finishLogIn(Client& client, const std::string& uid, bool fits);
   /// The keys of `failures_` that a login of this client at this account counts under.
@@ -46,8 +44,7 @@ class Logins : public Actor {
   /// as failed until it has succeeded, so that many sent at once are held back too.
   Backoff failures_;
   RateLimit accountFailures_;
-  RateLimit signUpsByConnection_;
-  RateLimit signUpsByAddress_;
+  PeerLimit signUps_;
 };
 
 }  // namespace quibbel::server

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "server/core/clients.h"
+#include "server/core/refusal.h"
+
 namespace quibbel::server {
 
 bool RateLimit::isFull(const std::string& key, double now) {
@@ -18,6 +21,17 @@ void RateLimit::count(const std::string& key, double now) {
 void RateLimit::uncount(const std::string& key) {
   const auto found = counts_.find(key);
   if (found != counts_.end() && --found->second.events <= 0) counts_.erase(found);
+}
+
+void PeerLimit::take(const Client& client, double now, const std::string& refusal) {
+  const std::string connection = std::to_string(client.id);
+  const bool hasAddress = !client.address.empty();
+  if (byConnection_.isFull(connection, now) ||
+      (hasAddress && byAddress_.isFull(client.address, now))) {
+    throw Refusal(refusal);
+  }
+  byConnection_.count(connection, now);
+  if (hasAddress) byAddress_.count(client.address, now);
 }
 
 bool Backoff::mayTry(const std::string& key, double now) const {

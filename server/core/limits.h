@@ -29,6 +29,23 @@ class RateLimit {
   std::map<std::string, Count> counts_;
 };
 
+struct Client;
+
+/// At most so many events within a window for each connection, and for each network address. A
+/// peer in the same process has no address, and is limited by its connection only.
+class PeerLimit {
+ public:
+  PeerLimit(int byConnection, int byAddress, double window)
+      : byConnection_(byConnection, window), byAddress_(byAddress, window) {}
+
+  /// Counts one more event of the client's, or refuses it with `refusal` when it would go over.
+  void take(const Client& client, double now, const std::string& refusal);
+
+ private:
+  RateLimit byConnection_;
+  RateLimit byAddress_;
+};
+
 /// After `free` failures in a row each further try must wait, twice as long as the one before, up
 /// to `longest`. Failures are forgotten after a success, or after `quiet` without one, which is
 /// well past `longest`: were it the same, the try after the longest wait would begin the count

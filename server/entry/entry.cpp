@@ -22,9 +22,7 @@ Json handOver(Accounts& accounts, const Account& account, Client& client, Json r
 }
 
 Entry::Entry(Context& context)
-    : Actor(context),
-      guestsByConnection_(kGuestsByConnection, kHour),
-      guestsByAddress_(kGuestsByAddress, kHour) {
+    : Actor(context), guests_(kGuestsByConnection, kGuestsByAddress, kHour) {
   route("connector.entryHandler.entry", Access::anyone, &Entry::enter);
   route("connector.entryHandler.reconnect", Access::anyone, &Entry::reconnect);
   route("connector.entryHandler.updateUID", Access::anyone, &Entry::switchAccount);
@@ -73,17 +71,8 @@ Json Entry::switchAccount(const Request& request) {
   return Json::object({{"uid", uid}});
 }
 
-/// A peer in the same process has no address, and is limited by its connection only.
 Json Entry::createGuest(const Request& request) {
-  const std::string connection = std::to_string(request.client.id);
-  const std::string& address = request.client.address;
-  const double now = runtime_.now();
-  if (guestsByConnection_.isFull(connection, now) ||
-      (!address.empty() && guestsByAddress_.isFull(address, now))) {
-    throw Refusal("too many guests");
-  }
-  guestsByConnection_.count(connection, now);
-  if (!address.empty()) guestsByAddress_.count(address, now);
+  guests_.take(request.client, runtime_.now(), "too many guests");
   return handOver(context_.accounts, context_.accounts.createGuest(), request.client);
 }
 

@@ -31,8 +31,7 @@ class Entry : public Actor {
 
   std::map<std::string, Json> upgrades_;
   /// A device makes a guest once, and again only when its key has been lost.
-  RateLimit guestsByConnection_;
-  RateLimit guestsByAddress_;
+  PeerLimit guests_;
 };
 
 /// Hands an account to the connection: adds `uid` and a new key `sK` to the reply and allows the
