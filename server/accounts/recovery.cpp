@@ -1,13 +1,9 @@
 #include "server/accounts/recovery.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <openssl/evp.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
+#include <fstream>
 
 #include "engine/base/strings.h"
 #include "server/accounts/logins.h"
@@ -24,16 +20,6 @@ constexpr const char* kLinkPath = "/recover/";
 constexpr int kShortestPassword = 2;
 constexpr int kLongestPassword = 16;
 
-/// Only the link's holder knows the token, so the table keeps a digest of it.
-std::string tokenDigest(std::string_view token) {
-  std::array<unsigned char, 32> digest{};
-  if (!EVP_Q_digest(nullptr, "SHA256", nullptr, token.data(), token.size(), digest.data(),
-                    nullptr)) {
-    throw std::runtime_error("SHA-256 is not available");
-  }
-  return fmt::format("{:02x}", fmt::join(digest, ""));
-}
-
 /// The mail holds the link, which is as good as the password, so it is its owner's alone.
 void writeMail(const std::filesystem::path& folder, const Json& login, const std::string& link) {
   privateFolder(folder);
@@ -43,11 +29,9 @@ void writeMail(const std::filesystem::path& folder, const Json& login, const std
       "If you have not asked for this, do not open it.\n",
       login["email"].asString(), login["name"].asString(), link);
   const std::filesystem::path file = folder / (login["uid"].asString() + ".txt");
-  const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  const bool written = descriptor >= 0 && ::fchmod(descriptor, 0600) == 0 &&
-                       ::write(descriptor, text.data(), text.size()) == std::ssize(text);
-  if (descriptor >= 0) ::close(descriptor);
-  if (!written) throw std::runtime_error("cannot write the recovery message");
+  privateFile(file);
+  std::ofstream mail(file, std::ios::trunc);
+  if (!(mail << text).flush()) throw std::runtime_error("cannot write the recovery message");
 }
 
 std::string escapedHtml(std::string_view text) {
@@ -162,9 +146,10 @@ Json Recovery::sendMail(const Request& request) {
   if (!login) return Json::object({{"msg", "UN"}});
 
   const std::string token = randomToken();
+  // Only the link's holder knows the token, so the table keeps a digest of it.
   context_.database.execute(
       "INSERT OR REPLACE INTO password_resets (uid, token, expires) VALUES (?, ?, ?)",
-      {login["uid"], tokenDigest(token), context_.now() + kLinkLifetime});
+      {login["uid"], digestOfKey(token), context_.now() + kLinkLifetime});
   writeMail(context_.options.dataDir / "mail", login, context_.options.address + kLinkPath + token);
   return Json::object({{"msg", "MS"}});
 }
@@ -172,7 +157,7 @@ Json Recovery::sendMail(const Request& request) {
 std::optional<std::string> Recovery::holderOf(const std::string& token) {
   const Json reset =
       context_.database.row("SELECT uid FROM password_resets WHERE token = ? AND expires > ?",
-                            {tokenDigest(token), context_.now()});
+                            {digestOfKey(token), context_.now()});
   if (!reset) return std::nullopt;
   return reset["uid"].asString();
 }

@@ -9,7 +9,7 @@ namespace quibbel::server {
 
 /// 128 unpredictable bits as 32 hexadecimal digits.
 std::string randomToken();
-/// The SHA-256 digest of a key, in hexadecimal: what is kept of a key instead of the key.
+/// The SHA-256 digest of a key or a token, in hexadecimal: what is kept of it instead of itself.
 std::string digestOfKey(std::string_view key);
 /// Compares in a time that does not tell where two texts differ.
 bool sameSecret(std::string_view a, std::string_view b);
