@@ -78,6 +78,15 @@ bool takeChanges(Json& stored, const Json& wanted) {
   return changed;
 }
 
+/// Puts `value` under `name` in `parent`, where null takes it away; answers whether that changed
+/// it.
+bool storeIn(Json& parent, std::string_view name, const Json& value) {
+  if (!value.isNull()) return takeChanges(parent.edit(name), value);
+  if (!parent.has(name)) return false;
+  parent.erase(name);
+  return true;
+}
+
 }  // namespace
 
 Preferences::Preferences(Runtime& runtime, fs::path file) : Owner(runtime), file_(std::move(file)) {
@@ -90,13 +99,7 @@ Preferences::Preferences(Runtime& runtime, fs::path file) : Owner(runtime), file
 Preferences::~Preferences() { flush(); }
 
 void Preferences::save(std::string_view key, const Json& value) {
-  if (value.isNull()) {
-    if (!values_.has(key)) return;
-    values_.erase(key);
-  } else if (!takeChanges(values_.edit(key), value)) {
-    return;
-  }
-  unwritten_ = savedThisFrame_ = true;
+  if (storeIn(values_, key, value)) unwritten_ = savedThisFrame_ = true;
 }
 
 void Preferences::saveInside(std::string_view key, std::initializer_list<std::string_view> path,
@@ -104,14 +107,7 @@ void Preferences::saveInside(std::string_view key, std::initializer_list<std::st
   if (path.size() == 0) return save(key, value);
   Json* parent = &values_.edit(key);
   for (auto name = path.begin(); name + 1 != path.end(); ++name) parent = &parent->edit(*name);
-  const std::string_view last = *(path.end() - 1);
-  if (value.isNull()) {
-    if (!parent->has(last)) return;
-    parent->erase(last);
-  } else if (!takeChanges(parent->edit(last), value)) {
-    return;
-  }
-  unwritten_ = savedThisFrame_ = true;
+  if (storeIn(*parent, *(path.end() - 1), value)) unwritten_ = savedThisFrame_ = true;
 }
 
 bool Preferences::flush() {
