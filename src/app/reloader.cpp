@@ -25,7 +25,7 @@ constexpr double kReplyTimeout = 20'000;
 }  // namespace
 
 void Reloader::reload(Callback callback) {
-  if (profile().getFaceNGmailIsLive() || profile().getsupportRecon()) return;
+  if (!profile().mayReconnect()) return;
   if (callback) callbacks_.push_back(std::move(callback));
   waiting_ = true;
   spinner_.show(config_);

@@ -20,6 +20,9 @@ class ProfileManager : public ProfileRecord, public RunState {
   /// Whether a new player is still to be led straight into a game.
   bool getDirectToGameFirstTime() const { return directToGame_ && getnewUserOrNot(); }
   void setDirectToGameFirstTime(bool direct) { directToGame_ = direct; }
+  /// No reconnection starts while an outside activity is in front, or the support mail was just
+  /// opened.
+  bool mayReconnect() const { return !getFaceNGmailIsLive() && !getsupportRecon(); }
 
   /// Whether the player has played enough to be shown ads.
   bool canShowAds() const;

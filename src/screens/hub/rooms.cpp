@@ -28,11 +28,8 @@ void watchJoin(Config& config, lobbyClass& lobby, const std::shared_ptr<bool>& a
     // the lobby for a new room; started over, a slow attempt would never get there.
     if (reconnecting) return watchJoin(config, lobby, answered, true);
     Networker& networker = *config.class_.NETWORKER;
-    const ProfileManager& profile = *config.class_.PROFILE_MANAGER;
-    // While an outside activity is in front, or the support mail was just opened, no reconnection
-    // starts, and nothing else would end the wait.
-    const bool mayReconnect = !profile.getFaceNGmailIsLive() && !profile.getsupportRecon();
-    if (!networker.isConnected() && mayReconnect) {
+    // Where no reconnection may start, nothing else would end the wait.
+    if (!networker.isConnected() && config.class_.PROFILE_MANAGER->mayReconnect()) {
       networker.reload();
       return watchJoin(config, lobby, answered, true);
     }
