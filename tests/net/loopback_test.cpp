@@ -40,12 +40,14 @@ class StillPeer {
     if (::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
       throw std::runtime_error("cannot connect");
     }
-    write(fmt::format("GET / HTTP/1.1\r\nHost: {}:{}\r\nUpgrade: websocket\r\n"
-                      "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-                      "Sec-WebSocket-Version: 13\r\n\r\n",
-                      kHost, port));
+    write(
+        fmt::format("GET / HTTP/1.1\r\nHost: {}:{}\r\nUpgrade: websocket\r\n"
+                    "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                    "Sec-WebSocket-Version: 13\r\n\r\n",
+                    kHost, port));
     std::string head;
-    for (char byte = 0; !head.ends_with("\r\n\r\n") && ::read(socket_, &byte, 1) == 1;) head += byte;
+    for (char byte = 0; !head.ends_with("\r\n\r\n") && ::read(socket_, &byte, 1) == 1;)
+      head += byte;
     sendMessage(package(1, "{}") + package(2));
   }
   StillPeer(const StillPeer&) = delete;
@@ -60,8 +62,8 @@ class StillPeer {
 
   static std::string request(std::string_view route, const Json& body) {
     using namespace std::string_literals;
-    return package(4, "\x00\x01"s + static_cast<char>(route.size()) + std::string(route) +
-                          body.dump());
+    return package(
+        4, "\x00\x01"s + static_cast<char>(route.size()) + std::string(route) + body.dump());
   }
 
   /// One binary message, masked with a key of zeros as the client must mask.
@@ -216,7 +218,8 @@ TEST_F(LoopbackTest, OnlyASuccessfulDownloadLeavesAFile) {
 
 TEST_F(LoopbackTest, APeerThatStopsReadingIsLetGoOnceAFewMegabytesWaitForIt) {
   StillPeer peer(process.port);
-  peer.sendMessage(StillPeer::request(routes::entry, Json::object({{"uid", uid}, {"sK", account.key}})));
+  peer.sendMessage(
+      StillPeer::request(routes::entry, Json::object({{"uid", uid}, {"sK", account.key}})));
   // Each answer is the whole account, most of a kilobyte: more than the backlog holds in all, in
   // far fewer messages than it ever held.
   const std::string fetch =

@@ -57,10 +57,11 @@ TEST_F(Limits, WhatOnePlayerSendsOthersHasABurstAndThenASteadyPace) {
 TEST_F(Limits, ConnectionsAreCappedInAllAndByAddressIpv6ByItsPrefix) {
   options.connections = {.most = 4, .mostByAddress = 2};
   const auto connectFrom = [&](const std::string& address) { return &addStranger(address); };
-  const std::vector<Player*> players = {connectFrom("192.0.2.1"), connectFrom("192.0.2.1"),
-                                        connectFrom("192.0.2.1"), connectFrom("2001:db8:0:1::1"),
-                                        connectFrom("2001:db8:0:1::2"), connectFrom("2001:db8:0:1::3"),
-                                        connectFrom("2001:db8:0:2::1")};
+  const std::vector<Player*> players = {
+      connectFrom("192.0.2.1"),       connectFrom("192.0.2.1"),
+      connectFrom("192.0.2.1"),       connectFrom("2001:db8:0:1::1"),
+      connectFrom("2001:db8:0:1::2"), connectFrom("2001:db8:0:1::3"),
+      connectFrom("2001:db8:0:2::1")};
   std::vector<bool> connected;
   for (const Player* player : players) connected.push_back(player->isConnected());
   EXPECT_EQ(connected, (std::vector{true, true, false, true, true, false, false}));
