@@ -63,6 +63,7 @@ TEST_F(Limits, ConnectionsAreCappedInAllAndByAddressIpv6ByItsPrefix) {
       connectFrom("2001:db8:0:1::2"), connectFrom("2001:db8:0:1::3"),
       connectFrom("2001:db8:0:2::1")};
   std::vector<bool> connected;
+  connected.reserve(players.size());
   for (const Player* player : players) connected.push_back(player->isConnected());
   EXPECT_EQ(connected, (std::vector{true, true, false, true, true, false, false}));
 
