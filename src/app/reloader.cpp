@@ -27,16 +27,22 @@ constexpr double kReplyTimeout = 20'000;
 void Reloader::reload(Callback callback) {
   if (!profile().mayReconnect()) return;
   if (callback) callbacks_.push_back(std::move(callback));
+  // One that is under way is joined: started over, a slow attempt would never get through.
+  if (waiting_) return;
   waiting_ = true;
   spinner_.show(config_);
   connect();
 }
 
 void Reloader::cancel() {
+  stop();
+  callbacks_.clear();
+}
+
+void Reloader::stop() {
   waiting_ = false;
   config_.class_.RECONNECTION->cancel();
   replyTimeout_.cancel();
-  callbacks_.clear();
 }
 
 void Reloader::installPushRouter(bool isInParty) const {

@@ -15,10 +15,13 @@ class Reloader : public Component {
  public:
   explicit Reloader(Config& config) : Component(config) {}
 
-  /// Takes the place of a reload that is still waiting, whose callback then runs with this one's.
+  /// Joins a reload that is still waiting, whose callback then runs with this one's.
   void reload(Callback callback);
   /// Gives up, for when the loading scene takes the connection over.
   void cancel();
+  /// Stops trying, for when the connection is let go; the next reload starts afresh, and runs the
+  /// callbacks of this one too.
+  void stop();
   /// For a scene that opens. A reload that is waiting needs its own listeners to hear the server's
   /// answer, and installs the router when it is done.
   void installPushRouter(bool isInParty = false) const;

@@ -9,7 +9,10 @@
 #include "engine/audio/recording_audio.h"
 #include "engine/device/recording_device.h"
 #include "engine/engine.h"
+#include "engine/io/files.h"
 #include "engine/io/preferences.h"
+#include "engine/time/clock.h"
+#include "engine/time/runtime.h"
 #include "net/networker.h"
 #include "net/routes.h"
 #include "screens/game/canvas/draw_table.h"
@@ -19,6 +22,7 @@
 #include "screens/scenes.h"
 #include "screens/social/party/party_cards.h"
 #include "server/core/account.h"
+#include "server/core/context.h"
 #include "tests/support/journey.h"
 
 namespace quibbel::test {
@@ -284,6 +288,56 @@ TEST_F(MainMenuJourney, ALineFromANewSenderCostsNoMoreAmongManyConversations) {
   EXPECT_EQ(stored["chatCount"], player.profile().profileTable()["chatCount"]);
   EXPECT_EQ(stored["msgTable"], player.profile().profileTable()["msgTable"]);
   EXPECT_EQ(stored["recentFriendList"].at(0), fmt::format("U-{}", senders - 1));
+}
+
+/// Private lines from as many senders, which the server sends packed into one message.
+void sendLinesInOneMessage(World& world, Player& player, int senders) {
+  auto packed = std::make_shared<std::string>();
+  auto count = std::make_shared<int>(0);
+  world.onServerMessage = [&player, senders, packed, count](Player& receiver,
+                                                            std::string& message) {
+    if (&receiver != &player) return true;
+    *packed += message;
+    if (++*count < senders) return false;
+    message = std::exchange(*packed, {});
+    return true;
+  };
+  server::Context& server = world.server().context();
+  server.transact([&] {
+    for (int sender = 0; sender < senders; ++sender) {
+      server.clients.push(player.uid(), Json::object({{"msgType", "m"},
+                                                      {"msg", "Hello there"},
+                                                      {"friendUid", player.uid()},
+                                                      {"uid", fmt::format("P{}", 500'000 + sender)},
+                                                      {"fromUserName", "Someone"}}));
+    }
+  });
+}
+
+TEST_F(MainMenuJourney, LinesInOneMessageTakeTheirTurnsOverFramesAndAQuitStoresThemAll) {
+  Player& player = world.addPlayer();
+  Runtime& runtime = player.engine().runtime();
+  // Work is timed as it really takes, so that a frame's share runs out.
+  const SystemClock work;
+  runtime.timeWorkBy(work);
+  constexpr int kSenders = 1'000;
+  sendLinesInOneMessage(world, player, kSenders);
+  const auto stored = [&] { return player.profile().profileTable()["msgTable"].size(); };
+  const auto storedOnDisk = [&] {
+    const auto text = readFile(player.dataDir() / "preferences.json");
+    const auto record = text ? Json::parse(*text) : std::nullopt;
+    return record ? (*record)["new_ProfileData"]["msgTable"].size() : 0;
+  };
+  world.advanceUntil([&] { return stored() > 0; }, 1000);
+  EXPECT_GT(stored(), 0U);
+  EXPECT_LT(stored(), kSenders);
+
+  testing::internal::CaptureStderr();
+  runtime.raise(runtime.appEvent, AppEvent::exit);
+  const std::string said = testing::internal::GetCapturedStderr();
+  runtime.timeWorkBy(world.clock());
+  EXPECT_EQ(storedOnDisk(), kSenders);
+  EXPECT_THAT(said, testing::HasSubstr("all that had come from the server is handled and saved"));
 }
 
 TEST_F(MainMenuJourney, ALaterReloadFinishesAnEarlierOneAndOutlastsASilentServer) {
