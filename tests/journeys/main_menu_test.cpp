@@ -290,21 +290,25 @@ TEST_F(MainMenuJourney, ALineFromANewSenderCostsNoMoreAmongManyConversations) {
   EXPECT_EQ(stored["recentFriendList"].at(0), fmt::format("U-{}", senders - 1));
 }
 
-/// Private lines from as many senders, which the server sends packed into one message.
-void sendLinesInOneMessage(World& world, Player& player, int senders) {
-  auto packed = std::make_shared<std::string>();
-  auto count = std::make_shared<int>(0);
-  world.onServerMessage = [&player, senders, packed, count](Player& receiver,
-                                                            std::string& message) {
-    if (&receiver != &player) return true;
-    *packed += message;
-    if (++*count < senders) return false;
-    message = std::exchange(*packed, {});
-    return true;
-  };
+/// Private lines from as many senders, which the server sends one by one or packed into one
+/// message.
+void sendLines(World& world, Player& player, int firstSender, int senders, bool inOneMessage) {
+  world.onServerMessage = {};
+  if (inOneMessage) {
+    auto packed = std::make_shared<std::string>();
+    auto count = std::make_shared<int>(0);
+    world.onServerMessage = [&player, senders, packed, count](Player& receiver,
+                                                              std::string& message) {
+      if (&receiver != &player) return true;
+      *packed += message;
+      if (++*count < senders) return false;
+      message = std::exchange(*packed, {});
+      return true;
+    };
+  }
   server::Context& server = world.server().context();
   server.transact([&] {
-    for (int sender = 0; sender < senders; ++sender) {
+    for (int sender = firstSender; sender < firstSender + senders; ++sender) {
       server.clients.push(player.uid(), Json::object({{"msgType", "m"},
                                                       {"msg", "Hello there"},
                                                       {"friendUid", player.uid()},
@@ -314,29 +318,37 @@ void sendLinesInOneMessage(World& world, Player& player, int senders) {
   });
 }
 
-TEST_F(MainMenuJourney, LinesInOneMessageTakeTheirTurnsOverFramesAndAQuitStoresThemAll) {
+TEST_F(MainMenuJourney, LinesThatHaveArrivedTakeTheirTurnsAndAreStoredBeforeTheConnectionGoes) {
   Player& player = world.addPlayer();
   Runtime& runtime = player.engine().runtime();
   // Work is timed as it really takes, so that a frame's share runs out.
   const SystemClock work;
   runtime.timeWorkBy(work);
-  constexpr int kSenders = 1'000;
-  sendLinesInOneMessage(world, player, kSenders);
+  constexpr std::size_t kLines = 1'000;
+  std::size_t sent = 0;
   const auto stored = [&] { return player.profile().profileTable()["msgTable"].size(); };
-  const auto storedOnDisk = [&] {
-    const auto text = readFile(player.dataDir() / "preferences.json");
-    const auto record = text ? Json::parse(*text) : std::nullopt;
-    return record ? (*record)["new_ProfileData"]["msgTable"].size() : 0;
+  const auto sendAndWaitForTheFirst = [&](bool inOneMessage) {
+    sendLines(world, player, static_cast<int>(sent), kLines, inOneMessage);
+    sent += kLines;
+    world.advanceUntil([&] { return stored() > sent - kLines; }, 1000);
+    EXPECT_GT(stored(), sent - kLines);
+    EXPECT_LT(stored(), sent);
   };
-  world.advanceUntil([&] { return stored() > 0; }, 1000);
-  EXPECT_GT(stored(), 0U);
-  EXPECT_LT(stored(), kSenders);
 
+  // A reload lets the connection go, as a suspend and the error handler do.
+  sendAndWaitForTheFirst(false);
+  networkerOf(player).reload();
+  EXPECT_EQ(stored(), sent);
+  ASSERT_TRUE(world.advanceUntil([&] { return networkerOf(player).isConnected(); }));
+  world.advance(1000);
+
+  sendAndWaitForTheFirst(true);
   testing::internal::CaptureStderr();
   runtime.raise(runtime.appEvent, AppEvent::exit);
   const std::string said = testing::internal::GetCapturedStderr();
   runtime.timeWorkBy(world.clock());
-  EXPECT_EQ(storedOnDisk(), kSenders);
+  const auto record = Json::parse(readFile(player.dataDir() / "preferences.json").value_or(""));
+  EXPECT_EQ(record.value_or(Json())["new_ProfileData"]["msgTable"].size(), sent);
   EXPECT_THAT(said, testing::HasSubstr("all that had come from the server is handled and saved"));
 }
 
