@@ -80,7 +80,9 @@ void App::quit() {
                "quibbel: {} messages from the server were not handled in time, and are lost.\n",
                left);
   } else if (saved) {
-    fmt::print(stderr, "quibbel: all that had come from the server is handled and saved.\n");
+    fmt::print(
+        stderr,
+        "quibbel: all that had come from the server is handled and saved; nothing is lost.\n");
   }
 }
 
