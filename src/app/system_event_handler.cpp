@@ -57,7 +57,7 @@ void SystemEventHandler::suspend() {
   if (profile().getsupportRecon()) writingMail_ = true;
   keptConnection_ = keepsConnection();
   if (!keptConnection_) {
-    config_.ui.state<Reloader>().stop();
+    config_.ui.state<Reloader>().letGo();
     networker().justDisconnect();
   }
   if (static_cast<double>(profile().getLifeTimer()) < runtime_.epochSeconds()) {

@@ -352,6 +352,26 @@ TEST_F(MainMenuJourney, LinesThatHaveArrivedTakeTheirTurnsAndAreStoredBeforeTheC
   EXPECT_THAT(said, testing::HasSubstr("all that had come from the server is handled and saved"));
 }
 
+TEST_F(MainMenuJourney, AReloadJoinsOneUnderWayUnlessItsConnectionWasLetGoMeanwhile) {
+  Player& player = world.addPlayer();
+  int entries = 0;
+  const Subscription counting = world.server().context().routes.received.listen(
+      [&](const server::Request& request) { entries += request.route == routes::entry ? 1 : 0; });
+  world.server().drop(std::string(routes::entry));
+  networkerOf(player).reload();
+  world.advance(5000);
+  networkerOf(player).reload();
+  world.advance(5000);
+  EXPECT_EQ(entries, 1);
+
+  // Back from the background, the reconnection starts over at once.
+  player.minimise();
+  world.advance(1000);
+  world.server().restore(std::string(routes::entry));
+  player.restore();
+  EXPECT_TRUE(world.advanceUntil([&] { return networkerOf(player).isConnected(); }, 5000));
+}
+
 TEST_F(MainMenuJourney, ALaterReloadFinishesAnEarlierOneAndOutlastsASilentServer) {
   Player& player = world.addPlayer();
   std::string done;
