@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include <fmt/format.h>
+
 #include "app/back_key.h"
 #include "app/error_handler.h"
 #include "app/game_scene.h"
@@ -13,6 +15,7 @@
 #include "engine/device/device.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/io/preferences.h"
 #include "engine/scene/scene_manager.h"
 #include "net/networker.h"
 
@@ -20,6 +23,8 @@ namespace quibbel {
 namespace {
 
 constexpr double kConnectivityPollInterval = 2000;
+/// How long a quit waits for what has arrived from the server to be handled.
+constexpr double kQuitPatience = 4000;
 
 }  // namespace
 
@@ -29,6 +34,9 @@ App::App(Engine& engine, Settings settings)
 App::~App() { config_.engine.shutDown(); }
 
 void App::start() {
+  listen(runtime_.appEvent, [this](AppEvent event) {
+    if (event == AppEvent::exit) quit();
+  });
   config_.hideSoftKeysGlobalFunc();
   config_.ui.open<PushListener>();
   lookUpServerAddress(config_, bound([this] { runtime_.dispatch([this] { finishStartUp(); }); }));
@@ -60,6 +68,22 @@ void App::customMain() {
   listen(engine.input().keyEvent, [](KeyEvent& key) { key.handled |= key.name == "back"; });
   listen(runtime_.unhandledError, [this](UnhandledError& error) { errorHandler(config_, error); });
   engine.scenes().gotoScene(LOADING_SCENE);
+}
+
+void App::quit() {
+  // The server keeps nothing that it has sent, so what has arrived is handled and stored first.
+  const auto& networker = config_.class_.NETWORKER;
+  const std::size_t left = networker ? networker->handleArrived(kQuitPatience) : 0;
+  const bool saved = config_.engine.preferences().flush();
+  if (left > 0) {
+    fmt::print(stderr,
+               "quibbel: {} messages from the server were not handled in time, and are lost.\n",
+               left);
+  } else if (saved) {
+    fmt::print(
+        stderr,
+        "quibbel: all that had come from the server is handled and saved; nothing is lost.\n");
+  }
 }
 
 void App::pollConnectivity() {

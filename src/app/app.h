@@ -22,6 +22,8 @@ class App : private Owner {
   void addScenes();
   void customMain();
   void pollConnectivity();
+  /// Handles what has arrived from the server, within a bound, and saves.
+  void quit();
 
   Settings settings_;
   Config config_;

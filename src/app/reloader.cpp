@@ -1,5 +1,7 @@
 #include "app/reloader.h"
 
+#include <utility>
+
 #include "app/reconnection_class.h"
 #include "data/db_dealer.h"
 #include "data/profile_manager.h"
@@ -27,17 +29,23 @@ constexpr double kReplyTimeout = 20'000;
 void Reloader::reload(Callback callback) {
   if (!profile().mayReconnect()) return;
   if (callback) callbacks_.push_back(std::move(callback));
+  // One that is under way is joined: started over, a slow attempt would never get through. One
+  // whose connection has been let go meanwhile starts over.
+  const bool letGo = std::exchange(letGo_, false);
+  if (waiting_ && !letGo) return;
   waiting_ = true;
   spinner_.show(config_);
   connect();
 }
 
 void Reloader::cancel() {
-  waiting_ = false;
+  waiting_ = letGo_ = false;
   config_.class_.RECONNECTION->cancel();
   replyTimeout_.cancel();
   callbacks_.clear();
 }
+
+void Reloader::letGo() { letGo_ = waiting_; }
 
 void Reloader::installPushRouter(bool isInParty) const {
   if (!waiting_) networker().setGameCallBack({.isInParty = isInParty});
@@ -110,7 +118,7 @@ void Reloader::tidyMainMenu() {
 }
 
 void Reloader::finish() {
-  waiting_ = false;
+  waiting_ = letGo_ = false;
   showProgress("Connected");
   installPushRouter();
   spinnerClass::removeAllInstance(config_);

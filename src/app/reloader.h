@@ -15,10 +15,13 @@ class Reloader : public Component {
  public:
   explicit Reloader(Config& config) : Component(config) {}
 
-  /// Takes the place of a reload that is still waiting, whose callback then runs with this one's.
+  /// Joins a reload that is still waiting, whose callback then runs with this one's.
   void reload(Callback callback);
   /// Gives up, for when the loading scene takes the connection over.
   void cancel();
+  /// For when the connection is let go while a reload waits, which goes on trying: the next
+  /// reload starts it over rather than joining it.
+  void letGo();
   /// For a scene that opens. A reload that is waiting needs its own listeners to hear the server's
   /// answer, and installs the router when it is done.
   void installPushRouter(bool isInParty = false) const;
@@ -34,6 +37,7 @@ class Reloader : public Component {
   void showProgress(std::string_view text);
 
   bool waiting_ = false;
+  bool letGo_ = false;
   SpinnerSlot spinner_;
   std::vector<Callback> callbacks_;
   Timer replyTimeout_;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/reloader.h"
 #include "core/firebase.h"
 #include "data/profile_manager.h"
 #include "net/networker.h"
@@ -55,7 +56,10 @@ void SystemEventHandler::suspend() {
   }
   if (profile().getsupportRecon()) writingMail_ = true;
   keptConnection_ = keepsConnection();
-  if (!keptConnection_) networker().justDisconnect();
+  if (!keptConnection_) {
+    config_.ui.state<Reloader>().letGo();
+    networker().justDisconnect();
+  }
   if (static_cast<double>(profile().getLifeTimer()) < runtime_.epochSeconds()) {
     analytics().scheduleNotification(translate("Your daily rewards are expiring soon"),
                                      translate("Collect your reward before time runs out"),

@@ -116,13 +116,21 @@ std::optional<Package::Head> Package::decodeHead(ByteView bytes) {
   return Head{.type = static_cast<Type>(*head >> 24), .length = *head & 0xFFFFFF};
 }
 
-std::vector<Package::protocolPackage> Package::decode(ByteView bytes) {
-  std::vector<protocolPackage> packages;
+std::vector<ByteView> Package::split(ByteView bytes) {
+  std::vector<ByteView> packages;
   Reader reader(bytes);
   while (const auto head = decodeHead(reader.rest())) {
     const auto whole = reader.take(kHeadSize + head->length);
     if (!whole) break;
-    packages.push_back({.type = head->type, .body = Bytes(whole->substr(kHeadSize))});
+    packages.push_back(*whole);
+  }
+  return packages;
+}
+
+std::vector<Package::protocolPackage> Package::decode(ByteView bytes) {
+  std::vector<protocolPackage> packages;
+  for (const ByteView whole : split(bytes)) {
+    packages.push_back({.type = decodeHead(whole)->type, .body = Bytes(whole.substr(kHeadSize))});
   }
   return packages;
 }

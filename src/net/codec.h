@@ -45,6 +45,9 @@ struct protocolPackage {
 
 Bytes encode(Type type, ByteView body = {});
 std::optional<Head> decodeHead(ByteView bytes);
+/// The bytes of each whole package of a frame, head and body, in order. One that is cut short is
+/// dropped.
+std::vector<ByteView> split(ByteView bytes);
 /// The whole packages of a frame, in order. One that is cut short is dropped.
 std::vector<protocolPackage> decode(ByteView bytes);
 

@@ -35,6 +35,9 @@ class ConnectionClient : private Owner {
   /// Closes the socket; a later `connect` reaches the same server.
   void destroy() { protocolClient_.disconnect(); }
   void clean() { protocolClient_.clean(); }
+  std::size_t handleArrived(double forMilliseconds) {
+    return protocolClient_.handleArrived(forMilliseconds);
+  }
 
   bool isSocketOpen() const { return protocolClient_.isConnected(); }
   /// Whether the entry request has been answered on the open socket, even by a refusal.

@@ -41,15 +41,20 @@ void ConnectionHandler::disconnect() {
   closeSocket();
 }
 
+std::size_t ConnectionHandler::handleArrived(double forMilliseconds) {
+  return webSocket_->handleArrived(forMilliseconds);
+}
+
 void ConnectionHandler::clean() {
   close();
   recHandler_.close();
   callbacks_ = {};
   protocol_.emitter.unregister(ON::PRIVATE_CONNECT);
   protocol_.emitter.unregister(ON::PRIVATE_ERROR);
+  // Cleaned first, so that what waits is dropped rather than handled by the closing.
+  webSocket_->clean();
   disconnect();
   messageHandler_.clean();
-  webSocket_->clean();
   currConState_ = ConnectionState::none;
 }
 

@@ -51,6 +51,9 @@ class ConnectionHandler : private Owner {
   void send(const Bytes& package);
   /// Forgets the address and closes the socket. The state changes when the close is reported.
   void disconnect();
+  /// Handles what has arrived, for at most this many milliseconds of work time, and answers how
+  /// much still waits.
+  std::size_t handleArrived(double forMilliseconds = WebSocket::kWithoutEnd);
   /// Ends the handler for good, without a report.
   void clean();
 

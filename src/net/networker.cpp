@@ -141,7 +141,13 @@ void Networker::reset() {
   client_ = std::make_shared<net::ConnectionClient>(*protocol_, config_.globals, std::move(params));
 }
 
+std::size_t Networker::handleArrived(double forMilliseconds) {
+  return client_->handleArrived(forMilliseconds);
+}
+
 void Networker::justDisconnect() {
+  // The server does not send again what it has sent, so it is heard before the set goes.
+  handleArrived();
   setEmptyCallbacks();
   disconnect();
   clean();

@@ -2,6 +2,7 @@
 // installed hears the server's pushes and the fate of the connection.
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -95,7 +96,10 @@ class Networker : public Owner {
   void clean();
   /// Builds a fresh, unconnected connection client. The old one should have been cleaned.
   void reset();
-  /// `setEmptyCallbacks`, `disconnect`, `clean` and `reset`.
+  /// Handles what has arrived and waits, with the active set, for at most this many milliseconds
+  /// of work time; answers how many packages and events still wait.
+  std::size_t handleArrived(double forMilliseconds = std::numeric_limits<double>::infinity());
+  /// Handles what has arrived, then `setEmptyCallbacks`, `disconnect`, `clean` and `reset`.
   void justDisconnect();
   void showDisconnection() { justDisconnect(); }
   void showMaintenance() { justDisconnect(); }

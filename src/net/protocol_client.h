@@ -21,7 +21,12 @@ class ProtocolClient {
   void connect();
   /// A later `connect` reaches the same server.
   void disconnect() { connectionHandler_.disconnect(); }
-  /// Ends the client for good. Its listeners hear one last DISCONNECT.
+  /// Handles what has arrived, for at most this many milliseconds of work time, and answers how
+  /// much still waits.
+  std::size_t handleArrived(double forMilliseconds) {
+    return connectionHandler_.handleArrived(forMilliseconds);
+  }
+  /// Ends the client for good, dropping what waits. Its listeners hear one last DISCONNECT.
   void clean();
 
   ConnectionState getConnectionState() const { return connectionHandler_.getConnectionState(); }

@@ -20,6 +20,9 @@ class SocketFront {
 
   void send(const std::string& text) { socketWrapper_.send(text); }
   void disconnect() { socketWrapper_.disconnect(); }
+  std::size_t handleArrived(double forMilliseconds) {
+    return socketWrapper_.handleArrived(forMilliseconds);
+  }
   /// Closes both connections; nothing is reported afterwards.
   void clean();
 

@@ -3,6 +3,25 @@
 #include "engine/time/runtime.h"
 
 namespace quibbel::net {
+namespace {
+
+/// Each whole package of a message, as a message of its own. One that holds no whole package
+/// stays as it came, so that it still counts as a frame that has arrived.
+std::vector<WebSocketEvent> packagesOf(const WebSocketEvent& message) {
+  std::vector<WebSocketEvent> packages;
+  for (const ByteView package : Package::split(message.data)) {
+    packages.push_back({.kind = message.kind, .data = std::string(package), .type = message.type});
+  }
+  if (packages.empty()) packages.push_back(message);
+  return packages;
+}
+
+bool isHeartbeat(const WebSocketEvent& package) {
+  const auto head = Package::decodeHead(package.data);
+  return head && head->type == Package::TYPE_HEARTBEAT;
+}
+
+}  // namespace
 
 WebSocket::WebSocket(ProtocolConfig& protocol, SocketCallbacks callbacks)
     : Owner(protocol.runtime), protocol_(protocol), callbacks_(std::move(callbacks)) {
@@ -14,7 +33,9 @@ WebSocket::~WebSocket() { *alive_ = false; }
 
 void WebSocket::connect(const Endpoint& address) {
   if (currState_ == State::open) return;
-  waiting_.clear();
+  const auto alive = alive_;
+  handleArrived();
+  if (!*alive) return;
   const std::string url = (address.secure ? "wss://" : "ws://") + address.host;
   // The listener ends with the client, which this owns.
   socket_ = protocol_.network.openWebSocket(
@@ -27,21 +48,45 @@ void WebSocket::send(const std::string& text) {
 }
 
 void WebSocket::disconnect() {
-  if (socket_) socket_->close();
-  // What the closed connection had sent and was still waiting is of no use to the next one.
-  waiting_.clear();
-  currState_ = State::closed;
+  // The server keeps nothing that it has sent, so what has arrived is handled before it goes.
+  const auto alive = alive_;
+  handleArrived();
+  if (*alive) closeSocket();
 }
 
 void WebSocket::clean() {
-  disconnect();
+  closeSocket();
+  waiting_.clear();
   socket_.reset();
   currState_ = State::cleaned;
 }
 
+std::size_t WebSocket::handleArrived(double forMilliseconds) {
+  const auto alive = alive_;
+  const double until = runtime_.workTime() + forMilliseconds;
+  handleWhile([&] { return runtime_.workTime() < until; });
+  return *alive ? waiting_.size() : 0;
+}
+
+void WebSocket::closeSocket() {
+  if (socket_) socket_->close();
+  currState_ = State::closed;
+}
+
 void WebSocket::onEvent(const WebSocketEvent& event) {
-  if (!waiting_.empty() || !hasTimeLeft()) return waiting_.push_back(event);
-  handle(event);
+  if (event.kind != WebSocketEvent::Kind::message) {
+    waiting_.push_back(event);
+  } else {
+    for (WebSocketEvent& package : packagesOf(event)) {
+      // A heartbeat only keeps the connection alive, and must not wait behind a burst for that.
+      if (isHeartbeat(package) && !waiting_.empty()) {
+        runtime_.dispatch([&] { handle(package); });
+      } else {
+        waiting_.push_back(std::move(package));
+      }
+    }
+  }
+  handleWaiting();
 }
 
 bool WebSocket::hasTimeLeft() {
@@ -51,8 +96,12 @@ bool WebSocket::hasTimeLeft() {
 }
 
 void WebSocket::handleWaiting() {
+  handleWhile([this] { return hasTimeLeft(); });
+}
+
+void WebSocket::handleWhile(const std::function<bool()>& more) {
   const auto alive = alive_;
-  while (*alive && !waiting_.empty() && hasTimeLeft()) {
+  while (*alive && !waiting_.empty() && more()) {
     const WebSocketEvent event = std::move(waiting_.front());
     waiting_.pop_front();
     runtime_.dispatch([&] { handle(event); });
@@ -67,10 +116,10 @@ void WebSocket::handle(const WebSocketEvent& event) {
     case WebSocketEvent::Kind::message:
       return callIfSet(callbacks_.onMessage, event);
     case WebSocketEvent::Kind::close:
-      disconnect();
+      closeSocket();
       return callIfSet(callbacks_.onClose, event);
     case WebSocketEvent::Kind::error:
-      disconnect();
+      closeSocket();
       currState_ = State::failed;
       return callIfSet(callbacks_.onError, event);
   }

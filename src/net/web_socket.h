@@ -1,10 +1,13 @@
-// Holds one platform WebSocket client at a time, and turns its events into callbacks. A burst of
-// messages is handled over as many frames as it takes, so that the window goes on being painted:
-// what arrives once a frame's time for them has run out waits, in order, for the next frame.
+// Holds one platform WebSocket client at a time, and turns its events into callbacks. A burst is
+// handled over as many frames as it takes, so that the window goes on being painted: each package
+// of a message is handled as a message of its own, and what arrives once a frame's time for them
+// has run out waits, in order, for the next frame. Nothing that has arrived is dropped when the
+// connection is let go: it is handled first.
 #pragma once
 
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,27 +40,34 @@ class WebSocket : private Owner {
   enum class State { closed, open, failed, cleaned };
   /// The milliseconds of work time that each frame gives to the events that have arrived.
   static constexpr double kTimePerFrame = 10;
+  static constexpr double kWithoutEnd = std::numeric_limits<double>::infinity();
 
   WebSocket(ProtocolConfig& protocol, SocketCallbacks callbacks);
   ~WebSocket() override;
 
   State getCurrentState() const { return currState_; }
 
-  /// Does nothing while open. A client that is replaced is closed, and not heard from again.
+  /// Does nothing while open. A client that is replaced is closed, and not heard from again, once
+  /// what it had sent has been handled.
   void connect(const Endpoint& address);
   void send(const std::string& text);
-  /// Asks the client to close; the close is reported later.
+  /// Handles what has arrived, then asks the client to close; the close is reported later.
   void disconnect();
-  /// Closes the client without a report.
+  /// Closes the client without a report, and drops what waits.
   void clean();
-  /// The events that have arrived and wait for a later frame.
+  /// Handles what waits, for at most this many milliseconds of work time, and answers how much
+  /// still waits.
+  std::size_t handleArrived(double forMilliseconds = kWithoutEnd);
+  /// The packages and events that have arrived and wait for a later frame.
   std::size_t waiting() const { return waiting_.size(); }
 
  private:
   void onEvent(const WebSocketEvent& event);
   void handle(const WebSocketEvent& event);
+  void closeSocket();
   bool hasTimeLeft();
   void handleWaiting();
+  void handleWhile(const std::function<bool()>& more);
 
   ProtocolConfig& protocol_;
   SocketCallbacks callbacks_;

@@ -9,7 +9,10 @@
 #include "engine/audio/recording_audio.h"
 #include "engine/device/recording_device.h"
 #include "engine/engine.h"
+#include "engine/io/files.h"
 #include "engine/io/preferences.h"
+#include "engine/time/clock.h"
+#include "engine/time/runtime.h"
 #include "net/networker.h"
 #include "net/routes.h"
 #include "screens/game/canvas/draw_table.h"
@@ -19,6 +22,7 @@
 #include "screens/scenes.h"
 #include "screens/social/party/party_cards.h"
 #include "server/core/account.h"
+#include "server/core/context.h"
 #include "tests/support/journey.h"
 
 namespace quibbel::test {
@@ -284,6 +288,88 @@ TEST_F(MainMenuJourney, ALineFromANewSenderCostsNoMoreAmongManyConversations) {
   EXPECT_EQ(stored["chatCount"], player.profile().profileTable()["chatCount"]);
   EXPECT_EQ(stored["msgTable"], player.profile().profileTable()["msgTable"]);
   EXPECT_EQ(stored["recentFriendList"].at(0), fmt::format("U-{}", senders - 1));
+}
+
+/// Private lines from as many senders, which the server sends one by one or packed into one
+/// message.
+void sendLines(World& world, Player& player, int firstSender, int senders, bool inOneMessage) {
+  world.onServerMessage = {};
+  if (inOneMessage) {
+    auto packed = std::make_shared<std::string>();
+    auto count = std::make_shared<int>(0);
+    world.onServerMessage = [&player, senders, packed, count](Player& receiver,
+                                                              std::string& message) {
+      if (&receiver != &player) return true;
+      *packed += message;
+      if (++*count < senders) return false;
+      message = std::exchange(*packed, {});
+      return true;
+    };
+  }
+  server::Context& server = world.server().context();
+  server.transact([&] {
+    for (int sender = firstSender; sender < firstSender + senders; ++sender) {
+      server.clients.push(player.uid(), Json::object({{"msgType", "m"},
+                                                      {"msg", "Hello there"},
+                                                      {"friendUid", player.uid()},
+                                                      {"uid", fmt::format("P{}", 500'000 + sender)},
+                                                      {"fromUserName", "Someone"}}));
+    }
+  });
+}
+
+TEST_F(MainMenuJourney, LinesThatHaveArrivedTakeTheirTurnsAndAreStoredBeforeTheConnectionGoes) {
+  Player& player = world.addPlayer();
+  Runtime& runtime = player.engine().runtime();
+  // Work is timed as it really takes, so that a frame's share runs out.
+  const SystemClock work;
+  runtime.timeWorkBy(work);
+  constexpr std::size_t kLines = 1'000;
+  std::size_t sent = 0;
+  const auto stored = [&] { return player.profile().profileTable()["msgTable"].size(); };
+  const auto sendAndWaitForTheFirst = [&](bool inOneMessage) {
+    sendLines(world, player, static_cast<int>(sent), kLines, inOneMessage);
+    sent += kLines;
+    world.advanceUntil([&] { return stored() > sent - kLines; }, 1000);
+    EXPECT_GT(stored(), sent - kLines);
+    EXPECT_LT(stored(), sent);
+  };
+
+  // A reload lets the connection go, as a suspend and the error handler do.
+  sendAndWaitForTheFirst(false);
+  networkerOf(player).reload();
+  EXPECT_EQ(stored(), sent);
+  ASSERT_TRUE(world.advanceUntil([&] { return networkerOf(player).isConnected(); }));
+  world.advance(1000);
+
+  sendAndWaitForTheFirst(true);
+  testing::internal::CaptureStderr();
+  runtime.raise(runtime.appEvent, AppEvent::exit);
+  const std::string said = testing::internal::GetCapturedStderr();
+  runtime.timeWorkBy(world.clock());
+  const auto record = Json::parse(readFile(player.dataDir() / "preferences.json").value_or(""));
+  EXPECT_EQ(record.value_or(Json())["new_ProfileData"]["msgTable"].size(), sent);
+  EXPECT_THAT(said, testing::HasSubstr("all that had come from the server is handled and saved"));
+}
+
+TEST_F(MainMenuJourney, AReloadJoinsOneUnderWayUnlessItsConnectionWasLetGoMeanwhile) {
+  Player& player = world.addPlayer();
+  int entries = 0;
+  const Subscription counting = world.server().context().routes.received.listen(
+      [&](const server::Request& request) { entries += request.route == routes::entry ? 1 : 0; });
+  world.server().drop(std::string(routes::entry));
+  networkerOf(player).reload();
+  world.advance(5000);
+  networkerOf(player).reload();
+  world.advance(5000);
+  EXPECT_EQ(entries, 1);
+
+  // Back from the background, the reconnection starts over at once.
+  player.minimise();
+  world.advance(1000);
+  world.server().restore(std::string(routes::entry));
+  player.restore();
+  EXPECT_TRUE(world.advanceUntil([&] { return networkerOf(player).isConnected(); }, 5000));
 }
 
 TEST_F(MainMenuJourney, ALaterReloadFinishesAnEarlierOneAndOutlastsASilentServer) {

@@ -184,32 +184,45 @@ TEST_F(ProtocolClientTest, ABurstWaitsForLaterFramesInOrderAndTheHeartbeatIsStil
     seen.push_back(event.data["n"].asInt());
     work.advance(1);
   });
-  server.frames.clear();
-  for (int number = 0; number < 95; ++number) {
-    server.send(push("onChat", fmt::format(R"({{"n":{}}})", number)));
+  // The packages of one message take their turns as whole messages do, and a heartbeat behind
+  // them is answered without waiting for them.
+  for (const bool inOneMessage : {false, true}) {
+    SCOPED_TRACE(inOneMessage ? "in one message" : "one message each");
+    seen.clear();
+    server.frames.clear();
+    std::string burst;
+    for (int number = 0; number < 95; ++number) {
+      burst += push("onChat", fmt::format(R"({{"n":{}}})", number));
+      if (!inOneMessage) server.send(std::exchange(burst, {}));
+    }
+    server.send(burst + kHeartbeat);
+    std::vector<std::size_t> handledByFrame;
+    while (seen.size() < 95 && handledByFrame.size() < 20) {
+      advance(10);
+      handledByFrame.push_back(seen.size());
+    }
+    // Each push takes a millisecond of work, and a frame gives them ten.
+    EXPECT_THAT(handledByFrame, ElementsAre(10, 20, 30, 40, 50, 60, 70, 80, 90, 95));
+    std::vector<int> inOrder(95);
+    std::iota(inOrder.begin(), inOrder.end(), 0);
+    EXPECT_EQ(seen, inOrder);
+    EXPECT_EQ(timeUntil([&] { return !server.frames.empty(); }), 900);
+    EXPECT_THAT(server.frames, ElementsAre(kHeartbeat));
+    EXPECT_TRUE(client->isConnected());
+    advance(1000);
   }
-  server.send(kHeartbeat);
-  std::vector<std::size_t> handledByFrame;
-  while (seen.size() < 95 && handledByFrame.size() < 20) {
-    advance(10);
-    handledByFrame.push_back(seen.size());
-  }
-  // Each message takes a millisecond of work, and a frame gives them ten.
-  EXPECT_THAT(handledByFrame, ElementsAre(10, 20, 30, 40, 50, 60, 70, 80, 90, 95));
-  std::vector<int> inOrder(95);
-  std::iota(inOrder.begin(), inOrder.end(), 0);
-  EXPECT_EQ(seen, inOrder);
-  EXPECT_EQ(timeUntil([&] { return !server.frames.empty(); }), 1000);
-  EXPECT_THAT(server.frames, ElementsAre(kHeartbeat));
-  EXPECT_TRUE(client->isConnected());
 
-  // What waits when the connection is closed goes with it.
+  // What waits when the connection is let go is handled first, in order.
   seen.clear();
-  for (int number = 0; number < 30; ++number) server.send(push("onChat", "{}"));
+  std::string burst;
+  for (int number = 0; number < 30; ++number)
+    burst += push("onChat", fmt::format(R"({{"n":{}}})", number));
+  server.send(burst);
   advance(10);
-  client->disconnect();
-  advance(100);
   EXPECT_EQ(seen.size(), 10U);
+  client->disconnect();
+  EXPECT_EQ(seen.size(), 30U);
+  EXPECT_EQ(seen.back(), 29);
 }
 
 TEST_F(ProtocolClientTest, OwesTheNextConnectionNoHeartbeatOfTheLast) {

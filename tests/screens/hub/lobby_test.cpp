@@ -271,6 +271,24 @@ TEST_F(Lobby, AWaitWhoseReconnectionIsHeldBackStillEnds) {
   EXPECT_FALSE(player.config().globals.lobbyOpen);
 }
 
+TEST_F(Lobby, ItsWaitJoinsAReconnectionUnderWayRatherThanStartingItOver) {
+  Player& player = arrive();
+  world.server().drop(std::string(routes::joinRoom));
+  player.tap("Quick Game");
+  player.tap("Continue without hints");
+  // The connection comes back, but its entry is not answered before the lobby has waited 10 s.
+  world.server().drop(std::string(routes::entry));
+  const std::size_t entries = asked(routes::entry).size();
+  player.network().cut();
+  world.advance(15'000);
+  ASSERT_FALSE(player.config().class_.NETWORKER->isConnected());
+  EXPECT_EQ(asked(routes::entry).size(), entries + 1);
+
+  world.server().restore(std::string(routes::entry));
+  world.server().restore(std::string(routes::joinRoom));
+  EXPECT_TRUE(world.advanceUntil([&] { return player.isSeated() && player.sees("Leave"); }));
+}
+
 TEST_F(Lobby, ALostConnectionOrASpellInTheBackgroundEndsInANewRoom) {
   Player& player = arrive();
   joinLobby(player);
