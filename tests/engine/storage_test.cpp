@@ -98,19 +98,28 @@ TEST_F(StorageTest, ADamagedRecordIsSetAsideAndTheLastGoodOneTakesItsPlace) {
   }
 }
 
-TEST_F(StorageTest, TheFirstWriteOfARunKeepsTheCopyAndWithoutOneADamagedRecordIsLost) {
-  {
-    Preferences first(runtime, file);
-    first.save("coins", 10);
-    runtime.runFrame();
-    first.save("coins", 20);
-  }
-  writeFileAtomically(file, R"({"coins":)");
-  {
+TEST_F(StorageTest, TheCopyFollowsTheRecordOnceAMinuteAndAtTheEnd) {
+  const auto coinsAfterDamage = [&] {
+    writeFileAtomically(file, R"({"coins":)");
     const Preferences restored(runtime, file);
     EXPECT_EQ(restored.recovery(), Recovery::fromCopy);
-    EXPECT_EQ(restored.get("coins"), 10);
+    return restored.get("coins");
+  };
+  {
+    Preferences running(runtime, file);
+    for (const int coins : {10, 20}) {
+      running.save("coins", coins);
+      runtime.runFrame();
+    }
+    EXPECT_EQ(coinsAfterDamage(), 10);
+    clock.advance(60'000);
+    running.save("coins", 30);
+    runtime.runFrame();
+    EXPECT_EQ(coinsAfterDamage(), 30);
+    running.save("coins", 40);
   }
+  EXPECT_EQ(coinsAfterDamage(), 40);
+
   fs::remove(file.string() + ".backup");
   writeFileAtomically(file, "[]");
   const Preferences lost(runtime, file);

@@ -22,6 +22,9 @@ namespace fs = std::filesystem;
 constexpr std::size_t kDeepestFile = 4 * kDeepestJson;
 /// How long a write that failed waits before it is tried again.
 constexpr double kRetryTime = 1000;
+/// How often at most the copy kept beside the file follows it while the game runs. The end of a
+/// run brings it up to date.
+constexpr double kCopyInterval = 60'000;
 /// Names the server whose account a store holds.
 constexpr std::string_view kServerKey = "server";
 
@@ -119,7 +122,9 @@ Preferences::Preferences(Runtime& runtime, fs::path file) : Owner(runtime), file
   });
 }
 
-Preferences::~Preferences() { flush(); }
+Preferences::~Preferences() {
+  if (flush() && !copyIsCurrent_) keepCopy(values_.dump());
+}
 
 void Preferences::save(std::string_view key, const Json& value) {
   if (storeIn(values_, key, value)) unwritten_ = true;
@@ -138,7 +143,8 @@ bool Preferences::flush() { return !unwritten_ || write(); }
 bool Preferences::write() {
   const std::string text = values_.dump();
   const bool written = writeFileAtomically(file_, text);
-  if (written && !copied_) keepCopy(text);
+  copyIsCurrent_ = copyIsCurrent_ && !written;
+  if (written && runtime_.now() >= nextCopy_) keepCopy(text);
   unwritten_ = !written;
   nextTry_ = written ? 0 : runtime_.now() + kRetryTime;
   if (written != failing_) return written;
@@ -158,8 +164,7 @@ void Preferences::load() {
   if (!text) throw DataFolderError(fmt::format("Cannot read {}.", file_.string()));
   if (auto stored = parseRecord(*text)) {
     values_ = std::move(*stored);
-    if (readFile(copyFile()) != text) keepCopy(*text);
-    copied_ = true;
+    keepCopy(*text);
     return;
   }
   if (!setFileAside()) {
@@ -180,7 +185,10 @@ void Preferences::recoverFromCopy() {
 void Preferences::keepCopy(const std::string& written) {
   // The copy is what a later start falls back on when the file is damaged, so it is made only of
   // what was read back whole.
-  copied_ = readFile(file_) == written && writeFileAtomically(copyFile(), written);
+  if (readFile(file_) != written) return;
+  if (readFile(copyFile()) != written && !writeFileAtomically(copyFile(), written)) return;
+  copyIsCurrent_ = true;
+  nextCopy_ = runtime_.now() + kCopyInterval;
 }
 
 fs::path Preferences::copyFile() const { return file_.string() + ".backup"; }

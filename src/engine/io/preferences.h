@@ -55,7 +55,7 @@ class Preferences : public Owner {
   void load();
   void recoverFromCopy();
   bool setFileAside() const;
-  /// Keeps beside the file a copy of what it holds, once a run.
+  /// Keeps beside the file a copy of what it holds.
   void keepCopy(const std::string& written);
   std::filesystem::path copyFile() const;
 
@@ -64,8 +64,9 @@ class Preferences : public Owner {
   Recovery recovery_ = Recovery::none;
   bool unwritten_ = false;
   bool failing_ = false;
-  bool copied_ = false;
+  bool copyIsCurrent_ = false;
   double nextTry_ = 0;
+  double nextCopy_ = 0;
 };
 
 /// The store of the account that `server` ("HOST:PORT") made, in `folder`. The first server to use

@@ -1,0 +1,17 @@
+// Tells the player when the stored record had to be recovered, and when progress cannot be saved
+// and can be again.
+#pragma once
+
+#include "core/screen.h"
+
+namespace quibbel {
+
+class RecordNotices : public Component {
+ public:
+  explicit RecordNotices(Config& config);
+
+ private:
+  void onSaving(bool works);
+};
+
+}  // namespace quibbel
