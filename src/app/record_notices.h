@@ -2,6 +2,8 @@
 // and can be again.
 #pragma once
 
+#include <string>
+
 #include "core/screen.h"
 
 namespace quibbel {
@@ -12,6 +14,7 @@ class RecordNotices : public Component {
 
  private:
   void onSaving(bool works);
+  void tell(const std::string& text);
 };
 
 }  // namespace quibbel
