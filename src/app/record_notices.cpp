@@ -31,15 +31,21 @@ RecordNotices::RecordNotices(Config& config) : Component(config) {
 }
 
 void RecordNotices::onSaving(bool works) {
-  if (!works) return tell(kCannotSave);
+  if (!works) {
+    failureBox_ = tell(kCannotSave);
+    return;
+  }
+  if (const auto box = failureBox_.lock()) box->close();
   showGreenPopupWithText(config_, {.text = "Your progress is saved again."});
 }
 
-void RecordNotices::tell(const std::string& text) {
+std::weak_ptr<popupuiClass> RecordNotices::tell(const std::string& text) {
   // The box is not left current, so that the main menu's own pop-up, which takes the place of the
   // current one, comes above it rather than instead of it.
-  popupuiClass::new_(config_)->okpopup({.text = text});
+  const auto box = popupuiClass::new_(config_);
+  box->okpopup({.text = text});
   config_.ui.forget<popupuiClass>();
+  return box;
 }
 
 }  // namespace quibbel

@@ -2,11 +2,14 @@
 // and can be again.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/screen.h"
 
 namespace quibbel {
+
+class popupuiClass;
 
 class RecordNotices : public Component {
  public:
@@ -14,7 +17,10 @@ class RecordNotices : public Component {
 
  private:
   void onSaving(bool works);
-  void tell(const std::string& text);
+  std::weak_ptr<popupuiClass> tell(const std::string& text);
+
+  /// Goes once progress is saved again.
+  std::weak_ptr<popupuiClass> failureBox_;
 };
 
 }  // namespace quibbel

@@ -240,9 +240,10 @@ TEST_F(StartUpJourney, AFirstStartThatCannotWriteItsRecordMakesNoGuestUntilItCan
     player.quit();
   }
   player.launch();
-  player.tap("Okay");
+  player.waitFor(kCannotSave);
   std::filesystem::remove(blocker);
   player.waitFor("Your progress is saved again.");
+  EXPECT_FALSE(player.sees(kCannotSave));
   player.waitForMainMenu();
   EXPECT_THAT(player.uid(), testing::StartsWith("G"));
   player.restart();
