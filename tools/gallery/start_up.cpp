@@ -96,8 +96,8 @@ void shootRecordNotices(Tour& tour) {
 void tourStartUp(Tour& tour) {
   shootFirstStart(tour);
   shootAccountStates(tour);
-  shootNotices(tour);
   shootRecordNotices(tour);
+  shootNotices(tour);
 }
 
 }  // namespace quibbel::gallery
