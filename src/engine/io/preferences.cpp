@@ -123,7 +123,9 @@ Preferences::Preferences(Runtime& runtime, fs::path file) : Owner(runtime), file
 }
 
 Preferences::~Preferences() {
-  if (flush() && !copyIsCurrent_) keepCopy(values_.dump());
+  if (!flush() || copyIsCurrent_) return;
+  const std::string text = values_.dump();
+  if (readsBack(text)) keepCopy(text);
 }
 
 void Preferences::save(std::string_view key, const Json& value) {
@@ -144,7 +146,7 @@ bool Preferences::write() {
   const std::string text = values_.dump();
   const bool written = writeFileAtomically(file_, text);
   copyIsCurrent_ = copyIsCurrent_ && !written;
-  if (written && runtime_.now() >= nextCopy_) keepCopy(text);
+  if (written && runtime_.now() >= nextCopy_ && readsBack(text)) keepCopy(text);
   unwritten_ = !written;
   nextTry_ = written ? 0 : runtime_.now() + kRetryTime;
   if (written != failing_) return written;
@@ -182,11 +184,10 @@ void Preferences::recoverFromCopy() {
   fmt::print(stderr, "Started from the copy {}.\n", copyFile().string());
 }
 
-void Preferences::keepCopy(const std::string& written) {
-  // The copy is what a later start falls back on when the file is damaged, so it is made only of
-  // what was read back whole.
-  if (readFile(file_) != written) return;
-  if (readFile(copyFile()) != written && !writeFileAtomically(copyFile(), written)) return;
+bool Preferences::readsBack(const std::string& text) const { return readFile(file_) == text; }
+
+void Preferences::keepCopy(const std::string& whole) {
+  if (readFile(copyFile()) != whole && !writeFileAtomically(copyFile(), whole)) return;
   copyIsCurrent_ = true;
   nextCopy_ = runtime_.now() + kCopyInterval;
 }
@@ -209,7 +210,7 @@ std::shared_ptr<Preferences> openPreferences(Runtime& runtime, const fs::path& f
                                              std::string_view server) {
   auto first = std::make_shared<Preferences>(runtime, folder / "preferences.json");
   if (server.empty()) return first;
-  const Json& owner = first->get(kServerKey);
+  const Json owner = first->get(kServerKey);
   if (owner.isNull()) first->save(kServerKey, std::string(server));
   if (owner.isNull() || owner.asString() == server) return first;
   first.reset();

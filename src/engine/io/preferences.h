@@ -55,8 +55,11 @@ class Preferences : public Owner {
   void load();
   void recoverFromCopy();
   bool setFileAside() const;
-  /// Keeps beside the file a copy of what it holds.
-  void keepCopy(const std::string& written);
+  /// Whether the file holds the text, read back whole.
+  bool readsBack(const std::string& text) const;
+  /// Keeps beside the file a copy of `whole`, which it holds. The copy is what a later start falls
+  /// back on when the file is damaged.
+  void keepCopy(const std::string& whole);
   std::filesystem::path copyFile() const;
 
   std::filesystem::path file_;
