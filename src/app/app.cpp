@@ -9,6 +9,7 @@
 #include "app/mainmenu_scene.h"
 #include "app/performance_meter.h"
 #include "app/push_listener.h"
+#include "app/record_notices.h"
 #include "app/services.h"
 #include "core/scene_names.h"
 #include "core/server_address.h"
@@ -68,6 +69,7 @@ void App::customMain() {
   listen(engine.input().keyEvent, [](KeyEvent& key) { key.handled |= key.name == "back"; });
   listen(runtime_.unhandledError, [this](UnhandledError& error) { errorHandler(config_, error); });
   engine.scenes().gotoScene(LOADING_SCENE);
+  config_.ui.open<RecordNotices>();
 }
 
 void App::quit() {

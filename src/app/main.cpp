@@ -40,6 +40,7 @@ void play(const Settings& settings) {
                  .display = window.displaySize(),
                  .assetDir = assetDir,
                  .dataDir = settings.dataDir,
+                 .server = fmt::format("{}:{}", settings.server.host, settings.server.port),
                  .seed = std::random_device()()});
   if (const auto icon = engine.assets().bitmap("icon.png")) window.setIcon(*icon);
 

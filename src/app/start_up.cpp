@@ -12,6 +12,7 @@
 #include "engine/base/random.h"
 #include "engine/engine.h"
 #include "engine/io/documents.h"
+#include "engine/io/preferences.h"
 #include "net/networker.h"
 #include "screens/menu/account/login_class.h"
 #include "screens/menu/account/rules.h"
@@ -153,6 +154,16 @@ void StartUp::chooseAccount() {
 }
 
 void StartUp::createGuest() {
+  // A guest whose record cannot be written would be made again at every start.
+  Preferences& preferences = config_.engine.preferences();
+  savingAgain_.cancel();
+  if (!preferences.write()) {
+    showStatus("Waiting to save your progress...");
+    savingAgain_ = listen(preferences.savingWorks, [this](bool works) {
+      if (works) createGuest();
+    });
+    return;
+  }
   database().createNewGuestUser(bound([this](const Json& reply) {
     profile().setNewGuestUser(true);
     adoptAccount(reply, [this] {

@@ -53,6 +53,8 @@ class StartUp : public Component {
   bool probeAnswered_ = false;
   /// Starts a new attempt when the present one stays silent.
   Timer watchdog_;
+  /// Waits for the record to be written before a new guest is made.
+  Subscription savingAgain_;
 };
 
 }  // namespace quibbel

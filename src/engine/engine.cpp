@@ -20,8 +20,7 @@ Engine::Engine(const EngineParams& params)
       keyboard_(std::make_shared<Keyboard>(*runtime_)),
       assets_(std::make_shared<Assets>(params.assetDir)),
       dataFolder_(std::make_shared<DataFolder>(params.dataDir)),
-      preferences_(
-          std::make_shared<Preferences>(*runtime_, dataFolder_->path() / "preferences.json")),
+      preferences_(openPreferences(*runtime_, dataFolder_->path(), params.server)),
       documents_(std::make_shared<Documents>(dataFolder_->path() / "documents")),
       stage_(std::make_shared<Stage>(*runtime_, contentSizeFor(params.display))),
       input_(std::make_shared<Input>(*runtime_, *stage_)),

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/base/geometry.h"
 
@@ -34,6 +35,8 @@ struct EngineParams {
   std::filesystem::path assetDir;
   /// Holds the preferences and the documents folder; a temporary one when empty.
   std::filesystem::path dataDir;
+  /// The server ("HOST:PORT") whose account the preferences hold; none keeps one store.
+  std::string server;
   std::uint64_t seed = 1;
 };
 

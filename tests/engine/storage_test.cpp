@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <csignal>
 
 #include "engine/io/data_folder.h"
@@ -71,14 +73,105 @@ TEST_F(StorageTest, ASaveTakesEveryChangeIntoWhatIsStored) {
   EXPECT_EQ(Preferences(runtime, file).get("profile").dump(), Json::parse(records[0])->dump());
 }
 
-TEST_F(StorageTest, UnreadablePreferencesAreSetAsideEveryTime) {
-  for (const char* damaged : {R"({"cut":)", "[]"}) {
+TEST_F(StorageTest, ADamagedRecordIsSetAsideAndTheLastGoodOneTakesItsPlace) {
+  const std::string good = R"({"profile":{"name":"小明","coins":3472},"chats":{"P1":["hi"]}})";
+  const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+  const std::string damages[] = {good.substr(0, good.size() - 1),
+                                 good.substr(0, good.size() / 2),
+                                 "\x8f\x01\xfe{\x7f\xa0",
+                                 "[]",
+                                 std::string(R"({"profile":{"na)") + '\0' + R"(me":1}})",
+                                 "{\"deep\":" + deep + "}"};
+  int aside = 0;
+  for (const std::string& damaged : damages) {
+    SCOPED_TRACE(damaged.substr(0, 40));
+    writeFileAtomically(file, good);
+    EXPECT_EQ(Preferences(runtime, file).recovery(), Recovery::none);
     writeFileAtomically(file, damaged);
-    Preferences(runtime, file).save("fresh", true);
+    {
+      Preferences restored(runtime, file);
+      EXPECT_EQ(restored.recovery(), Recovery::fromCopy);
+      EXPECT_EQ(restored.get("profile")["coins"], 3472);
+    }
+    EXPECT_EQ(readFile(file), Json::parse(good)->dump());
+    EXPECT_EQ(readFile(fmt::format("{}.unreadable-{}", file.string(), ++aside)), damaged);
   }
-  EXPECT_EQ(readFile(file), R"({"fresh":true})");
-  EXPECT_EQ(readFile(file.string() + ".unreadable-1"), R"({"cut":)");
-  EXPECT_EQ(readFile(file.string() + ".unreadable-2"), "[]");
+}
+
+TEST_F(StorageTest, TheCopyFollowsTheRecordOnceAMinuteAndAtTheEnd) {
+  const auto coinsAfterDamage = [&] {
+    writeFileAtomically(file, R"({"coins":)");
+    const Preferences restored(runtime, file);
+    EXPECT_EQ(restored.recovery(), Recovery::fromCopy);
+    return restored.get("coins");
+  };
+  {
+    Preferences running(runtime, file);
+    for (const int coins : {10, 20}) {
+      running.save("coins", coins);
+      runtime.runFrame();
+    }
+    EXPECT_EQ(coinsAfterDamage(), 10);
+    clock.advance(60'000);
+    running.save("coins", 30);
+    runtime.runFrame();
+    EXPECT_EQ(coinsAfterDamage(), 30);
+    running.save("coins", 40);
+  }
+  EXPECT_EQ(coinsAfterDamage(), 40);
+
+  fs::remove(file.string() + ".backup");
+  writeFileAtomically(file, "[]");
+  const Preferences lost(runtime, file);
+  EXPECT_EQ(lost.recovery(), Recovery::lost);
+  EXPECT_TRUE(lost.get("coins").isNull());
+}
+
+TEST_F(StorageTest, ARecordThatCannotBeReadIsReportedAndLeftWhereItIs) {
+  fs::create_directory(file);
+  EXPECT_THROW(Preferences(runtime, file), DataFolderError);
+  EXPECT_TRUE(fs::is_directory(file));
+  EXPECT_FALSE(fs::exists(file.string() + ".unreadable-1"));
+}
+
+TEST_F(StorageTest, AFailedSaveStaysDueAndIsTriedAgainOnceASecond) {
+  // A folder in the place of the temporary file refuses every write, as a full disk does.
+  const fs::path blocker = folder.path() / ".preferences.json.tmp";
+  Preferences preferences(runtime, file);
+  std::vector<bool> told;
+  const Subscription listening =
+      preferences.savingWorks.listen([&](bool works) { told.push_back(works); });
+  fs::create_directory(blocker);
+  preferences.save("line", 1);
+  runtime.runFrame();
+  preferences.save("line", 2);
+  for (int frame = 0; frame < 10; ++frame) runtime.runFrame();
+  EXPECT_TRUE(preferences.isFailing());
+  EXPECT_THAT(told, ElementsAre(false));
+
+  fs::remove(blocker);
+  runtime.runFrame();
+  EXPECT_FALSE(fs::exists(file)) << "tried again within the second";
+  clock.advance(1000);
+  runtime.runFrame();
+  EXPECT_EQ((*Json::parse(readFile(file).value_or("")))["line"], 2);
+  EXPECT_THAT(told, ElementsAre(false, true));
+  EXPECT_FALSE(preferences.isFailing());
+}
+
+TEST_F(StorageTest, EachServerKeepsItsOwnAccountInOneFolder) {
+  // A record from before servers were told apart belongs to the first server that opens it.
+  writeFileAtomically(file, R"({"profile":{"userID":"G1"}})");
+  const auto userOf = [&](std::string_view server) {
+    return openPreferences(runtime, folder.path(), server)->get("profile")["userID"].asString();
+  };
+  EXPECT_EQ(userOf("127.0.0.1:7700"), "G1");
+  openPreferences(runtime, folder.path(), "[::1]:7700")
+      ->save("profile", Json::object({{"userID", "G2"}}));
+  EXPECT_EQ(userOf("[::1]:7700"), "G2");
+  EXPECT_EQ(userOf("127.0.0.1:7700"), "G1");
+  EXPECT_EQ(userOf(""), "G1");
+  EXPECT_TRUE(fs::exists(folder.path() / "preferences-___1__7700.json"));
 }
 
 TEST_F(StorageTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewContent) {

@@ -7,8 +7,10 @@
 #include "engine/device/recording_device.h"
 #include "engine/engine.h"
 #include "engine/io/documents.h"
+#include "engine/io/files.h"
 #include "net/networker.h"
 #include "net/routes.h"
+#include "screens/menu/account/rules.h"
 #include "screens/scenes.h"
 #include "server/areas.h"
 #include "tests/support/journey.h"
@@ -190,6 +192,62 @@ TEST_F(StartUpJourney, AnUnhandledErrorStartsOverAndClearsWhatBlockedTheScreen) 
   player.waitForMainMenu();
   EXPECT_TRUE(player.sees("Play"));
   EXPECT_THAT(player.errors, testing::ElementsAre("oops"));
+}
+
+TEST_F(StartUpJourney, ADamagedRecordGoesOnFromTheLastGoodCopyAndWithoutOneSaysSo) {
+  Player& player = world.addPlayer();
+  const std::string uid = player.uid();
+  const std::filesystem::path record = player.dataDir() / "preferences.json";
+  // A device reads its files as it starts, so a second quit makes it read them again.
+  player.quit();
+  std::filesystem::resize_file(record, std::filesystem::file_size(record) - 1);
+  player.quit();
+  player.launch();
+  player.waitFor(
+      "The newest changes to your account could not be read. The game goes on from "
+      "the last copy that was saved whole.");
+  player.waitForMainMenu();
+  EXPECT_EQ(player.uid(), uid);
+
+  player.quit();
+  std::filesystem::remove(record.string() + ".backup");
+  writeFileAtomically(record, "[]");
+  player.quit();
+  player.launch();
+  player.waitFor(
+      "Your saved account could not be read, so a new one is made. The damaged file is "
+      "kept in the data folder.");
+  player.waitForMainMenu();
+  EXPECT_NE(player.uid(), uid);
+  EXPECT_EQ(readFile(record.string() + ".unreadable-2"), "[]");
+}
+
+TEST_F(StartUpJourney, AFirstStartThatCannotWriteItsRecordMakesNoGuestUntilItCan) {
+  Player& player = world.addDevice();
+  // A folder in the place of the temporary file refuses every write, as a full disk does.
+  const std::filesystem::path blocker = player.dataDir() / ".preferences.json.tmp";
+  std::filesystem::create_directories(blocker);
+  constexpr auto kCannotSave =
+      "Your progress cannot be saved, as the disk may be full. The game keeps trying.";
+  for (int start = 0; start < 2; ++start) {
+    player.launch();
+    player.waitFor(kCannotSave);
+    player.tap("Okay");
+    world.advance(10'000);
+    EXPECT_EQ(player.scene(), LOADING_SCENE);
+    EXPECT_FALSE(account::isAccountId(player.uid()));
+    EXPECT_FALSE(player.sees(kCannotSave)) << "said once";
+    player.quit();
+  }
+  player.launch();
+  player.waitFor(kCannotSave);
+  std::filesystem::remove(blocker);
+  player.waitFor("Your progress is saved again.");
+  EXPECT_FALSE(player.sees(kCannotSave));
+  player.waitForMainMenu();
+  EXPECT_THAT(player.uid(), testing::StartsWith("G"));
+  player.restart();
+  EXPECT_FALSE(player.sees(kCannotSave));
 }
 
 }  // namespace

@@ -50,6 +50,10 @@ DISPLAY=:$(<"$work/display")
 export DISPLAY
 
 expect_refusal 'no-such-option' --no-such-option
+# A record that cannot be read is reported, and left where it is.
+mkdir -p "$work/unreadable/preferences.json"
+expect_refusal 'Cannot read .*preferences.json' --data-dir "$work/unreadable" --server 127.0.0.1:1
+[ -d "$work/unreadable/preferences.json" ] || fail "the unreadable record was moved"
 
 # Nothing listens on port 1, so the game stays on its loading screen.
 options=(--data-dir "$work/player" --server 127.0.0.1:1 --content http://127.0.0.1:1)

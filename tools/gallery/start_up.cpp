@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <functional>
+
 #include "data/profile_manager.h"
 #include "screens/popups/popupui_class.h"
 #include "server/core/account.h"
@@ -5,6 +8,8 @@
 
 namespace quibbel::gallery {
 namespace {
+
+namespace fs = std::filesystem;
 
 void shootFirstStart(Tour& tour) {
   test::Player& guest = tour.world.addDevice();
@@ -49,11 +54,49 @@ void shootNotices(Tour& tour) {
   }
 }
 
+void shootRecordNotices(Tour& tour) {
+  test::Player& full = tour.world.addDevice();
+  // A folder in the place of the temporary file refuses every write, as a full disk does.
+  const fs::path blocker = full.dataDir() / ".preferences.json.tmp";
+  fs::create_directories(blocker);
+  full.launch();
+  full.waitFor("Your progress cannot be saved, as the disk may be full. The game keeps trying.");
+  tour.shoot(full, "cannot-save");
+  full.tap("Okay");
+  fs::remove(blocker);
+  full.waitFor("Your progress is saved again.");
+  tour.shoot(full, "saved-again", 600);
+
+  test::Player& player = tour.world.addPlayer();
+  const fs::path record = player.dataDir() / "preferences.json";
+  const auto startWith = [&](const std::function<void()>& damage) {
+    // A device reads its files as it starts, so a second quit makes it read them again.
+    player.quit();
+    damage();
+    player.quit();
+    player.launch();
+  };
+  startWith([&] { fs::resize_file(record, fs::file_size(record) - 1); });
+  player.waitFor(
+      "The newest changes to your account could not be read. The game goes on from "
+      "the last copy that was saved whole.");
+  tour.shoot(player, "record-restored");
+  startWith([&] {
+    fs::remove(record.string() + ".backup");
+    fs::resize_file(record, 1);
+  });
+  player.waitFor(
+      "Your saved account could not be read, so a new one is made. The damaged file is "
+      "kept in the data folder.");
+  tour.shoot(player, "record-lost");
+}
+
 }  // namespace
 
 void tourStartUp(Tour& tour) {
   shootFirstStart(tour);
   shootAccountStates(tour);
+  shootRecordNotices(tour);
   shootNotices(tour);
 }
 

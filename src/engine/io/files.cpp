@@ -4,10 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace quibbel {
 namespace {
@@ -49,11 +48,20 @@ bool isPlainFileName(std::string_view name) {
 std::optional<std::string> readFile(const fs::path& path) {
   std::error_code error;
   if (!fs::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream content;
-  content << file.rdbuf();
-  return content.str();
+  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return std::nullopt;
+  // A stream would take an error in the middle of the file for its end.
+  std::string content;
+  std::array<char, 1 << 16> block{};
+  ssize_t got = 0;
+  while ((got = ::read(file, block.data(), block.size())) != 0) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) break;
+    content.append(block.data(), static_cast<std::size_t>(got));
+  }
+  ::close(file);
+  if (got < 0) return std::nullopt;
+  return content;
 }
 
 bool writeFileAtomically(const fs::path& path, std::string_view content) {

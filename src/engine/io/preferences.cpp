@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
 #include "engine/base/json_parser.h"
+#include "engine/io/data_folder.h"
 #include "engine/io/files.h"
 
 namespace quibbel {
@@ -17,6 +20,29 @@ namespace fs = std::filesystem;
 /// What a peer sent is stored some levels further in than it came. With a peer's limit, one deeply
 /// nested reply would make the whole file unreadable.
 constexpr std::size_t kDeepestFile = 4 * kDeepestJson;
+/// How long a write that failed waits before it is tried again.
+constexpr double kRetryTime = 1000;
+/// How often at most the copy kept beside the file follows it while the game runs. The end of a
+/// run brings it up to date.
+constexpr double kCopyInterval = 60'000;
+/// Names the server whose account a store holds.
+constexpr std::string_view kServerKey = "server";
+
+std::optional<Json> parseRecord(std::string_view text) {
+  auto stored = parseJson(text, kDeepestFile);
+  if (stored && stored->isObject()) return stored;
+  return std::nullopt;
+}
+
+/// One file for each server, with a name that any folder takes.
+std::string fileNameFor(std::string_view server) {
+  std::string name = "preferences-";
+  for (const char c : server) {
+    const bool plain = std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '-';
+    name += plain ? c : '_';
+  }
+  return name + ".json";
+}
 
 /// Makes `stored` equal to `wanted`, in its order, and copies only the values that differ.
 /// Answers whether any did; an order alone is no change.
@@ -92,14 +118,18 @@ bool storeIn(Json& parent, std::string_view name, const Json& value) {
 Preferences::Preferences(Runtime& runtime, fs::path file) : Owner(runtime), file_(std::move(file)) {
   load();
   listen(runtime.frameEnd, [this] {
-    if (std::exchange(savedThisFrame_, false)) flush();
+    if (unwritten_ && runtime_.now() >= nextTry_) write();
   });
 }
 
-Preferences::~Preferences() { flush(); }
+Preferences::~Preferences() {
+  if (!flush() || copyIsCurrent_) return;
+  const std::string text = values_.dump();
+  if (readsBack(text)) keepCopy(text);
+}
 
 void Preferences::save(std::string_view key, const Json& value) {
-  if (storeIn(values_, key, value)) unwritten_ = savedThisFrame_ = true;
+  if (storeIn(values_, key, value)) unwritten_ = true;
 }
 
 void Preferences::saveInside(std::string_view key, std::initializer_list<std::string_view> path,
@@ -107,26 +137,62 @@ void Preferences::saveInside(std::string_view key, std::initializer_list<std::st
   if (path.size() == 0) return save(key, value);
   Json* parent = &values_.edit(key);
   for (auto name = path.begin(); name + 1 != path.end(); ++name) parent = &parent->edit(*name);
-  if (storeIn(*parent, *(path.end() - 1), value)) unwritten_ = savedThisFrame_ = true;
+  if (storeIn(*parent, *(path.end() - 1), value)) unwritten_ = true;
 }
 
-bool Preferences::flush() {
-  if (!unwritten_) return true;
-  unwritten_ = unreadableFileInPlace_ || !writeFileAtomically(file_, values_.dump());
-  if (unwritten_) fmt::print(stderr, "Could not save {}.\n", file_.string());
-  return !unwritten_;
+bool Preferences::flush() { return !unwritten_ || write(); }
+
+bool Preferences::write() {
+  const std::string text = values_.dump();
+  const bool written = writeFileAtomically(file_, text);
+  copyIsCurrent_ = copyIsCurrent_ && !written;
+  if (written && runtime_.now() >= nextCopy_ && readsBack(text)) keepCopy(text);
+  unwritten_ = !written;
+  nextTry_ = written ? 0 : runtime_.now() + kRetryTime;
+  if (written != failing_) return written;
+  failing_ = !written;
+  if (failing_) fmt::print(stderr, "Could not save {}; trying again.\n", file_.string());
+  runtime_.raise(savingWorks, written);
+  return written;
 }
 
 void Preferences::load() {
   std::error_code error;
-  if (!fs::exists(file_, error) && !error) return;
-  auto stored = parseJson(readFile(file_).value_or(""), kDeepestFile);
-  if (stored && stored->isObject()) {
+  const bool there = fs::exists(file_, error);
+  if (error)
+    throw DataFolderError(fmt::format("Cannot read {}: {}.", file_.string(), error.message()));
+  if (!there) return;
+  const auto text = readFile(file_);
+  if (!text) throw DataFolderError(fmt::format("Cannot read {}.", file_.string()));
+  if (auto stored = parseRecord(*text)) {
     values_ = std::move(*stored);
-  } else {
-    unreadableFileInPlace_ = !setFileAside();
+    keepCopy(*text);
+    return;
   }
+  if (!setFileAside()) {
+    throw DataFolderError(fmt::format("Cannot set the damaged {} aside.", file_.string()));
+  }
+  recoverFromCopy();
 }
+
+void Preferences::recoverFromCopy() {
+  auto copy = parseRecord(readFile(copyFile()).value_or(""));
+  recovery_ = copy ? Recovery::fromCopy : Recovery::lost;
+  if (!copy) return;
+  values_ = std::move(*copy);
+  unwritten_ = true;
+  fmt::print(stderr, "Started from the copy {}.\n", copyFile().string());
+}
+
+bool Preferences::readsBack(const std::string& text) const { return readFile(file_) == text; }
+
+void Preferences::keepCopy(const std::string& whole) {
+  if (readFile(copyFile()) != whole && !writeFileAtomically(copyFile(), whole)) return;
+  copyIsCurrent_ = true;
+  nextCopy_ = runtime_.now() + kCopyInterval;
+}
+
+fs::path Preferences::copyFile() const { return file_.string() + ".backup"; }
 
 bool Preferences::setFileAside() const {
   std::error_code error;
@@ -138,6 +204,17 @@ bool Preferences::setFileAside() const {
   fs::rename(file_, aside, error);
   if (!error) fmt::print(stderr, "The preferences were unreadable; kept as {}.\n", aside.string());
   return !error;
+}
+
+std::shared_ptr<Preferences> openPreferences(Runtime& runtime, const fs::path& folder,
+                                             std::string_view server) {
+  auto first = std::make_shared<Preferences>(runtime, folder / "preferences.json");
+  if (server.empty()) return first;
+  const Json owner = first->get(kServerKey);
+  if (owner.isNull()) first->save(kServerKey, std::string(server));
+  if (owner.isNull() || owner.asString() == server) return first;
+  first.reset();
+  return std::make_shared<Preferences>(runtime, folder / fileNameFor(server));
 }
 
 }  // namespace quibbel

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/base/json.h"
@@ -11,9 +13,20 @@
 
 namespace quibbel {
 
+/// What had to be done to start from the stored file.
+enum class Recovery {
+  none,
+  /// The file was damaged, and the copy kept of the last one that was read whole stands in for it.
+  fromCopy,
+  /// The file was damaged, and no good copy was there: the store starts empty.
+  lost,
+};
+
 class Preferences : public Owner {
  public:
-  /// A file that cannot be read is set aside under another name, and the store starts empty.
+  /// Throws DataFolderError when the file is there but cannot be read. A file whose content is
+  /// damaged is set aside under another name, and the store starts from the copy kept beside it of
+  /// the last file that was read well, or empty without one.
   Preferences(Runtime& runtime, std::filesystem::path file);
   ~Preferences() override;
 
@@ -27,18 +40,42 @@ class Preferences : public Owner {
   /// the way when they are missing, so that one small change to a large tree costs only itself.
   void saveInside(std::string_view key, std::initializer_list<std::string_view> path,
                   const Json& value);
-  /// Writes what has changed now. After a failure the changes wait for the next write.
+  /// Writes what has changed now. After a failure the changes stay due, and the ends of frames try
+  /// them again, once a second.
   bool flush();
+  /// Writes the whole store now, changed or not, and answers whether that worked.
+  bool write();
+
+  Recovery recovery() const { return recovery_; }
+  bool isFailing() const { return failing_; }
+  /// Carries false when a write fails after one that worked, and true when one works again.
+  Signal<bool> savingWorks;
 
  private:
   void load();
+  void recoverFromCopy();
   bool setFileAside() const;
+  /// Whether the file holds the text, read back whole.
+  bool readsBack(const std::string& text) const;
+  /// Keeps beside the file a copy of `whole`, which it holds. The copy is what a later start falls
+  /// back on when the file is damaged.
+  void keepCopy(const std::string& whole);
+  std::filesystem::path copyFile() const;
 
   std::filesystem::path file_;
   Json values_ = Json::object();
+  Recovery recovery_ = Recovery::none;
   bool unwritten_ = false;
-  bool savedThisFrame_ = false;
-  bool unreadableFileInPlace_ = false;
+  bool failing_ = false;
+  bool copyIsCurrent_ = false;
+  double nextTry_ = 0;
+  double nextCopy_ = 0;
 };
+
+/// The store of the account that `server` ("HOST:PORT") made, in `folder`. The first server to use
+/// a folder keeps the plain preferences file; each other server has a file of its own. Without a
+/// server, the plain file.
+std::shared_ptr<Preferences> openPreferences(Runtime& runtime, const std::filesystem::path& folder,
+                                             std::string_view server);
 
 }  // namespace quibbel
