@@ -145,7 +145,7 @@ TEST_F(StartUpJourney, AnUpgradeThatEndsWithANewNameStillReconnectsAfterMinimisi
   }
 }
 
-TEST_F(StartUpJourney, ARegisteredIdWithoutANameStillReconnectsAfterMinimising) {
+TEST_F(StartUpJourney, ARegisteredIdWithoutANameLeavesSuspendAndResumeAloneForThatRun) {
   Player& player = world.addPlayer({.name = "Mia", .language = "en"});
   world.server().editAccount(player.uid(), [](auto& account) { account.name.clear(); });
   player.quit();
@@ -155,6 +155,21 @@ TEST_F(StartUpJourney, ARegisteredIdWithoutANameStillReconnectsAfterMinimising) 
   player.waitUntil("the main menu", [&] {
     return player.sees("Play") && player.profile().getUserName() == "Newest";
   });
+  // The name was chosen in the sign-in cards, which skip the hand-over that installs the handler.
+  int reconnections = 0;
+  const auto listening = world.server().context().routes.received.listen(
+      [&](const server::Request& request) { reconnections += request.route == routes::reconnect; });
+  player.minimise();
+  EXPECT_TRUE(player.config().class_.NETWORKER->isConnected());
+  player.restore();
+  world.advance(3000);
+  EXPECT_TRUE(player.config().class_.NETWORKER->isConnected());
+  EXPECT_EQ(reconnections, 0);
+
+  // The next run has the name stored, and hands over as usual.
+  player.quit();
+  player.launch();
+  player.waitForMainMenu();
   player.minimise();
   EXPECT_FALSE(player.config().class_.NETWORKER->isConnected());
   player.restore();
