@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include "core/audio_manager.h"
+#include "core/translations.h"
 #include "data/profile_manager.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
@@ -91,6 +92,25 @@ TEST_F(StartUpJourney, MaintenanceAndAMandatoryUpdateEndTheApp) {
     EXPECT_EQ(player.scene(), LOADING_SCENE);
     player.tap("Okay");
     player.waitUntil("the exit", [&] { return player.device().exited; });
+  }
+}
+
+TEST_F(StartUpJourney, TheUpdateNoticeIsSmallerInJapaneseTheMoreWhenItIsMandatory) {
+  constexpr auto kOptional =
+      "There's a new version available for update. \n Please update the game.";
+  constexpr auto kMandatory = "Please update the game to continue playing.\n Thanks!";
+  // Japanese text is drawn at seven tenths of the size asked for, and German at nine.
+  const std::tuple<const char*, bool, double> cases[] = {
+      {"ja", false, 31.5}, {"ja", true, 30.1}, {"en", true, 51}, {"de", false, 45.9}};
+  for (const auto& [language, critical, size] : cases) {
+    const char* file =
+        critical ? R"({"verCode": 5001, "criticalUpdate": "true"})" : R"({"verCode": 5001})";
+    world.files[kMaintenanceFile] = {.body = file};
+    Player& player = world.addDevice({.language = language});
+    player.launch();
+    const std::string text =
+        player.config().class_.TRANSLATIONS->find(critical ? kMandatory : kOptional);
+    EXPECT_NEAR(player.waitFor(text).asText().fontSize(), size, 1e-9) << language << critical;
   }
 }
 
