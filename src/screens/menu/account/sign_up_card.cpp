@@ -32,7 +32,6 @@ SignUpCard::SignUpCard(Config& config, loginClass& login)
       password_{.rule = passwordHint} {
   buttonPress("chinese_signUp_popup");
   card_.setHeight(card_.height() * kStretch);
-  addPicture("signuptitle", kTitleY);
   dismissKeyboardOnVeil();
   addCloseButton(bound([this] {
     buttonPress("chinese_signUp_closeBtn");
