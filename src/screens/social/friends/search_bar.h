@@ -11,6 +11,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/text_field.h"
 #include "screens/social/friends/listing.h"
+#include "ui/spinner_class.h"
 
 namespace quibbel::social {
 
@@ -45,11 +46,13 @@ class SearchBar : public Component {
   void raiseCatcher() const { catcher_.toFront(); }
 
  private:
+  void onClose() override { spinner_.hide(); }
   bool onBarTouch(const TouchEvent& touch);
   void onEdit(const EditEvent& event);
   void addCatcher();
   void search(const std::string& text);
-  void showFound(const std::string& text, const Json& players);
+  void showFound(const Json& players);
+  void endSearches();
   void abandonSearch();
   void clear();
 
@@ -60,8 +63,12 @@ class SearchBar : public Component {
   /// Lies over the whole screen while the field is being typed in.
   DisplayObject catcher_;
   Timer emptyTextTimer_;
-  /// Owns the wait for the latest search, so that closing it ends that wait.
+  /// The text that the field last reported, with which an answer is shown.
+  std::string searchText_;
+  /// Owns the waits for the searches on their way, so that closing it ends them all.
   std::shared_ptr<Component> searching_;
+  /// One for all the searches, shown anew at each keystroke and hidden by each answer.
+  SpinnerSlot spinner_;
 };
 
 }  // namespace quibbel::social
