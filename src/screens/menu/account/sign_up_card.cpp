@@ -76,7 +76,7 @@ void SignUpCard::addLoginOffer() {
   addLabel("Already registered?", kLoginY - 6, 65, 480);
   addButton({.art = "loginemail",
              .label = "LOGIN",
-             .at = at(kLoginY, 260),
+             .at = at(kLoginY, 272),
              .onRelease = bound(&SignUpCard::openLogin),
              .fontSize = 60});
 }
