@@ -64,6 +64,8 @@ TEST_F(FriendsPanel, TwoPlayersBecomeFriendsAndPart) {
   search("le");
   mia.tap("Add Friend");
   EXPECT_FALSE(mia.engine().keyboard().isUp()) << "the tap goes on to end the typing";
+  world.advance(100);
+  EXPECT_TRUE(mia.sees("addrequestsent")) << "the row shows that the request went out";
 
   leo.waitFor("Friend request received");
   leo.tap("acceptup");

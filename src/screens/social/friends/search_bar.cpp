@@ -1,5 +1,7 @@
 #include "screens/social/friends/search_bar.h"
 
+#include <utility>
+
 #include "core/audio_manager.h"
 #include "data/db_dealer.h"
 #include "data/profile_manager.h"
@@ -88,11 +90,16 @@ void SearchBar::onEdit(const EditEvent& event) {
   // Once the typing is over the list keeps only the friends that match, until a search still on
   // its way answers.
   const bool done = event.phase == EditPhase::submitted || event.phase == EditPhase::ended;
+  const bool keepsList = std::exchange(keepsList_, false) && event.phase == EditPhase::ended;
   if (done && couldBeName) {
     searchText_ = event.text;
-    params_.show({.searchText = event.text});
+    if (!keepsList) params_.show({.searchText = event.text});
   }
   if (event.phase == EditPhase::submitted) config_.dismissKeyboard();
+}
+
+void SearchBar::keepListWhenTypingEnds() {
+  if (catcher_) keepsList_ = true;
 }
 
 void SearchBar::addCatcher() {

@@ -44,6 +44,9 @@ class SearchBar : public Component {
   void extendBy(double length) const;
   /// Keeps the layer that ends the typing over a list built while typing.
   void raiseCatcher() const { catcher_.toFront(); }
+  /// A row's control has acted: the tap that goes on to end the typing leaves the list as it is,
+  /// with what the control has changed in it.
+  void keepListWhenTypingEnds();
 
  private:
   void onClose() override { spinner_.hide(); }
@@ -65,6 +68,7 @@ class SearchBar : public Component {
   Timer emptyTextTimer_;
   /// The text that the field last reported, with which an answer is shown.
   std::string searchText_;
+  bool keepsList_ = false;
   /// Owns the waits for the searches on their way, so that closing it ends them all.
   std::shared_ptr<Component> searching_;
   /// One for all the searches, shown anew at each keystroke and hidden by each answer.
