@@ -41,9 +41,12 @@ void Host::showUpdateNotice(UpdateNotice notice) {
   updateNotice_ = popup;
   popup->okpopup({.headLinetext = "",
                   .text = notice.text,
+                  .FontSize_head = 70,
+                  .FontSize_text = 60,
                   .okFun = std::move(notice.okFun),
                   .closes = false,
-                  .msgg = "update"});
+                  .msgg = "update",
+                  .typeId = std::move(notice.typeId)});
   // The main menu closes the current pop-up as it opens, and this one is still to be answered.
   config_.ui.forget<popupuiClass>();
 }

@@ -144,9 +144,8 @@ void StartUp::chooseAccount() {
   }
   profile().setnewUserOrNot(false);
   if (ProfileManager::isHeLoggedinUser(profile().getUserID()) && profile().getUserName().empty()) {
-    // The pop-up goes on to the main menu itself, without the hand-over that installs the
-    // handler. After a lost connection it is open already.
-    config_.class_.SYSTEM_EVENT_HANDLER->onEventFunction();
+    // The pop-up goes on to the main menu itself, without the hand-over, so that suspend and
+    // resume are left alone for the rest of this run. After a lost connection it is open already.
     if (!loginClass::getInstance(config_)) loginClass::create(config_)->chooseUserName();
     return;
   }

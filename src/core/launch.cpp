@@ -108,7 +108,6 @@ void addPublisherOptions(CLI::App& app, Settings& settings) {
   app.option_defaults()->group("Publishing");
   addUrl(app, "--store-page", settings.storePage, "The game's store page");
   addUrl(app, "--ios-store-page", settings.iosStorePage, "Its store page on iOS");
-  addUrl(app, "--amazon-store-page", settings.amazonStorePage, "Its page in the Amazon store");
   addUrl(app, "--promoted-page", settings.promotedPage, "The promoted game's store page");
   addUrl(app, "--ios-promoted-page", settings.iosPromotedPage, "Its store page on iOS");
   app.add_option("--support-mail", settings.supportMail, "Where players write for help");

@@ -58,7 +58,6 @@ struct Settings {
 
   std::string storePage = "https://quibbel.example/store";
   std::string iosStorePage = "https://quibbel.example/store/ios";
-  std::string amazonStorePage = "https://quibbel.example/store/amazon";
   /// The store pages of the maker's other game.
   std::string promotedPage = "https://quibbel.example/store/lumbro?referrer=quibbel";
   std::string iosPromotedPage = "https://quibbel.example/store/ios/lumbro";

@@ -175,11 +175,9 @@ void Networker::showAppUpdateAvailable(const UpdateFlags& flags) {
                          ? "Please update the game to continue playing.\n Thanks!"
                          : "There's a new version available for update. \n Please update the game.";
   const auto openStore = [this, critical] {
+    // One page serves every build.
     Device& device = config_.engine.device();
-    const Settings& settings = config_.settings;
-    device.openUrl(config_.isIOS()      ? settings.iosStorePage
-                   : config_.isAmazon() ? settings.amazonStorePage
-                                        : settings.storePage);
+    device.openUrl(config_.settings.storePage);
     if (critical) return device.exit();
     host_->closeUpdateNotice();
   };

@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include "core/audio_manager.h"
+#include "core/translations.h"
 #include "data/profile_manager.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
@@ -96,6 +97,25 @@ TEST_F(StartUpJourney, MaintenanceAndAMandatoryUpdateEndTheApp) {
   }
 }
 
+TEST_F(StartUpJourney, TheUpdateNoticeIsSmallerInJapaneseTheMoreWhenItIsMandatory) {
+  constexpr auto kOptional =
+      "There's a new version available for update. \n Please update the game.";
+  constexpr auto kMandatory = "Please update the game to continue playing.\n Thanks!";
+  // Japanese text is drawn at seven tenths of the size asked for, and German at nine.
+  const std::tuple<const char*, bool, double> cases[] = {
+      {"ja", false, 31.5}, {"ja", true, 30.1}, {"en", true, 51}, {"de", false, 45.9}};
+  for (const auto& [language, critical, size] : cases) {
+    const char* file =
+        critical ? R"({"verCode": 5001, "criticalUpdate": "true"})" : R"({"verCode": 5001})";
+    world.files[kMaintenanceFile] = {.body = file};
+    Player& player = world.addDevice({.language = language});
+    player.launch();
+    const std::string text =
+        player.config().class_.TRANSLATIONS->find(critical ? kMandatory : kOptional);
+    EXPECT_NEAR(player.waitFor(text).asText().fontSize(), size, 1e-9) << language << critical;
+  }
+}
+
 TEST_F(StartUpJourney, AnOptionalUpdateIsOfferedOverTheMenu) {
   world.files[kMaintenanceFile] = {.body = R"({"verCode": 5001, "criticalUpdate": true})"};
   Player& player = world.addPlayer();
@@ -147,7 +167,7 @@ TEST_F(StartUpJourney, AnUpgradeThatEndsWithANewNameStillReconnectsAfterMinimisi
   }
 }
 
-TEST_F(StartUpJourney, ARegisteredIdWithoutANameStillReconnectsAfterMinimising) {
+TEST_F(StartUpJourney, ARegisteredIdWithoutANameLeavesSuspendAndResumeAloneForThatRun) {
   Player& player = world.addPlayer({.name = "Mia", .language = "en"});
   world.server().editAccount(player.uid(), [](auto& account) { account.name.clear(); });
   player.quit();
@@ -157,6 +177,21 @@ TEST_F(StartUpJourney, ARegisteredIdWithoutANameStillReconnectsAfterMinimising) 
   player.waitUntil("the main menu", [&] {
     return player.sees("Play") && player.profile().getUserName() == "Newest";
   });
+  // The name was chosen in the sign-in cards, which skip the hand-over that installs the handler.
+  int reconnections = 0;
+  const auto listening = world.server().context().routes.received.listen(
+      [&](const server::Request& request) { reconnections += request.route == routes::reconnect; });
+  player.minimise();
+  EXPECT_TRUE(player.config().class_.NETWORKER->isConnected());
+  player.restore();
+  world.advance(3000);
+  EXPECT_TRUE(player.config().class_.NETWORKER->isConnected());
+  EXPECT_EQ(reconnections, 0);
+
+  // The next run has the name stored, and hands over as usual.
+  player.quit();
+  player.launch();
+  player.waitForMainMenu();
   player.minimise();
   EXPECT_FALSE(player.config().class_.NETWORKER->isConnected());
   player.restore();

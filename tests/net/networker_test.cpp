@@ -227,13 +227,12 @@ TEST_F(NetworkerTest, TheUpdateNoticeOpensTheStoreAndExitsOnlyWhenCritical) {
   EXPECT_TRUE(device->exited);
   EXPECT_THAT(device->openedUrls, ElementsAre(settings.storePage, settings.storePage));
 
-  // Each build sends its players to its own store.
-  for (const auto& [platform, page] : {std::pair(Platform::ios, settings.iosStorePage),
-                                       std::pair(Platform::amazon, settings.amazonStorePage)}) {
+  // Every build sends its players to the one page.
+  for (const Platform platform : {Platform::ios, Platform::amazon}) {
     settings.platform = platform;
     networker->showAppUpdateAvailable({});
     callIfSet(host->notice->okFun);
-    EXPECT_EQ(device->openedUrls.back(), page);
+    EXPECT_EQ(device->openedUrls.back(), settings.storePage);
   }
 }
 

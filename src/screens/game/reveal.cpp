@@ -19,12 +19,10 @@ constexpr double kPause = 500;
 
 void show(Config& config, const wordGuessParams& params) {
   config.ui.open<wordGuessAnim>(params);
-  // A question that is open, such as whether to leave, stays answerable above the word; one that
-  // lies beneath the current pop-up stays beneath it.
+  // The question whether to leave stays answerable above the word; any other pop-up is covered.
   if (const auto game = gameClass::getInstance(config)) {
     if (const auto question = game->leaveQuestion.lock()) question->group().toFront();
   }
-  if (const auto popup = popupuiClass::getInstance(config)) popup->group().toFront();
   const bool won = params.isGuessed || params.isDrawer;
   config.libs.AUDIO_MANAGER->playSound(
       won ? AudioManager::INGAME_GUESSED_POPUP : AudioManager::INGAME_NOTGUESSED_POPUP,

@@ -14,6 +14,9 @@ namespace quibbel::popups {
 namespace {
 
 constexpr double kBodySize = 51;
+/// The update notice's body in Japanese, whose text runs longer.
+constexpr double kJapaneseOptionalUpdateSize = 45;
+constexpr double kJapaneseUpdateSize = 43;
 constexpr double kHeadlineInset = 135;
 constexpr double kHeadlineHeight = 180;
 constexpr double kButtonInset = 130;
@@ -46,7 +49,7 @@ void MessageBox::addTexts() {
   const double room = card.bottom() - kButtonRoom - top;
   const double width = card.width / 1.15;
   if (params_.text2.empty()) {
-    body_ = addText(params_.text, {x, top + room / 2}, kBodySize, width, room);
+    body_ = addText(params_.text, {x, top + room / 2}, bodySize(), width, room);
   } else {
     const Text first = addText(params_.text, {x, 0}, params_.FontSize_text, width, room * 0.58);
     body_ = addText(params_.text2, {x, 0}, params_.FontSize_text,
@@ -56,6 +59,11 @@ void MessageBox::addTexts() {
     first.setY(top + (spare - gap + first.height()) / 2);
     body_.setY(first.bounds().bottom() + gap + body_.height() / 2);
   }
+}
+
+double MessageBox::bodySize() const {
+  if (params_.typeId.empty() || globals().newLang != "ja") return kBodySize;
+  return params_.typeId == "opt" ? kJapaneseOptionalUpdateSize : kJapaneseUpdateSize;
 }
 
 void MessageBox::addOkay() {

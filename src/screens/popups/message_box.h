@@ -16,6 +16,7 @@ class MessageBox : public PopupCard {
  private:
   bool isFestive() const { return params_.msgg == "succesful_subscription"; }
   void addTexts();
+  double bodySize() const;
   void addOkay();
   void addSupport();
   void confirm();

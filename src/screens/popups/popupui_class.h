@@ -32,6 +32,8 @@ struct okPopupParams {
   bool closes = true;
   /// A label for the analytics. "succesful_subscription" also selects the festive look.
   std::string msgg;
+  /// "opt" or "crit" for the update notice, whose Japanese body is smaller.
+  std::string typeId;
   /// Okay comes after two seconds, and acknowledges the account's warning.
   bool isWarned = false;
   /// There is no Okay, only a way to write to the support, and the pop-up ceases to be current.

@@ -143,6 +143,12 @@ TEST_F(SignInJourney, EveryDisplayLanguageSignsUpInItsOwnWords) {
       EXPECT_TRUE(guest.sees(std::string(hint))) << hint;
     }
     EXPECT_FALSE(guest.seesPart("未输入"));
+    if (language != "en") {
+      for (const char* english :
+           {"Email Id", "Username", "Password", "Already registered?", "LOGIN", "Submit"}) {
+        EXPECT_FALSE(guest.seesPart(english)) << english;
+      }
+    }
     submitSignUp(guest, {.name = "Mia" + language, .email = language + "@example.org"});
     expectSignedIn(guest);
   }
@@ -191,7 +197,7 @@ TEST_F(SignInJourney, AForgottenPasswordIsChosenOnThePageOfTheMailedLink) {
   guest.waitFor("E-mail doesn't exist");
   fill(guest, "recovery", Credentials().email);
   guest.tap("Submit");
-  guest.waitFor("linksentart");
+  guest.waitFor("OKAY");
   guest.tap("close1up");
   guest.tap("LOGIN");
   submitLogin(guest, {.password = "a new one"});

@@ -64,6 +64,8 @@ TEST_F(FriendsPanel, TwoPlayersBecomeFriendsAndPart) {
   search("le");
   mia.tap("Add Friend");
   EXPECT_FALSE(mia.engine().keyboard().isUp()) << "the tap goes on to end the typing";
+  world.advance(100);
+  EXPECT_TRUE(mia.sees("addrequestsent")) << "the row shows that the request went out";
 
   leo.waitFor("Friend request received");
   leo.tap("acceptup");
@@ -185,29 +187,41 @@ TEST_F(FriendsPanel, ATapBesideTheRowsEndsTheTypingAndKeepsOnlyTheFriendsThatMat
   EXPECT_FALSE(mia.sees("Kenta"));
 }
 
-TEST_F(FriendsPanel, ASearchAnsweredAfterTheTypingEndedBringsNoPlayersBack) {
+TEST_F(FriendsPanel, TheSearchAnswerThatComesLastSetsTheListAlsoAfterTheTypingEnded) {
   openWithAFriendAndAStranger();
-  // The answer to the search is held back until the typing has ended.
-  std::string late;
+  world.server().addAccount("Kai");
+  mia.allowText("Kai");
+  // An answer that finds Kai is held back and comes after the next message.
+  std::string held;
   world.onServerMessage = [&](Player& receiver, std::string& message) {
     if (&receiver != &mia) return true;
-    if (late.empty() && message.find("Kenta") != std::string::npos) {
-      late = message;
+    if (held.empty() && message.find("Kai") != std::string::npos) {
+      held = message;
       return false;
     }
-    if (!late.empty() && late != "-") message += std::exchange(late, "-");
+    if (!held.empty() && held != "-") message += std::exchange(held, "-");
     return true;
   };
-  search("Ken");
-  world.advance(100);
-  ASSERT_FALSE(late.empty());
+  search("K");
+  mia.type("e");
+  world.advance(500);
+  EXPECT_EQ(held, "-");
+  EXPECT_TRUE(mia.sees("Kai"));
+  EXPECT_TRUE(mia.sees("Kenta"));
+
+  // An answer that comes once the typing has ended shows its players beside the friends that match.
+  mia.tap("closesearchup");
+  held.clear();
+  search("K");
   mia.pressEnter();
+  world.advance(100);
+  EXPECT_FALSE(mia.sees("Kenta"));
   server::Context& context = world.server().context();
   context.transact([&] { context.clients.push(mia.uid(), Json::object({{"msgType", "none"}})); });
-  world.advance(1000);
-  EXPECT_EQ(late, "-");
+  world.advance(500);
+  EXPECT_EQ(held, "-");
   EXPECT_TRUE(mia.sees("Kenji"));
-  EXPECT_FALSE(mia.sees("Kenta"));
+  EXPECT_TRUE(mia.sees("Kenta"));
   world.onServerMessage = {};
 }
 

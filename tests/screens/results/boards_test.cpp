@@ -277,6 +277,16 @@ TEST_F(GameMenu, TheLeaveQuestionStaysAnswerableAfterAMessageOverItHasGone) {
   answerYesDuringTheReveal(yes);
 }
 
+TEST_F(GameMenu, TheRevealedWordCoversAPopUpOtherThanTheLeaveQuestion) {
+  const auto box = popupuiClass::new_(mia.config());
+  box->okpopup({.text = "Something went wrong. Please try again."});
+  ASSERT_TRUE(mia.sees("okayup"));
+  Match::guess(guest, match.wordFor(guest));
+  world.advance(1500);
+  ASSERT_TRUE(mia.config().ui.instance<wordGuessAnim>());
+  EXPECT_FALSE(mia.sees("okayup"));
+}
+
 TEST_F(GameMenu, TheTurnsEndTakesTheLeaveQuestionAlsoFromBeneathAMessage) {
   mia.tap("leaveup");
   messageOverTheQuestion();

@@ -34,10 +34,6 @@ Card::Card(Config& config, loginClass& login, std::string_view base)
 
 Point Card::at(double y, double x) const { return onCard(0.5, 0) + Point{x, y - rise_}; }
 
-void Card::addPicture(std::string_view frame, double y) {
-  atlas_.newImageRect(group_, frame, {.at = at(y)});
-}
-
 Text Card::addLabel(const std::string& text, double y, double fontSize, double maxWidth) {
   return newText(config_, group_,
                  {.text = text,

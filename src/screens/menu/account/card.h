@@ -52,12 +52,9 @@ class Card : public PopupCard {
  protected:
   /// The width of a field, and of the column that texts keep to.
   static constexpr double kColumn = 800;
-  /// Where a title sits, astride the top edge.
-  static constexpr double kTitleY = 42;
 
   /// A point `y` below the card's top edge, and `x` to the right of its middle.
   Point at(double y, double x = 0) const;
-  void addPicture(std::string_view frame, double y);
   /// The label above a field, at its left end.
   Text addLabel(const std::string& text, double y, double fontSize, double maxWidth = kColumn);
   /// A centred red text.

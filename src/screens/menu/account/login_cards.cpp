@@ -11,13 +11,15 @@ namespace {
 
 constexpr double kWarningTime = 3000;
 constexpr Color kLinkBrown = Color::hex(0x8A4B22);
+// The cards' contents move up into the room at their top.
+constexpr double kRecoveryRise = 150;
+constexpr double kLinkSentRise = 130;
 
 }  // namespace
 
 LoginCard::LoginCard(Config& config, loginClass& login) : Card(config, login) {
   buttonPress("login_with_username_password");
   dismissKeyboardOnVeil();
-  addPicture("logintitle", kTitleY);
   addLabel("Username", 190, 70);
   userName_ = addField({.name = "Username field", .y = 297, .isLast = false, .onChange = [this] {
                           hasUserName_ = true;
@@ -63,7 +65,7 @@ void LoginCard::onReply(const Json& reply) {
 
 RecoveryCard::RecoveryCard(Config& config, loginClass& login) : Card(config, login) {
   dismissKeyboardOnVeil();
-  addPicture("recoverart", 265);
+  rise_ = kRecoveryRise;
   addText("Please enter the e-mail address to recover your password.", at(545), 55, kColumn, 160);
   email_ = addField({.name = "recovery field", .y = 740, .onChange = [this] { hasEmail_ = true; }});
   unknown_ = Warning(addRedText("E-mail doesn't exist", 865, 50, 75));
@@ -88,7 +90,7 @@ void RecoveryCard::onReply(const Json& reply) {
 }
 
 LinkSentCard::LinkSentCard(Config& config, loginClass& login) : Card(config, login) {
-  addPicture("linksentart", 265);
+  rise_ = kLinkSentRise;
   addText("An recovery link has been sent to your e-mail. Click on link to reset your password",
           at(680), 60, card_.width() * 0.8, 380);
   addButton({.art = "okay",

@@ -32,7 +32,6 @@ SignUpCard::SignUpCard(Config& config, loginClass& login)
       password_{.rule = passwordHint} {
   buttonPress("chinese_signUp_popup");
   card_.setHeight(card_.height() * kStretch);
-  addPicture("signuptitle", kTitleY);
   dismissKeyboardOnVeil();
   addCloseButton(bound([this] {
     buttonPress("chinese_signUp_closeBtn");
@@ -77,7 +76,7 @@ void SignUpCard::addLoginOffer() {
   addLabel("Already registered?", kLoginY - 6, 65, 480);
   addButton({.art = "loginemail",
              .label = "LOGIN",
-             .at = at(kLoginY, 260),
+             .at = at(kLoginY, 272),
              .onRelease = bound(&SignUpCard::openLogin),
              .fontSize = 60});
 }

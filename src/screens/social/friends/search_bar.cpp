@@ -1,5 +1,7 @@
 #include "screens/social/friends/search_bar.h"
 
+#include <utility>
+
 #include "core/audio_manager.h"
 #include "data/db_dealer.h"
 #include "data/profile_manager.h"
@@ -85,14 +87,19 @@ void SearchBar::onEdit(const EditEvent& event) {
   tab_.hint.setVisible(event.text.empty() && event.phase != EditPhase::began);
 
   if (event.phase == EditPhase::editing && registered && couldBeName) search(event.text);
-  // Once the typing is over the list keeps only the friends that match.
+  // Once the typing is over the list keeps only the friends that match, until a search still on
+  // its way answers.
   const bool done = event.phase == EditPhase::submitted || event.phase == EditPhase::ended;
+  const bool keepsList = std::exchange(keepsList_, false) && event.phase == EditPhase::ended;
   if (done && couldBeName) {
-    // A search still on its way would bring back the players it found.
-    abandonSearch();
-    params_.show({.searchText = event.text});
+    searchText_ = event.text;
+    if (!keepsList) params_.show({.searchText = event.text});
   }
   if (event.phase == EditPhase::submitted) config_.dismissKeyboard();
+}
+
+void SearchBar::keepListWhenTypingEnds() {
+  if (catcher_) keepsList_ = true;
 }
 
 void SearchBar::addCatcher() {
@@ -108,18 +115,23 @@ void SearchBar::addCatcher() {
 }
 
 void SearchBar::search(const std::string& text) {
-  abandonSearch();
+  emptyTextTimer_.cancel();
+  searchText_ = text;
   if (text.empty()) {
     emptyTextTimer_ = after(kEmptyTextDelay, [this] { params_.show({.searchText = ""}); });
     return;
   }
-  searching_ = config_.ui.open<Component>(*this);
-  const auto onReply = [this, text](const Json& players) { showFound(text, players); };
-  database().searchFriends(text, waitFor(*searching_, {.onReply = bound(onReply)}));
+  // Every keystroke asks on its own, and each answer shows the list as it stands when it comes.
+  if (!searching_ || !searching_->isOpen()) searching_ = config_.ui.open<Component>(*this);
+  spinner_.show(config_);
+  database().searchFriends(text, waitFor(*searching_, {.onReply = bound(&SearchBar::showFound),
+                                                       .onFailure = bound(&SearchBar::endSearches),
+                                                       .showsIndicator = false}));
 }
 
-void SearchBar::showFound(const std::string& text, const Json& players) {
-  friendsListParams list{.searchText = text};
+void SearchBar::showFound(const Json& players) {
+  spinner_.hide();
+  friendsListParams list{.searchText = searchText_};
   for (const FriendEntry& found : FriendEntry::listFromJson(players)) {
     list.serverData.push_back(
         {.uid = found.uid, .nametoview = found.nametoview, .currentAvatar = found.currentAvatar});
@@ -127,9 +139,15 @@ void SearchBar::showFound(const std::string& text, const Json& players) {
   params_.show(list);
 }
 
+void SearchBar::endSearches() {
+  // After one has gone unanswered, the others end without a message of their own.
+  spinner_.hide();
+  if (searching_) searching_->close();
+}
+
 void SearchBar::abandonSearch() {
   emptyTextTimer_.cancel();
-  if (searching_) searching_->close();
+  endSearches();
 }
 
 void SearchBar::clear() {

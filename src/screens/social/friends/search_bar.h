@@ -11,6 +11,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/text_field.h"
 #include "screens/social/friends/listing.h"
+#include "ui/spinner_class.h"
 
 namespace quibbel::social {
 
@@ -43,13 +44,18 @@ class SearchBar : public Component {
   void extendBy(double length) const;
   /// Keeps the layer that ends the typing over a list built while typing.
   void raiseCatcher() const { catcher_.toFront(); }
+  /// A row's control has acted: the tap that goes on to end the typing leaves the list as it is,
+  /// with what the control has changed in it.
+  void keepListWhenTypingEnds();
 
  private:
+  void onClose() override { spinner_.hide(); }
   bool onBarTouch(const TouchEvent& touch);
   void onEdit(const EditEvent& event);
   void addCatcher();
   void search(const std::string& text);
-  void showFound(const std::string& text, const Json& players);
+  void showFound(const Json& players);
+  void endSearches();
   void abandonSearch();
   void clear();
 
@@ -60,8 +66,13 @@ class SearchBar : public Component {
   /// Lies over the whole screen while the field is being typed in.
   DisplayObject catcher_;
   Timer emptyTextTimer_;
-  /// Owns the wait for the latest search, so that closing it ends that wait.
+  /// The text that the field last reported, with which an answer is shown.
+  std::string searchText_;
+  bool keepsList_ = false;
+  /// Owns the waits for the searches on their way, so that closing it ends them all.
   std::shared_ptr<Component> searching_;
+  /// One for all the searches, shown anew at each keystroke and hidden by each answer.
+  SpinnerSlot spinner_;
 };
 
 }  // namespace quibbel::social
