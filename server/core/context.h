@@ -12,6 +12,7 @@
 #include "server/core/files.h"
 #include "server/core/refusal.h"
 #include "server/core/routes.h"
+#include "server/core/work_queue.h"
 #include "server/options.h"
 
 namespace quibbel::server {
@@ -40,6 +41,7 @@ class Context {
   Clients clients;
   Routes routes{accounts, clients};
   Files files;
+  WorkQueue slowWork{options.worker, options.workers};
 
   /// For areas to add to the reply of the start-up fetch.
   Signal<const Request&, Json&> startingUp;

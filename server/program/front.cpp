@@ -30,8 +30,6 @@ constexpr auto kPauseAfterFailure = 200ms;
 constexpr auto kHttpTimeout = 30s;
 constexpr std::size_t kLongestMessage = 256 * 1024;
 constexpr std::size_t kLongestForm = 4 * 1024;
-/// Each password being stretched takes 32 MiB, so only a few at a time.
-constexpr std::size_t kWorkers = 2;
 /// A peer that leaves this many messages unread is not listening any more.
 constexpr std::size_t kLongestBacklog = 20'000;
 
@@ -75,9 +73,21 @@ class Peer : public std::enable_shared_from_this<Peer> {
 
   void answerHttp() {
     const std::string target(request().target());
-    HttpReply reply{.status = 405};
-    if (request().method() == http::verb::get) reply = server_.get(target);
-    if (request().method() == http::verb::post) reply = server_.post(target, request().body());
+    if (request().method() == http::verb::post) {
+      return server_.post(
+          target, request().body(), remoteAddress(),
+          [self = shared_from_this()](HttpReply reply) { self->answer(std::move(reply)); });
+    }
+    answer(request().method() == http::verb::get ? server_.get(target) : HttpReply{.status = 405});
+  }
+
+  std::string remoteAddress() {
+    Error unknown;
+    const auto peer = socket().remote_endpoint(unknown);
+    return unknown ? "" : peer.address().to_string();
+  }
+
+  void answer(HttpReply reply) {
     response_.result(reply.status);
     response_.set(http::field::content_type, reply.contentType);
     response_.keep_alive(false);
@@ -88,8 +98,6 @@ class Peer : public std::enable_shared_from_this<Peer> {
 
   void onOpen() {
     deadline_.cancel();
-    Error unknown;
-    const auto peer = socket().remote_endpoint(unknown);
     const auto self = weak_from_this();
     connection_ = server_.open({
         .send =
@@ -101,7 +109,7 @@ class Peer : public std::enable_shared_from_this<Peer> {
               if (const auto peer = self.lock()) peer->close();
             },
         .origin = "http://" + std::string(request()[http::field::host]),
-        .address = unknown ? "" : peer.address().to_string(),
+        .address = remoteAddress(),
     });
     read();
   }
@@ -177,7 +185,7 @@ struct Front::State {
   asio::steady_timer pause{io};
   asio::signal_set signals{io, SIGINT, SIGTERM};
   /// Goes before the loop that its work is handed back to.
-  asio::thread_pool workers{kWorkers};
+  asio::thread_pool workers{Front::kWorkers};
 };
 
 Front::Front(const std::string& address, int port) : state_(std::make_unique<State>()) {

@@ -50,7 +50,8 @@ int main(int argc, char** argv) try {
   Server server(clock, {.dataDir = dataDir,
                         .address = publicUrl.empty() ? "http://" + front.endpoint() : publicUrl,
                         .digest = digest,
-                        .worker = front.worker()});
+                        .worker = front.worker(),
+                        .workers = Front::kWorkers});
   fmt::print("quibbel-server: listening on {}\n", front.endpoint());
   std::fflush(stdout);
   front.run(server);

@@ -161,9 +161,8 @@ std::optional<Json> Gateway::setAside(ConnectionId id, std::optional<std::uint32
       return finish(context_.clients.at(id));
     });
   };
-  postponed_ = [this, guarded = std::move(guarded), done = std::move(done)] {
-    context_.options.worker(guarded, done);
-  };
+  postponed_ = [this, sender = Sender::of(context_.clients.at(id)), guarded = std::move(guarded),
+                done = std::move(done)] { context_.slowWork.post(sender, guarded, done); };
   return std::nullopt;
 }
 
