@@ -147,8 +147,9 @@ std::optional<Json> Logins::refuseSignUp(const std::string& guest, const std::st
   return std::nullopt;
 }
 
-/// The stretching takes long, so it is done aside. A name that nobody has is not held back, as
-/// that costs nothing and opens nothing.
+/// The stretching takes long, so it is done aside, and a peer with as much of it waiting as it
+/// may have is turned away first. A name that nobody has is not held back otherwise, as that
+/// costs nothing and opens nothing.
 ///
 /// Failures are counted three ways. By account and address, so that whoever guesses from one
 /// address holds back only himself there, and not the owner on another. By connection, so that
@@ -160,6 +161,7 @@ std::optional<Json> Logins::refuseSignUp(const std::string& guest, const std::st
 /// A login that is held back is not told that the password is wrong, as it may be right.
 Json Logins::logIn(const Request& request) {
   const std::string digest = digestOf(request);
+  if (context_.slowWork.isFull(Sender::of(request.client))) throw Refusal::tryLater();
   // The exact spelling, as a digest made with another would never fit again.
   const Json login =
       context_.database.row("SELECT uid, password FROM logins WHERE name = ? COLLATE BINARY",
@@ -182,7 +184,6 @@ Json Logins::logIn(const Request& request) {
 }
 
 bool Logins::isHeldBack(const Client& client, const std::string& uid, double now) {
-  if (context_.slowWork.isFull(Sender::of(client))) return true;
   const auto mayTry = [&](const std::string& key) { return failures_.mayTry(key, now); };
   if (!std::ranges::all_of(failureKeys(client, uid), mayTry)) return true;
   return accountFailures_.isFull(uid, now) && !isKnownAt(uid, client.address);

@@ -43,6 +43,19 @@ void WorkQueue::post(const Sender& sender, std::function<void()> work, std::func
   start();
 }
 
+void WorkQueue::forget(const std::string& connection) {
+  for (auto& [turn, waiting] : waiting_) {
+    std::erase_if(waiting, [&](const Job& job) {
+      if (job.sender.connection != connection) return false;
+      take(byConnection_, connection);
+      take(byAddress_, job.sender.address);
+      return true;
+    });
+  }
+  std::erase_if(turns_, [&](const std::string& turn) { return waiting_[turn].empty(); });
+  std::erase_if(waiting_, [](const auto& entry) { return entry.second.empty(); });
+}
+
 std::string WorkQueue::turnOf(const Sender& sender) {
   return sender.address.empty() ? "#" + sender.connection : sender.address;
 }

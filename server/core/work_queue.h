@@ -31,6 +31,8 @@ class WorkQueue {
   bool isFull(const Sender& sender) const;
   /// Does `work` on the worker, or in place without one, and then `done` on the serving thread.
   void post(const Sender& sender, std::function<void()> work, std::function<void()> done);
+  /// Drops what waits for a connection that has gone, as nobody would hear of it.
+  void forget(const std::string& connection);
 
  private:
   struct Job {

@@ -49,6 +49,7 @@ void Gateway::receive(ConnectionId id, std::string_view frame) {
 
 void Gateway::forget(ConnectionId id) {
   if (connections_.erase(id) == 0) return;
+  context_.slowWork.forget(std::to_string(id));
   context_.attempt([&] { context_.clients.bind(context_.clients.at(id), ""); });
   context_.clients.remove(id);
 }

@@ -432,14 +432,19 @@ TEST_F(AccountsTest, StretchingIsBoundedByPeerAndServedByTurnsBetweenAddresses) 
   EXPECT_EQ(logIn(attacker, name(0), kDigest), Json());
   EXPECT_EQ(logIn(attacker, name(1), kDigest), Json());
   EXPECT_EQ(logIn(attacker, name(2), kDigest), kHeld);
+  std::vector<Player*> others;
   for (int device = 1; device < 4; ++device) {
-    Player& other = addPlayerAt("10.0.0.9");
+    others.push_back(&addPlayerAt("10.0.0.9"));
     for (int login = 0; login < 2; ++login) {
-      EXPECT_EQ(logIn(other, name(2 * device + login), kDigest), Json());
+      EXPECT_EQ(logIn(*others.back(), name(2 * device + login), kDigest), Json());
     }
   }
   EXPECT_EQ(logIn(addPlayerAt("10.0.0.9"), name(8), kDigest), kHeld);
   EXPECT_EQ(addPlayerAt("10.0.0.9").keyed(kSignUp, details("Max")), kHeld);
+  // What waits for a connection that has gone is dropped, and makes room.
+  others.back()->disconnect();
+  Player& next = addPlayerAt("10.0.0.9");
+  EXPECT_EQ(logIn(next, name(6), kDigest), Json());
 
   // The player waits behind what was under way and one piece more of the other address's.
   Player& player = addPlayerAt("10.0.0.5");
@@ -448,9 +453,11 @@ TEST_F(AccountsTest, StretchingIsBoundedByPeerAndServedByTurnsBetweenAddresses) 
   EXPECT_TRUE(player.lastReply().isNull());
   EXPECT_EQ(runAside(), 2U);
   EXPECT_TRUE(player.lastReply().has("uid"));
-  while (runAside() > 0) {
-  }
+  std::size_t rest = 0;
+  while (const std::size_t ran = runAside()) rest += ran;
+  EXPECT_EQ(rest, 4U);
   EXPECT_TRUE(attacker.lastReply().has("uid"));
+  EXPECT_TRUE(next.lastReply().has("uid"));
   EXPECT_TRUE(logIn(addPlayerAt("10.0.0.9"), name(8), kDigest).isNull());
 }
 
