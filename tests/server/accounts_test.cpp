@@ -8,6 +8,7 @@
 
 #include "server/accounts/passwords.h"
 #include "server/core/context.h"
+#include "server/core/secrets.h"
 #include "tests/server/fixture.h"
 
 namespace quibbel::server::test {
@@ -493,6 +494,17 @@ TEST_F(AccountsTest, RecoveryRequestsAreLimitedAndEachLinkLastsUntilUsedOrExpire
   wait(60 * 60);
   EXPECT_EQ(askForRecovery(addPlayerAt("10.0.1.1"), "mia@example.org"),
             Json::object({{"msg", "MS"}}));
+
+  // A link kept by an earlier edition, one for each account, goes on working.
+  Database& database = server().context().database;
+  database.define(
+      "CREATE TABLE password_resets (uid TEXT PRIMARY KEY, token TEXT NOT NULL UNIQUE, "
+      "expires INTEGER NOT NULL)");
+  database.execute("INSERT INTO password_resets VALUES (?, ?, ?)",
+                   {uid, digestOfKey("earlier"), server().context().now() + 60});
+  database.commit();
+  restart();
+  EXPECT_EQ(server().get("/recover/earlier").status, 200);
 }
 
 }  // namespace
