@@ -41,6 +41,15 @@ struct DigestRules {
 
 using Worker = std::function<void(std::function<void()> work, std::function<void()> done)>;
 
+/// How many connections are kept at once. One past these is closed as soon as it opens, and one
+/// that has not entered within `secondsToEnter` is closed then.
+struct ConnectionLimits {
+  int most = 1000;
+  /// Enough for a room full of players behind one router, each with a few devices.
+  int mostByAddress = 50;
+  int secondsToEnter = 15;
+};
+
 struct Options {
   std::filesystem::path dataDir;
   /// Where players reach this server over HTTP, such as "http://192.168.1.5:7700". The links in
@@ -55,6 +64,7 @@ struct Options {
   DigestRules digest;
   bool practicePlayers = true;
   Pace pace;
+  ConnectionLimits connections;
   /// Runs slow work, which touches nothing of the server's, away from the thread that serves, and
   /// then `done` on that thread. Unset, the work is done in place.
   Worker worker;

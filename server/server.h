@@ -27,7 +27,8 @@ class Server {
   /// Calls no link any more: whoever stops the server closes its connections.
   ~Server();
 
-  /// A link's callbacks run inside these calls, and must not call back into the server.
+  /// A link's callbacks run inside these calls, and must not call back into the server. Answers 0,
+  /// having closed the link, when the server has as many connections as it keeps.
   ConnectionId open(Link link);
   /// The payload of one WebSocket message. An id that has closed is ignored, here and in `closed`.
   void receive(ConnectionId connection, std::string_view frame);

@@ -19,8 +19,10 @@ inline constexpr const char* kOnActorLeave = "onActorLeave";
 struct Client {
   ConnectionId id = 0;
   std::string origin;
-  /// The peer's network address, as its link gives it.
+  /// The peer's network address, as limits count by it: see `addressKey`.
   std::string address;
+  /// Whether it has made its entry, as every client does first.
+  bool entered = false;
   /// The account that it acts as; empty while it has none. It acts as one only once it has shown
   /// that account's key, or was just given it.
   std::string uid;

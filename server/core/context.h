@@ -10,6 +10,7 @@
 #include "server/core/clients.h"
 #include "server/core/database.h"
 #include "server/core/files.h"
+#include "server/core/limits.h"
 #include "server/core/refusal.h"
 #include "server/core/routes.h"
 #include "server/core/work_queue.h"
@@ -42,6 +43,8 @@ class Context {
   Routes routes{accounts, clients};
   Files files;
   WorkQueue slowWork{options.worker, options.workers};
+  /// What players send to one another, on whichever route they send it.
+  Outreach outreach;
 
   /// For areas to add to the reply of the start-up fetch.
   Signal<const Request&, Json&> startingUp;

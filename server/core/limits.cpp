@@ -1,12 +1,80 @@
 #include "server/core/limits.h"
 
+#include <arpa/inet.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "server/core/clients.h"
 #include "server/core/refusal.h"
 
 namespace quibbel::server {
+namespace {
+
+/// A player who chats as fast as one can type, or invites a whole list of friends at once, stays
+/// well within these.
+constexpr double kBurstByAccount = 40;
+constexpr double kPaceByAccount = 2;
+/// Enough for a room full of players behind one router.
+constexpr double kBurstByAddress = 200;
+constexpr double kPaceByAddress = 10;
+
+}  // namespace
+
+std::string addressKey(std::string_view address) {
+  std::array<unsigned char, 16> bytes{};
+  std::string text(address);
+  if (inet_pton(AF_INET6, text.c_str(), bytes.data()) != 1) return text;
+  constexpr std::array<unsigned char, 12> kMapped{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
+  if (std::equal(kMapped.begin(), kMapped.end(), bytes.begin())) {
+    std::array<char, INET_ADDRSTRLEN> v4{};
+    inet_ntop(AF_INET, bytes.data() + kMapped.size(), v4.data(), v4.size());
+    return v4.data();
+  }
+  std::fill(bytes.begin() + 8, bytes.end(), 0);
+  std::array<char, INET6_ADDRSTRLEN> v6{};
+  inet_ntop(AF_INET6, bytes.data(), v6.data(), v6.size());
+  return std::string(v6.data()) + "/64";
+}
+
+bool Allowance::hasLeft(const std::string& key, double now) {
+  forgetFull(now);
+  const auto found = left_.find(key);
+  return found == left_.end() || leftAt(found->second, now) >= 1;
+}
+
+void Allowance::spend(const std::string& key, double now) {
+  const auto found = left_.find(key);
+  const double left = found == left_.end() ? burst_ : leftAt(found->second, now);
+  left_[key] = {.events = left - 1, .at = now};
+}
+
+double Allowance::leftAt(const Left& left, double now) const {
+  return std::min(burst_, left.events + (now - left.at) / 1000 * perSecond_);
+}
+
+void Allowance::forgetFull(double now) {
+  // Sweeping at most once in the time that an empty allowance takes to fill keeps it cheap.
+  if (now - lastSweep_ < burst_ / perSecond_ * 1000) return;
+  lastSweep_ = now;
+  std::erase_if(left_, [&](const auto& entry) { return leftAt(entry.second, now) >= burst_; });
+}
+
+bool Census::admit(const std::string& address) {
+  const auto found = byAddress_.find(address);
+  const bool fromAddressFull = found != byAddress_.end() && found->second >= mostByAddress_;
+  if (total_ >= most_ || (!address.empty() && fromAddressFull)) return false;
+  ++total_;
+  if (!address.empty()) ++byAddress_[address];
+  return true;
+}
+
+void Census::release(const std::string& address) {
+  --total_;
+  const auto found = byAddress_.find(address);
+  if (found != byAddress_.end() && --found->second == 0) byAddress_.erase(found);
+}
 
 bool RateLimit::isFull(const std::string& key, double now) {
   std::erase_if(counts_, [&](const auto& entry) { return now - entry.second.since >= window_; });
@@ -32,6 +100,19 @@ void PeerLimit::take(const Client& client, double now, const std::string& refusa
   }
   byConnection_.count(connection, now);
   if (hasAddress) byAddress_.count(client.address, now);
+}
+
+Outreach::Outreach()
+    : byAccount_(kBurstByAccount, kPaceByAccount), byAddress_(kBurstByAddress, kPaceByAddress) {}
+
+void Outreach::take(const Client& client, double now) {
+  const bool hasAddress = !client.address.empty();
+  if (!byAccount_.hasLeft(client.uid, now) ||
+      (hasAddress && !byAddress_.hasLeft(client.address, now))) {
+    throw Refusal("too many messages");
+  }
+  byAccount_.spend(client.uid, now);
+  if (hasAddress) byAddress_.spend(client.address, now);
 }
 
 bool Backoff::mayTry(const std::string& key, double now) const {

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace quibbel::server {
 
@@ -29,6 +30,54 @@ class RateLimit {
   std::map<std::string, Count> counts_;
 };
 
+/// The part of a network address that per-address limits count by: an IPv4 address as it is (one
+/// that IPv6 maps too), and an IPv6 address by its /64, which one household or host is given whole.
+std::string addressKey(std::string_view address);
+
+/// For each key a burst of `burst` events, and then `perSecond` more each second: an allowance
+/// that fills up again while the key is quiet.
+class Allowance {
+ public:
+  Allowance(double burst, double perSecond) : burst_(burst), perSecond_(perSecond) {}
+
+  /// Whether the key has one more event left, now.
+  bool hasLeft(const std::string& key, double now);
+  void spend(const std::string& key, double now);
+
+ private:
+  struct Left {
+    double events = 0;
+    double at = 0;
+  };
+
+  double leftAt(const Left& left, double now) const;
+  /// Keys whose allowance is full again are no different from those never seen.
+  void forgetFull(double now);
+
+  double burst_;
+  double perSecond_;
+  std::map<std::string, Left> left_;
+  double lastSweep_ = 0;
+};
+
+/// How many connections there are at once, in all and from each address. A peer in the same
+/// process has no address, and counts only in all.
+class Census {
+ public:
+  Census(int most, int mostByAddress) : most_(most), mostByAddress_(mostByAddress) {}
+
+  /// Counts one more connection from the address, or answers false when it would be one too many.
+  bool admit(const std::string& address);
+  /// For each connection admitted, once.
+  void release(const std::string& address);
+
+ private:
+  int most_;
+  int mostByAddress_;
+  int total_ = 0;
+  std::map<std::string, int> byAddress_;
+};
+
 struct Client;
 
 /// At most so many events within a window for each connection, and for each network address. A
@@ -44,6 +93,21 @@ class PeerLimit {
  private:
   RateLimit byConnection_;
   RateLimit byAddress_;
+};
+
+/// What players send to others, which is pushed to them or kept for them: each account, and each
+/// address that several may share, has a burst and then a steady pace that no real player keeps.
+/// The limit counts messages, however many come in one frame.
+class Outreach {
+ public:
+  Outreach();
+
+  /// Counts one more message of the client's account, or refuses it when it would go over.
+  void take(const Client& client, double now);
+
+ private:
+  Allowance byAccount_;
+  Allowance byAddress_;
 };
 
 /// After `free` failures in a row each further try must wait, twice as long as the one before, up

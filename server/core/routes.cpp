@@ -4,6 +4,18 @@
 #include "server/core/refusal.h"
 
 namespace quibbel::server {
+namespace {
+
+/// Well beyond the server's own, which are at most 32 characters.
+constexpr std::size_t kLongestId = 64;
+
+}  // namespace
+
+std::string namedId(const Json& body, const std::string& field) {
+  const Json& id = body[field];
+  if (!id.isString() || id.asString().size() > kLongestId) throw Refusal("no such " + field);
+  return id.asString();
+}
 
 void Routes::add(const std::string& route, Access access, Handler handler, Condition when) {
   std::vector<Route>& candidates = routes_[route];

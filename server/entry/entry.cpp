@@ -47,6 +47,7 @@ bool Entry::offersName(const std::string& uid, const std::string& name) const {
 /// request tells it otherwise, and it starts afresh. A known id is only a claim: the connection
 /// acts as that account once it shows the key, here or in a later request.
 Json Entry::enter(const Request& request) {
+  request.client.entered = true;
   const Account* account = context_.accounts.find(request.body["uid"].asString());
   if (account == nullptr) return Json::object();
   if (!request.uid.empty() && request.uid != account->uid) throw Refusal("already entered");

@@ -24,10 +24,12 @@ Rooms::Rooms(Context& context, const Library& library) : Actor(context), library
 Rooms::~Rooms() = default;
 
 void Rooms::addTurnRoutes() {
-  const auto add = [&](const std::string& name, auto action) {
-    route("connector.gameHandler." + name, Access::player, [this, action](const Request& request) {
+  // A guess is shown to the whole table; the drawing is bounded by the turn's own limit.
+  const auto add = [&](const std::string& name, auto action, bool reachesOthers = false) {
+    route("connector.gameHandler." + name, Access::player, [=, this](const Request& request) {
       Turn* turn = turnOf(request.uid);
       if (turn == nullptr) throw Refusal("not in a game");
+      if (reachesOthers) context_.outreach.take(request.client, runtime_.now());
       const auto act = [&] { return (turn->*action)(request.uid, request.body); };
       if constexpr (std::is_void_v<decltype(act())>) {
         act();
@@ -39,7 +41,7 @@ void Rooms::addTurnRoutes() {
   };
   add("selectGuessWord", &Turn::choose);
   add("draw", &Turn::draw);
-  add("patternGuessCheck", &Turn::guess);
+  add("patternGuessCheck", &Turn::guess, true);
   add("hint", &Turn::hint);
 }
 

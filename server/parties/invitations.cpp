@@ -17,6 +17,7 @@ Invitations::Invitations(Context& context, Parties& parties) : Actor(context), p
 }
 
 Json Invitations::relay(const Request& request) {
+  context_.outreach.take(request.client, runtime_.now());
   const Account& sender = context_.accounts.get(request.uid);
   const Account& receiver = context_.accounts.get(request.body["friendUid"].asString());
   if (!areFriends(sender, receiver)) throw Refusal("not a friend");

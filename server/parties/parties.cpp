@@ -121,6 +121,7 @@ Json Parties::relayMessage(const Request& request) {
   if (party == nullptr) throw Refusal("not in a party");
   const std::string text = sub(validUtf8(request.body["msg"].asString()), 1, kLongestMessage);
   if (text.empty()) throw Refusal("no message");
+  context_.outreach.take(request.client, runtime_.now());
   const Account& sender = context_.accounts.get(request.uid);
   const Json message = Json::object({{"msgType", "pm"},
                                      {"msg", text},

@@ -23,6 +23,7 @@ PublicChat::PublicChat(Context& context, Rooms& rooms, Parties& parties)
 Json PublicChat::post(const Request& request) {
   const Account& poster = context_.accounts.get(request.uid);
   if (!poster.isRegistered() || poster.banned) throw Refusal("may not post");
+  context_.outreach.take(request.client, runtime_.now());
   Json message = publicDetails(poster).set("msgType", "gcm");
   const int msgId = request.body["msgId"].asInt();
   if (request.body["emojiId"] == "emoji1") {
@@ -44,6 +45,7 @@ Json PublicChat::answer(const Request& request) {
   Account& poster = context_.accounts.edit(request.body["f_UID"].asString());
   const bool inviteMe = request.body["inviteMe"].isTrue();
   if (!answerer.isRegistered() || answerer.banned) throw Refusal("may not answer");
+  context_.outreach.take(request.client, runtime_.now());
   forgetOldPosts();
   if (poster.uid == answerer.uid ||
       !posted_.contains({poster.uid, inviteMe ? kInviteMe : kJoinMyParty})) {

@@ -12,6 +12,9 @@
 #include <boost/beast/websocket.hpp>
 #include <deque>
 
+#include <sys/resource.h>
+
+#include "server/core/limits.h"
 #include "server/server.h"
 
 namespace quibbel::server {
@@ -30,14 +33,43 @@ constexpr auto kPauseAfterFailure = 200ms;
 constexpr auto kHttpTimeout = 30s;
 constexpr std::size_t kLongestMessage = 256 * 1024;
 constexpr std::size_t kLongestForm = 4 * 1024;
-/// A peer that leaves this many messages unread is not listening any more.
-constexpr std::size_t kLongestBacklog = 20'000;
+/// A peer that leaves this much unread is not listening any more.
+constexpr std::size_t kLongestBacklog = 4 * 1024 * 1024;
+/// Descriptors kept for the database, the files being read or written, and the loop's own.
+constexpr int kDescriptorsForFiles = 64;
+/// Sockets kept for the HTTP page and downloads while every place for a WebSocket is taken.
+constexpr int kSocketsForHttp = 64;
+/// Sockets of one address at once, WebSockets and HTTP alike.
+constexpr int kSocketsByAddress = 100;
+
+int descriptorLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 1 << 16;
+  return static_cast<int>(std::min<rlim_t>(limit.rlim_cur, 1 << 20));
+}
+
+/// Each socket takes a descriptor.
+int mostSockets() { return std::max(1, descriptorLimit() - kDescriptorsForFiles); }
+
+std::string addressOf(const tcp::socket& socket) {
+  Error unknown;
+  const auto peer = socket.remote_endpoint(unknown);
+  return unknown ? "" : peer.address().to_string();
+}
 
 /// One accepted socket: it answers one HTTP request, or becomes a WebSocket.
 class Peer : public std::enable_shared_from_this<Peer> {
  public:
-  Peer(tcp::socket socket, Server& server)
-      : stream_(std::move(socket)), deadline_(stream_.get_executor()), server_(server) {}
+  /// Counted in `census` until it has gone.
+  Peer(tcp::socket socket, Server& server, Census& census, std::string address)
+      : stream_(std::move(socket)),
+        deadline_(stream_.get_executor()),
+        server_(server),
+        census_(census),
+        address_(std::move(address)) {}
+  Peer(const Peer&) = delete;
+  Peer& operator=(const Peer&) = delete;
+  ~Peer() { census_.release(address_); }
 
   void start() {
     Error ignored;
@@ -75,16 +107,10 @@ class Peer : public std::enable_shared_from_this<Peer> {
     const std::string target(request().target());
     if (request().method() == http::verb::post) {
       return server_.post(
-          target, request().body(), remoteAddress(),
+          target, request().body(), address_,
           [self = shared_from_this()](HttpReply reply) { self->answer(std::move(reply)); });
     }
     answer(request().method() == http::verb::get ? server_.get(target) : HttpReply{.status = 405});
-  }
-
-  std::string remoteAddress() {
-    Error unknown;
-    const auto peer = socket().remote_endpoint(unknown);
-    return unknown ? "" : peer.address().to_string();
   }
 
   void answer(HttpReply reply) {
@@ -109,9 +135,9 @@ class Peer : public std::enable_shared_from_this<Peer> {
               if (const auto peer = self.lock()) peer->close();
             },
         .origin = "http://" + std::string(request()[http::field::host]),
-        .address = remoteAddress(),
+        .address = address_,
     });
-    read();
+    if (connection_ != 0) read();
   }
 
   void read() {
@@ -125,7 +151,8 @@ class Peer : public std::enable_shared_from_this<Peer> {
   }
 
   void send(std::string frame) {
-    if (backlog_.size() >= kLongestBacklog) return close();
+    if (backlogBytes_ + frame.size() > kLongestBacklog) return close();
+    backlogBytes_ += frame.size();
     backlog_.push_back(std::move(frame));
     if (backlog_.size() == 1) write();
   }
@@ -133,6 +160,7 @@ class Peer : public std::enable_shared_from_this<Peer> {
   void write() { stream_.async_write(asio::buffer(backlog_.front()), then(&Peer::onWritten)); }
 
   void onWritten() {
+    backlogBytes_ -= backlog_.front().size();
     backlog_.pop_front();
     if (!backlog_.empty()) write();
   }
@@ -151,11 +179,14 @@ class Peer : public std::enable_shared_from_this<Peer> {
   websocket::stream<tcp::socket, false> stream_;
   asio::steady_timer deadline_;
   Server& server_;
+  Census& census_;
+  const std::string address_;
   ConnectionId connection_ = 0;
   beast::flat_buffer buffer_;
   http::request_parser<http::string_body> parser_;
   http::response<http::string_body> response_;
   std::deque<std::string> backlog_;
+  std::size_t backlogBytes_ = 0;
 };
 
 }  // namespace
@@ -164,7 +195,11 @@ struct Front::State {
   void accept(Server& server) {
     acceptor.async_accept([this, &server](Error error, tcp::socket socket) {
       if (!error) {
-        std::make_shared<Peer>(std::move(socket), server)->start();
+        // One too many is closed at once, with its descriptor, rather than left waiting.
+        std::string address = addressKey(addressOf(socket));
+        if (census.admit(address)) {
+          std::make_shared<Peer>(std::move(socket), server, census, std::move(address))->start();
+        }
         return accept(server);
       }
       // Out of descriptors, the next attempt would fail at once, and so on without a rest.
@@ -184,6 +219,7 @@ struct Front::State {
   asio::steady_timer ticker{io};
   asio::steady_timer pause{io};
   asio::signal_set signals{io, SIGINT, SIGTERM};
+  Census census{mostSockets(), kSocketsByAddress};
   /// Goes before the loop that its work is handed back to.
   asio::thread_pool workers{Front::kWorkers};
 };
@@ -207,6 +243,8 @@ std::string Front::endpoint() const {
   const std::string host = local.address().to_string();
   return fmt::format("{}:{}", local.address().is_v6() ? "[" + host + "]" : host, local.port());
 }
+
+int Front::mostConnections() { return std::max(1, mostSockets() - kSocketsForHttp); }
 
 bool Front::isLoopback() const { return state_->acceptor.local_endpoint().address().is_loopback(); }
 

@@ -21,6 +21,8 @@ class Front {
   /// Such as "127.0.0.1:7700".
   std::string endpoint() const;
   bool isLoopback() const;
+  /// The WebSockets that the process has descriptors for, with room left for the HTTP page.
+  static int mostConnections();
   /// Does slow work on threads of its own and hands `done` back to the thread that serves.
   std::function<void(std::function<void()> work, std::function<void()> done)> worker();
   /// Serves until the process is interrupted or asked to terminate.

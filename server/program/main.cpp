@@ -50,6 +50,7 @@ int main(int argc, char** argv) try {
   Server server(clock, {.dataDir = dataDir,
                         .address = publicUrl.empty() ? "http://" + front.endpoint() : publicUrl,
                         .digest = digest,
+                        .connections = {.most = Front::mostConnections()},
                         .worker = front.worker(),
                         .workers = Front::kWorkers});
   fmt::print("quibbel-server: listening on {}\n", front.endpoint());

@@ -71,7 +71,7 @@ Json Friends::accept(const Request& request) {
 }
 
 Json Friends::decline(const Request& request) {
-  const std::string uid = request.body["f_UID"].asString();
+  const std::string uid = namedId(request.body, "f_UID");
   std::erase(context_.accounts.edit(request.uid).pending, uid);
   return named(uid);
 }
@@ -95,7 +95,7 @@ Json Friends::block(const Request& request) {
 }
 
 Json Friends::unblock(const Request& request) {
-  const std::string uid = request.body["f_UID"].asString();
+  const std::string uid = namedId(request.body, "f_UID");
   std::erase(context_.accounts.edit(request.uid).blocked, uid);
   return named(uid);
 }

@@ -31,6 +31,7 @@ Messages::Messages(Context& context) : Actor(context) {
 }
 
 Json Messages::relay(const Request& request) {
+  context_.outreach.take(request.client, runtime_.now());
   const Account& sender = context_.accounts.get(request.uid);
   const Account& receiver = context_.accounts.get(request.body["friendUid"].asString());
   Json push = userMessagePush(request, sender);

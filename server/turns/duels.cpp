@@ -112,10 +112,10 @@ Json Duels::recordFor(const Duel& duel, const std::string& uid) {
 
 /// A client keeps a resigned game by itself, so a second report would list it twice.
 Json Duels::resign(const Request& request) {
-  const Json& id = request.body["game_id"];
+  const std::string id = namedId(request.body, "game_id");
   Json removed = Json::object({{"gameRemoved", true}, {"game_id", id}});
   // The opponent may have been the first to resign.
-  if (!find(id.asString())) return removed;
+  if (!find(id)) return removed;
 
   const Duel duel = get(request, id);
   const std::string& opponent = duel.opponentOf(request.uid);

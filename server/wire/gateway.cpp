@@ -21,19 +21,29 @@ constexpr std::size_t kMostNumberedRoutes = 127;
 }  // namespace
 
 Gateway::Gateway(Context& context)
-    : Owner(context.runtime), context_(context), dictionary_{kOnChat, kOnActorJoin, kOnActorLeave} {
+    : Owner(context.runtime),
+      context_(context),
+      dictionary_{kOnChat, kOnActorJoin, kOnActorLeave},
+      census_(context.options.connections.most, context.options.connections.mostByAddress) {
   for (std::string& name : context_.routes.names()) {
     if (dictionary_.size() < kMostNumberedRoutes) dictionary_.push_back(std::move(name));
   }
   listen(context_.committed, &Gateway::flush);
   every(1000, &Gateway::hangUpOnSilent);
+  every(1000, &Gateway::hangUpOnStrangers);
 }
 
 ConnectionId Gateway::open(Link link) {
+  std::string address = addressKey(link.address);
+  if (!census_.admit(address)) {
+    callIfSet(link.close);
+    return 0;
+  }
   Client& client = context_.clients.add(link.origin);
-  client.address = link.address;
+  client.address = std::move(address);
   const ConnectionId id = client.id;
-  connections_[id] = {.link = std::move(link), .lastHeard = runtime_.now()};
+  connections_[id] = {
+      .link = std::move(link), .opened = runtime_.now(), .lastHeard = runtime_.now()};
   return id;
 }
 
@@ -49,8 +59,10 @@ void Gateway::receive(ConnectionId id, std::string_view frame) {
 
 void Gateway::forget(ConnectionId id) {
   if (connections_.erase(id) == 0) return;
+  Client& client = context_.clients.at(id);
+  census_.release(client.address);
   context_.slowWork.forget(std::to_string(id));
-  context_.attempt([&] { context_.clients.bind(context_.clients.at(id), ""); });
+  context_.attempt([&] { context_.clients.bind(client, ""); });
   context_.clients.remove(id);
 }
 
@@ -185,6 +197,18 @@ void Gateway::hangUp(ConnectionId id) {
   const Callback closeLink = connections_.at(id).link.close;
   forget(id);
   callIfSet(closeLink);
+}
+
+/// A client enters as soon as it has shaken hands; one that stays outside only holds a place.
+void Gateway::hangUpOnStrangers() {
+  const double longest = context_.options.connections.secondsToEnter * 1000.0;
+  std::vector<ConnectionId> outside;
+  for (const auto& [id, connection] : connections_) {
+    if (runtime_.now() - connection.opened > longest && !context_.clients.at(id).entered) {
+      outside.push_back(id);
+    }
+  }
+  for (const ConnectionId id : outside) hangUp(id);
 }
 
 void Gateway::hangUpOnSilent() {

@@ -10,6 +10,7 @@
 
 #include "engine/time/owner.h"
 #include "server/core/context.h"
+#include "server/core/limits.h"
 #include "server/wire/codec.h"
 
 namespace quibbel::server {
@@ -19,6 +20,7 @@ class Gateway : public Owner {
   /// Built after the areas, since it numbers their routes.
   explicit Gateway(Context& context);
 
+  /// Answers 0, and closes the link, when it would be one connection too many.
   ConnectionId open(Link link);
   void receive(ConnectionId id, std::string_view frame);
   void forget(ConnectionId id);
@@ -29,6 +31,7 @@ class Gateway : public Owner {
   struct Connection {
     Link link;
     Stage stage = Stage::opened;
+    double opened = 0;
     double lastHeard = 0;
   };
 
@@ -51,11 +54,13 @@ class Gateway : public Owner {
   void send(ConnectionId id, std::string frame);
   void hangUp(ConnectionId id);
   void hangUpOnSilent();
+  void hangUpOnStrangers();
 
   Context& context_;
   /// Route names by number, from 1.
   std::vector<std::string> dictionary_;
   std::map<ConnectionId, Connection> connections_;
+  Census census_;
   std::optional<Reply> reply_;
   /// Set when the handler that runs now has set its reply aside: hands its work to the worker.
   Callback postponed_;

@@ -2,6 +2,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <thread>
 
@@ -21,6 +27,82 @@ using testing::ElementsAre;
 using Kind = WebSocketEvent::Kind;
 
 constexpr const char* kHost = "127.0.0.1";
+
+/// A WebSocket over a bare socket, which reads only when told to: a peer that has stopped reading.
+class StillPeer {
+ public:
+  explicit StillPeer(int port) {
+    // A small window, so that what the server sends waits on its side rather than in this one.
+    const int window = 4096;
+    ::setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
+    ::inet_pton(AF_INET, kHost, &address.sin_addr);
+    if (::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+      throw std::runtime_error("cannot connect");
+    }
+    write(
+        fmt::format("GET / HTTP/1.1\r\nHost: {}:{}\r\nUpgrade: websocket\r\n"
+                    "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                    "Sec-WebSocket-Version: 13\r\n\r\n",
+                    kHost, port));
+    std::string head;
+    for (char byte = 0; !head.ends_with("\r\n\r\n") && ::read(socket_, &byte, 1) == 1;)
+      head += byte;
+    sendMessage(package(1, "{}") + package(2));
+  }
+  StillPeer(const StillPeer&) = delete;
+  StillPeer& operator=(const StillPeer&) = delete;
+  ~StillPeer() { ::close(socket_); }
+
+  static std::string package(int type, std::string_view body = {}) {
+    std::string bytes(1, static_cast<char>(type));
+    for (const int shift : {14, 7, 0}) bytes += static_cast<char>(body.size() >> shift & 0x7F);
+    return bytes += body;
+  }
+
+  static std::string request(std::string_view route, const Json& body) {
+    using namespace std::string_literals;
+    return package(
+        4, "\x00\x01"s + static_cast<char>(route.size()) + std::string(route) + body.dump());
+  }
+
+  /// One binary message, masked with a key of zeros as the client must mask.
+  void sendMessage(std::string_view payload) {
+    std::string frame = "\x82";
+    // The length in the fewest bytes, as the peer insists.
+    if (payload.size() < 126) {
+      frame += static_cast<char>(0x80 | payload.size());
+    } else {
+      frame += static_cast<char>(0x80 | 126);
+      for (const int shift : {8, 0}) frame += static_cast<char>(payload.size() >> shift);
+    }
+    write(frame + std::string(4, '\0') + std::string(payload));
+  }
+
+  /// Reads until the server closes, or has sent nothing for a few seconds. Answers how much came,
+  /// and whether the server closed.
+  std::pair<std::size_t, bool> drain() {
+    std::size_t total = 0;
+    std::array<char, 1 << 16> buffer{};
+    for (pollfd ready{.fd = socket_, .events = POLLIN}; ::poll(&ready, 1, 5000) > 0;) {
+      const ssize_t count = ::read(socket_, buffer.data(), buffer.size());
+      if (count <= 0) return {total, true};
+      total += count;
+    }
+    return {total, false};
+  }
+
+ private:
+  void write(std::string_view bytes) {
+    while (!bytes.empty()) {
+      const ssize_t count = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      if (count <= 0) return;
+      bytes.remove_prefix(count);
+    }
+  }
+
+  int socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+};
 
 class LoopbackTest : public testing::Test {
  protected:
@@ -132,6 +214,23 @@ TEST_F(LoopbackTest, OnlyASuccessfulDownloadLeavesAFile) {
   EXPECT_FALSE(download("missing", "missing.txt"));
   EXPECT_FALSE(download("probe", "../page.txt"));
   EXPECT_THAT(documents.list(), ElementsAre("page.txt"));
+}
+
+TEST_F(LoopbackTest, APeerThatStopsReadingIsLetGoOnceAFewMegabytesWaitForIt) {
+  StillPeer peer(process.port);
+  peer.sendMessage(
+      StillPeer::request(routes::entry, Json::object({{"uid", uid}, {"sK", account.key}})));
+  // Each answer is the whole account, most of a kilobyte: more than the backlog holds in all, in
+  // far fewer messages than it ever held.
+  const std::string fetch =
+      StillPeer::request(routes::fetchDetailsNeedAtStart, Json::object({{"sK", account.key}}));
+  std::string batch;
+  for (int copy = 0; copy < 100; ++copy) batch += fetch;
+  ASSERT_LT(batch.size(), 65'536);
+  for (int sent = 0; sent < 15'000; sent += 100) peer.sendMessage(batch);
+  const auto [received, closed] = peer.drain();
+  EXPECT_TRUE(closed);
+  EXPECT_LT(received, 10'000'000);
 }
 
 }  // namespace

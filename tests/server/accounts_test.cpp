@@ -364,7 +364,9 @@ TEST_F(AccountsTest, GuessesHoldBackTheirOwnAddressLongAndARecoveryClearsThem) {
 
   // Logins that fit are no failures, however many there are.
   for (int login = 0; login < 200; ++login) {
-    ASSERT_TRUE(logIn(addPlayerAt("10.0.0.7"), "Mia", kDigest).has("uid")) << login;
+    Player& device = addPlayerAt("10.0.0.7");
+    ASSERT_TRUE(logIn(device, "Mia", kDigest).has("uid")) << login;
+    device.disconnect();
   }
 
   // Guessers at many addresses together are stopped for the day, and so is the owner at a new

@@ -31,15 +31,19 @@ std::string clientPackage(int type, std::string_view body) {
 }
 
 void Player::connect(Server& server) {
+  open(server);
+  Json entry = Json::object({{"uid", uid}});
+  if (!key.empty()) entry.set("sK", key);
+  request("entryHandler.entry", entry);
+}
+
+void Player::open(Server& server) {
   server_ = &server;
   connection_ = server.open({.send = [this](const std::string& frame) { hear(frame); },
                              .close = [this] { server_ = nullptr; },
                              .address = address});
   sendFrame(clientPackage(1, "{}"));
   sendFrame(clientPackage(2));
-  Json entry = Json::object({{"uid", uid}});
-  if (!key.empty()) entry.set("sK", key);
-  request("entryHandler.entry", entry);
 }
 
 void Player::disconnect() {
@@ -48,7 +52,7 @@ void Player::disconnect() {
 
 Json Player::request(const std::string& route, const Json& body) {
   reply_ = Json();
-  send({0, 5}, route, body);
+  sendFrame(package({0, 5}, route, body));
   return reply_;
 }
 
@@ -56,7 +60,15 @@ Json Player::keyed(const std::string& route, Json body) {
   return request(route, body.set("sK", key));
 }
 
-void Player::notify(const std::string& route, const Json& body) { send({2}, route, body); }
+void Player::requestMany(const std::string& route, const Json& body, int count) {
+  std::string frame;
+  for (int made = 0; made < count; ++made) frame += package({0, 5}, route, body);
+  sendFrame(frame);
+}
+
+void Player::notify(const std::string& route, const Json& body) {
+  sendFrame(package({2}, route, body));
+}
 
 void Player::sendFrame(const std::string& frame) {
   if (isConnected()) server_->receive(connection_, frame);
@@ -83,7 +95,7 @@ bool Player::has(const std::string& kind) const {
   return std::ranges::any_of(pushes, [&](const Push& push) { return push.is(kind); });
 }
 
-void Player::send(std::string head, const std::string& route, const Json& body) {
+std::string Player::package(std::string head, const std::string& route, const Json& body) const {
   const std::string name = "connector." + route;
   if (const Json& number = handshake["sys"]["dict"][name]) {
     head[0] |= 1;
@@ -91,7 +103,7 @@ void Player::send(std::string head, const std::string& route, const Json& body) 
   } else {
     head += static_cast<char>(name.size()) + name;
   }
-  sendFrame(clientPackage(4, head + encodedAgain(body.dump())));
+  return clientPackage(4, head + encodedAgain(body.dump()));
 }
 
 void Player::hear(const std::string& frame) {
@@ -142,9 +154,10 @@ Player& ServerTest::addPlayer(const std::string& name) {
   return player;
 }
 
-Player& ServerTest::addStranger() {
+Player& ServerTest::addStranger(const std::string& address) {
   Player& player = players_.emplace_back();
   player.uid = "t1234";
+  player.address = address;
   player.connect(server());
   return player;
 }

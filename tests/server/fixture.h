@@ -22,6 +22,8 @@ class Player {
  public:
   /// Shakes hands, and enters with the id and the key that it has.
   void connect(Server& server);
+  /// Only shakes hands.
+  void open(Server& server);
   void disconnect();
   bool isConnected() const { return server_ != nullptr; }
 
@@ -31,6 +33,8 @@ class Player {
   const Json& lastReply() const { return reply_; }
   /// A request with the player's key.
   Json keyed(const std::string& route, Json body = Json::object());
+  /// Sends the same request `count` times in one frame, as a client may.
+  void requestMany(const std::string& route, const Json& body, int count);
   void notify(const std::string& route, const Json& body);
   void sendFrame(const std::string& frame);
   void answerHeartbeat();
@@ -54,7 +58,7 @@ class Player {
   Json handshake;
 
  private:
-  void send(std::string head, const std::string& route, const Json& body);
+  std::string package(std::string head, const std::string& route, const Json& body) const;
   void hear(const std::string& frame);
 
   Server* server_ = nullptr;
@@ -77,8 +81,8 @@ class ServerTest : public testing::Test {
 
   /// A connected player with a new account: a registered one with a name, otherwise a guest's.
   Player& addPlayer(const std::string& name = {});
-  /// A connection without an account.
-  Player& addStranger();
+  /// A connection without an account, from the address given.
+  Player& addStranger(const std::string& address = {});
   Account accountOf(const Player& player) { return server().account(player.uid); }
 
   void wait(double seconds);

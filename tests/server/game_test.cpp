@@ -221,6 +221,15 @@ TEST_F(ThreePeople, TheDrawerDrawsForTheOthersAndTheFirstRightGuessScores) {
   EXPECT_EQ(await(cat, "w")["Uid"], bob.uid);
 }
 
+TEST_F(ThreePeople, GuessesReachTheTableAtAPaceThatNoPlayerKeeps) {
+  startTurn();
+  bob.requestMany("gameHandler.patternGuessCheck", Json::object({{"t", "不对"}}), 200);
+  const std::size_t shown = cat.take("g").size();
+  EXPECT_GE(shown, 20);
+  EXPECT_LT(shown, 100);
+  EXPECT_EQ(bob.lastReply()["error"], "too many messages");
+}
+
 TEST_F(ThreePeople, HintsAndExtensionsArePaidForAndAnnouncedOnlyWhenGranted) {
   const std::string word = startTurn();
   const auto hint = [&](const char* payment, bool flag) {

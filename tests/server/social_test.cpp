@@ -93,7 +93,10 @@ TEST_F(Social, FindsRegisteredPlayersByAPieceOfTheirName) {
 TEST_F(Social, TheNewestHundredLinesWaitAcrossARestart) {
   befriend(ann, bob);
   bob.disconnect();
-  for (int i = 0; i <= 100; ++i) send(ann, "m", bob, std::to_string(i));
+  for (int i = 0; i <= 100; ++i) {
+    send(ann, "m", bob, std::to_string(i));
+    wait(1);
+  }
   send(ann, "sm", bob, "gameInvite");
   restart();
   bob.connect(server());

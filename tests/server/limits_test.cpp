@@ -1,0 +1,103 @@
+// What one hostile peer can make the server send, hold and accept.
+#include "tests/server/fixture.h"
+
+namespace quibbel::server::test {
+namespace {
+
+using Limits = ServerTest;
+
+constexpr const char* kPost = "friendsHandler.pushGlobalMessage";
+constexpr const char* kLine = "friendsHandler.msgDifferentiator";
+
+void makeFriends(Server& server, const Player& one, const Player& other) {
+  server.editAccount(one.uid, [&](Account& account) { account.friends = {other.uid}; });
+  server.editAccount(other.uid, [&](Account& account) { account.friends = {one.uid}; });
+}
+
+TEST(AddressKey, GroupsIpv6ByItsPrefixAndKeepsIpv4Whole) {
+  for (const auto& [address, key] : std::vector<std::pair<std::string, std::string>>{
+           {"192.0.2.7", "192.0.2.7"},
+           {"::ffff:192.0.2.7", "192.0.2.7"},
+           {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64"},
+           {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
+           {"::1", "::/64"},
+           {"", ""}}) {
+    EXPECT_EQ(addressKey(address), key) << address;
+    EXPECT_EQ(addressKey(key), key) << key;
+  }
+}
+
+TEST_F(Limits, WhatOnePlayerSendsOthersHasABurstAndThenASteadyPace) {
+  Player& mia = addPlayer("Mia");
+  Player& leo = addPlayer("Leo");
+  Player& eve = addPlayer("Eve");
+  makeFriends(server(), mia, leo);
+  const Json post = Json::object({{"msgId", 3}});
+  mia.requestMany(kPost, post, 200);
+  const std::size_t burst = leo.take("gcm").size();
+  EXPECT_GE(burst, 20);
+  EXPECT_LT(burst, 100);
+  EXPECT_EQ(mia.lastReply()["error"], "too many messages");
+
+  // Every route to others draws on the same allowance, which others do not share.
+  const Json line = Json::object({{"msgType", "m"}, {"msg", "hi"}, {"friendUid", leo.uid}});
+  EXPECT_EQ(mia.request(kLine, line)["error"], "too many messages");
+  eve.request(kPost, post);
+  EXPECT_EQ(leo.take("gcm").size(), 1);
+
+  wait(10);
+  mia.requestMany(kPost, post, 200);
+  const std::size_t steady = leo.take("gcm").size();
+  EXPECT_GE(steady, 5);
+  EXPECT_LT(steady, burst);
+  wait(600);
+  EXPECT_TRUE(mia.request(kLine, line)["sent"]);
+}
+
+TEST_F(Limits, ConnectionsAreCappedInAllAndByAddressIpv6ByItsPrefix) {
+  options.connections = {.most = 4, .mostByAddress = 2};
+  const auto connectFrom = [&](const std::string& address) { return &addStranger(address); };
+  const std::vector<Player*> players = {
+      connectFrom("192.0.2.1"),       connectFrom("192.0.2.1"),
+      connectFrom("192.0.2.1"),       connectFrom("2001:db8:0:1::1"),
+      connectFrom("2001:db8:0:1::2"), connectFrom("2001:db8:0:1::3"),
+      connectFrom("2001:db8:0:2::1")};
+  std::vector<bool> connected;
+  connected.reserve(players.size());
+  for (const Player* player : players) connected.push_back(player->isConnected());
+  EXPECT_EQ(connected, (std::vector{true, true, false, true, true, false, false}));
+
+  players[0]->disconnect();
+  EXPECT_TRUE(connectFrom("192.0.2.1")->isConnected());
+  EXPECT_FALSE(connectFrom("192.0.2.2")->isConnected());
+}
+
+TEST_F(Limits, AConnectionThatDoesNotEnterIsClosed) {
+  options.connections.secondsToEnter = 10;
+  Player& entered = addStranger();
+  Player& outside = addStranger();
+  outside.disconnect();
+  outside.open(server());
+  wait(9);
+  EXPECT_TRUE(outside.isConnected());
+  wait(2);
+  EXPECT_FALSE(outside.isConnected());
+  EXPECT_TRUE(entered.isConnected());
+}
+
+TEST_F(Limits, NoReplyEchoesMoreThanAnId) {
+  Player& mia = addPlayer("Mia");
+  const std::string huge(100'000, '7');
+  for (const auto& [route, field] : std::vector<std::pair<std::string, std::string>>{
+           {"dataBaseHandler.removeThisGameRecord", "game_id"},
+           {"friendsHandler.removeFriendReq", "f_UID"},
+           {"friendsHandler.removeBlockFriend", "f_UID"}}) {
+    const Json reply = mia.keyed(route, Json::object({{field, huge}}));
+    EXPECT_LT(reply.dump().size(), 100) << route;
+    EXPECT_TRUE(reply["error"]) << route;
+    EXPECT_TRUE(mia.keyed(route, Json::object({{field, "0123abc"}}))[field]) << route;
+  }
+}
+
+}  // namespace
+}  // namespace quibbel::server::test
