@@ -39,6 +39,8 @@ struct DigestRules {
   int constant = 42;
 };
 
+using Worker = std::function<void(std::function<void()> work, std::function<void()> done)>;
+
 /// How many connections are kept at once. One past these is closed as soon as it opens, and one
 /// that has not entered within `secondsToEnter` is closed then.
 struct ConnectionLimits {
@@ -65,7 +67,9 @@ struct Options {
   ConnectionLimits connections;
   /// Runs slow work, which touches nothing of the server's, away from the thread that serves, and
   /// then `done` on that thread. Unset, the work is done in place.
-  std::function<void(std::function<void()> work, std::function<void()> done)> worker;
+  Worker worker;
+  /// How many pieces of work `worker` does at a time.
+  int workers = 2;
   /// Hears of the server's own faults; by default they go to the standard error stream.
   std::function<void(const std::string&)> onFault;
 };

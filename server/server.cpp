@@ -36,9 +36,18 @@ HttpReply Server::get(std::string_view path) {
   return reply;
 }
 
+void Server::post(std::string_view path, const std::string& form, const std::string& address,
+                  std::function<void(HttpReply)> answer) {
+  std::optional<HttpReply> reply = HttpReply{.status = 500};
+  context().attempt([&] {
+    reply = context().files.post(path, {.fields = form, .address = address, .later = answer});
+  });
+  if (reply) answer(std::move(*reply));
+}
+
 HttpReply Server::post(std::string_view path, const std::string& form) {
-  HttpReply reply{.status = 500};
-  context().attempt([&] { reply = context().files.post(path, form); });
+  HttpReply reply{.status = 0};
+  post(path, form, "", [&reply](HttpReply answer) { reply = std::move(answer); });
   return reply;
 }
 

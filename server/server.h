@@ -36,7 +36,12 @@ class Server {
   void closed(ConnectionId connection);
   /// Answers a GET of a path such as "/probe".
   HttpReply get(std::string_view path);
-  /// Answers a POST of a form, its fields encoded as in a URL.
+  /// Answers a POST of a form, its fields encoded as in a URL, from the network address; the
+  /// answer may come later, from within `tick` or a worker's `done`.
+  void post(std::string_view path, const std::string& form, const std::string& address,
+            std::function<void(HttpReply)> answer);
+  /// The same from within the process, for an answer that comes at once: a status of 0 means that
+  /// it is still to come.
   HttpReply post(std::string_view path, const std::string& form);
   /// Runs the timers that are due on the clock.
   void tick();

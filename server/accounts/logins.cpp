@@ -28,6 +28,8 @@ constexpr double kQuietTime = kDay;
 /// Failures at one account from all addresses together in a day: more than one address makes
 /// under its own backoff (about 110 on the first day), so only a guesser with many reaches it.
 constexpr int kMostAccountFailures = 150;
+/// The addresses that an account is known at, for its failures at others not to hold them back.
+constexpr int kKnownAddresses = 16;
 /// A player signs up once; a household or a classroom behind one router, a few dozen times.
 constexpr int kSignUpsByConnection = 3;
 constexpr int kSignUpsByAddress = 30;
@@ -82,7 +84,10 @@ Logins::Logins(Context& context, const Entry& entry, Duels& duels)
       CREATE TABLE IF NOT EXISTS logins (
         uid TEXT PRIMARY KEY, name TEXT NOT NULL UNIQUE COLLATE NOCASE,
         email TEXT NOT NULL UNIQUE COLLATE NOCASE, password TEXT NOT NULL);
-      CREATE TABLE IF NOT EXISTS signed_up_guests (guest TEXT PRIMARY KEY, uid TEXT NOT NULL))");
+      CREATE TABLE IF NOT EXISTS signed_up_guests (guest TEXT PRIMARY KEY, uid TEXT NOT NULL);
+      CREATE TABLE IF NOT EXISTS login_addresses (
+        uid TEXT NOT NULL, address TEXT NOT NULL, last INTEGER NOT NULL,
+        PRIMARY KEY (uid, address)))");
   route("connector.dataBaseHandler.sinUpChineseQbl1", Access::keyed, &Logins::signUp);
   route("connector.dataBaseHandler.passwordVerification", Access::keyed, &Logins::logIn);
   route("connector.dataBaseHandler.updateCurrentProgress", Access::keyed, &Logins::replaceProgress);
@@ -99,6 +104,7 @@ Json Logins::signUp(const Request& request) {
   if (guest.isRegistered()) throw Refusal("already registered");
   if (!isName(name) || !isEmail(email)) throw Refusal("bad name or address");
   if (const auto refused = refuseSignUp(guest.uid, name, email)) return *refused;
+  if (context_.slowWork.isFull(Sender::of(request.client))) throw Refusal::tryLater();
   signUps_.take(request.client, runtime_.now(), "too many sign-ups");
 
   auto sealed = std::make_shared<Json>();
@@ -123,6 +129,7 @@ Json Logins::finishSignUp(Client& client, const std::string& guestUid, const std
                             {account.uid, name, email, sealed});
   context_.database.execute("INSERT INTO signed_up_guests (guest, uid) VALUES (?, ?)",
                             {guest.uid, account.uid});
+  rememberAddress(account.uid, client.address);
   return handOver(context_.accounts, account, client, Json::object({{"isPresent", true}}));
 }
 
@@ -140,44 +147,57 @@ std::optional<Json> Logins::refuseSignUp(const std::string& guest, const std::st
   return std::nullopt;
 }
 
-/// The stretching takes long, so it is done aside. A name that nobody has is not held back, as
-/// that costs nothing and opens nothing.
+/// The stretching takes long, so it is done aside, and a peer with as much of it waiting as it
+/// may have is turned away first. A name that nobody has is not held back otherwise, as that
+/// costs nothing and opens nothing.
 ///
 /// Failures are counted three ways. By account and address, so that whoever guesses from one
 /// address holds back only himself there, and not the owner on another. By connection, so that
 /// one connection cannot go through many accounts. And by account alone, up to a daily cap that
-/// one address never reaches, so that a guesser with many addresses is stopped as well. A new
+/// one address never reaches, so that a guesser with many addresses is stopped as well; but not at
+/// an address that the account has logged in from before, where the owner comes back. A new
 /// password set through the recovery page clears what the account has counted.
+///
+/// A login that is held back is not told that the password is wrong, as it may be right.
 Json Logins::logIn(const Request& request) {
   const std::string digest = digestOf(request);
+  if (context_.slowWork.isFull(Sender::of(request.client))) throw Refusal::tryLater();
   // The exact spelling, as a digest made with another would never fit again.
   const Json login =
       context_.database.row("SELECT uid, password FROM logins WHERE name = ? COLLATE BINARY",
                             {request.body["userName"].asString()});
   if (!login) return Json::object({{"noUser", true}});
   const std::string uid = login["uid"].asString();
-  const std::vector<std::string> keys = failureKeys(request.client, uid);
   const double now = runtime_.now();
-  const auto mayTry = [&](const std::string& key) { return failures_.mayTry(key, now); };
-  if (!std::ranges::all_of(keys, mayTry) || accountFailures_.isFull(uid, now)) {
-    return Json::object({{"wrongPass", true}});
-  }
-  for (const std::string& key : keys) failures_.failed(key, now);
+  if (isHeldBack(request.client, uid, now)) throw Refusal::tryLater();
+  for (const std::string& key : failureKeys(request.client, uid)) failures_.failed(key, now);
   accountFailures_.count(uid, now);
 
   auto fits = std::make_shared<bool>(false);
+  Json sealed = login["password"].unwrapped();
   return request
-      .aside([fits, sealed = login["password"].unwrapped(),
-              digest] { *fits = passwordFits(sealed, digest); },
-             [this, uid, fits](Client& client) { return finishLogIn(client, uid, *fits); })
+      .aside([fits, sealed, digest] { *fits = passwordFits(sealed, digest); },
+             [this, uid, sealed, fits](Client& client) {
+               return finishLogIn(client, uid, sealed, *fits);
+             })
       .value_or(Json());
 }
 
-Json Logins::finishLogIn(Client& client, const std::string& uid, bool fits) {
-  if (!fits) return Json::object({{"wrongPass", true}});
+bool Logins::isHeldBack(const Client& client, const std::string& uid, double now) {
+  const auto mayTry = [&](const std::string& key) { return failures_.mayTry(key, now); };
+  if (!std::ranges::all_of(failureKeys(client, uid), mayTry)) return true;
+  return accountFailures_.isFull(uid, now) && !isKnownAt(uid, client.address);
+}
+
+/// The password may have been set anew while the one given was being checked, and then it opens
+/// nothing any more.
+Json Logins::finishLogIn(Client& client, const std::string& uid, const Json& sealed, bool fits) {
+  const Json login = context_.database.row("SELECT password FROM logins WHERE uid = ?", {uid});
+  if (!fits || login["password"].unwrapped() != sealed) return Json::object({{"wrongPass", true}});
   // Every try counted as a failure until it was known; this one was not.
   for (const std::string& key : failureKeys(client, uid)) failures_.succeeded(key);
   accountFailures_.uncount(uid);
+  rememberAddress(uid, client.address);
   const Account& account = context_.accounts.get(uid);
   return handOver(context_.accounts, account, client,
                   account.name.empty()
@@ -188,6 +208,23 @@ Json Logins::finishLogIn(Client& client, const std::string& uid, bool fits) {
 void Logins::passwordChanged(const std::string& uid) {
   failures_.forgetAll(uid + " ");
   accountFailures_.forget(uid);
+}
+
+bool Logins::isKnownAt(const std::string& uid, const std::string& address) {
+  return !address.empty() &&
+         context_.database.row("SELECT 1 FROM login_addresses WHERE uid = ? AND address = ?",
+                               {uid, address});
+}
+
+void Logins::rememberAddress(const std::string& uid, const std::string& address) {
+  if (address.empty()) return;
+  context_.database.execute(
+      "INSERT OR REPLACE INTO login_addresses (uid, address, last) VALUES (?, ?, ?)",
+      {uid, address, context_.now()});
+  context_.database.execute(
+      "DELETE FROM login_addresses WHERE uid = ?1 AND address NOT IN (SELECT address FROM "
+      "login_addresses WHERE uid = ?1 ORDER BY last DESC LIMIT ?2)",
+      {uid, kKnownAddresses});
 }
 
 std::vector<std::string> Logins::failureKeys(const Client& client, const std::string& uid) {

@@ -29,7 +29,12 @@ class Logins : public Actor {
   std::optional<Json> refuseSignUp(const std::string& guest, const std::string& name,
                                    const std::string& email);
   Json logIn(const Request& request);
-  Json finishLogIn(Client& client, const std::string& uid, bool fits);
+  /// Whether a login of this client at this account must wait.
+  bool isHeldBack(const Client& client, const std::string& uid, double now);
+  Json finishLogIn(Client& client, const std::string& uid, const Json& sealed, bool fits);
+  /// Whether the account has logged in or signed up from the network address.
+  bool isKnownAt(const std::string& uid, const std::string& address);
+  void rememberAddress(const std::string& uid, const std::string& address);
   /// The keys of `failures_` that a login of this client at this account counts under.
   static std::vector<std::string> failureKeys(const Client& client, const std::string& uid);
   Json giveName(const Request& request);

@@ -19,6 +19,11 @@ constexpr const char* kLinkPath = "/recover/";
 /// As at sign-up.
 constexpr int kShortestPassword = 2;
 constexpr int kLongestPassword = 16;
+constexpr double kHour = 60 * 60 * 1000;
+/// An owner who has lost the message asks again a few times; a household, a few dozen.
+constexpr int kRequestsByAccount = 5;
+constexpr int kRequestsByConnection = 10;
+constexpr int kRequestsByAddress = 30;
 
 /// The mail holds the link, which is as good as the password, so it is its owner's alone.
 void writeMail(const std::filesystem::path& folder, const Json& login, const std::string& link) {
@@ -126,37 +131,54 @@ std::optional<std::string> field(const std::string& form, std::string_view name)
 
 }  // namespace
 
-Recovery::Recovery(Context& context, Logins& logins) : Actor(context), logins_(logins) {
-  // An earlier table kept the tokens themselves, and tied them to whoever asked.
+Recovery::Recovery(Context& context, Logins& logins)
+    : Actor(context),
+      logins_(logins),
+      byAccount_(kRequestsByAccount, kHour),
+      byPeer_(kRequestsByConnection, kRequestsByAddress, kHour) {
+  // An earlier table kept the tokens themselves, and tied them to whoever asked; a later one kept
+  // one link for each account, so that each request took the one before out of use.
   context_.database.define(R"(
       DROP TABLE IF EXISTS recoveries;
       CREATE TABLE IF NOT EXISTS password_resets (
-        uid TEXT PRIMARY KEY, token TEXT NOT NULL UNIQUE, expires INTEGER NOT NULL))");
+        uid TEXT PRIMARY KEY, token TEXT NOT NULL UNIQUE, expires INTEGER NOT NULL);
+      CREATE TABLE IF NOT EXISTS recovery_links (
+        token TEXT PRIMARY KEY, uid TEXT NOT NULL, expires INTEGER NOT NULL);
+      INSERT OR IGNORE INTO recovery_links (token, uid, expires)
+        SELECT token, uid, expires FROM password_resets;
+      DROP TABLE password_resets)");
   route("connector.dataBaseHandler.sendRecoveryEmail", Access::keyed, &Recovery::sendMail);
   context_.files.serve(kLinkPath, bound(&Recovery::openLink));
   context_.files.acceptForms(kLinkPath, bound(&Recovery::setPassword));
 }
 
 /// Whoever asks learns only whether the address is known; the link goes to the address alone.
+/// Each link works until it is used or expires, so that asking again takes none out of use, and
+/// asking is limited by account and by peer.
 Json Recovery::sendMail(const Request& request) {
   const std::string form = request.body["email"].asString();
   if (!form.starts_with(kFormKey)) throw Refusal("no address");
+  const double now = runtime_.now();
+  byPeer_.take(request.client, now, Refusal::tryLater().what());
   const Json login = context_.database.row("SELECT uid, name, email FROM logins WHERE email = ?",
                                            {all_trim(form.substr(kFormKey.size()))});
   if (!login) return Json::object({{"msg", "UN"}});
+  const std::string uid = login["uid"].asString();
+  if (byAccount_.isFull(uid, now)) throw Refusal::tryLater();
+  byAccount_.count(uid, now);
 
   const std::string token = randomToken();
   // Only the link's holder knows the token, so the table keeps a digest of it.
-  context_.database.execute(
-      "INSERT OR REPLACE INTO password_resets (uid, token, expires) VALUES (?, ?, ?)",
-      {login["uid"], digestOfKey(token), context_.now() + kLinkLifetime});
+  context_.database.execute("DELETE FROM recovery_links WHERE expires <= ?", {context_.now()});
+  context_.database.execute("INSERT INTO recovery_links (token, uid, expires) VALUES (?, ?, ?)",
+                            {digestOfKey(token), uid, context_.now() + kLinkLifetime});
   writeMail(context_.options.dataDir / "mail", login, context_.options.address + kLinkPath + token);
   return Json::object({{"msg", "MS"}});
 }
 
 std::optional<std::string> Recovery::holderOf(const std::string& token) {
   const Json reset =
-      context_.database.row("SELECT uid FROM password_resets WHERE token = ? AND expires > ?",
+      context_.database.row("SELECT uid FROM recovery_links WHERE token = ? AND expires > ?",
                             {digestOfKey(token), context_.now()});
   if (!reset) return std::nullopt;
   return reset["uid"].asString();
@@ -170,7 +192,10 @@ std::optional<HttpReply> Recovery::openLink(const std::string& token) {
   return form(200, login["name"].asString(), "");
 }
 
-std::optional<HttpReply> Recovery::setPassword(const std::string& token, const std::string& sent) {
+/// The stretching takes long, so it is done aside, and the link is looked at again after.
+std::optional<HttpReply> Recovery::setPassword(const FormPost& post) {
+  const std::string& token = post.rest;
+  const std::string& sent = post.fields;
   const auto uid = holderOf(token);
   if (!uid) return gone();
   const Json login = context_.database.row("SELECT name FROM logins WHERE uid = ?", {*uid});
@@ -187,10 +212,31 @@ std::optional<HttpReply> Recovery::setPassword(const std::string& token, const s
         400, name,
         fmt::format("A password has {} to {} characters.", kShortestPassword, kLongestPassword));
   }
-  const std::string digest = passwordDigest(*password, name, context_.options.digest);
-  context_.database.execute("UPDATE logins SET password = ? WHERE uid = ?",
-                            {sealPassword(digest, context_.options.passwordCost), *uid});
-  context_.database.execute("DELETE FROM password_resets WHERE uid = ?", {*uid});
+  const Sender sender{.connection = post.address, .address = post.address};
+  if (context_.slowWork.isFull(sender)) {
+    return form(503, name, "Too many passwords are being changed from here. Please try again.");
+  }
+  auto sealed = std::make_shared<Json>();
+  context_.slowWork.post(
+      sender,
+      [sealed, digest = passwordDigest(*password, name, context_.options.digest),
+       cost = context_.options.passwordCost] { *sealed = sealPassword(digest, cost); },
+      [this, post, sealed] {
+        HttpReply reply{.status = 500};
+        context_.attempt([&] {
+          if (sealed->isNull()) throw std::runtime_error("the new password was not sealed");
+          reply = finishSetting(post.rest, *sealed);
+        });
+        post.later(std::move(reply));
+      });
+  return std::nullopt;
+}
+
+HttpReply Recovery::finishSetting(const std::string& token, const Json& sealed) {
+  const auto uid = holderOf(token);
+  if (!uid) return gone();
+  context_.database.execute("UPDATE logins SET password = ? WHERE uid = ?", {sealed, *uid});
+  context_.database.execute("DELETE FROM recovery_links WHERE uid = ?", {*uid});
   // Whoever had taken a key loses the account with it; the owner's devices log in again.
   Account& account = context_.accounts.edit(*uid);
   account.key.clear();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "server/core/actor.h"
+#include "server/core/limits.h"
 
 namespace quibbel::server {
 
@@ -18,11 +19,14 @@ class Recovery : public Actor {
  private:
   Json sendMail(const Request& request);
   std::optional<HttpReply> openLink(const std::string& token);
-  std::optional<HttpReply> setPassword(const std::string& token, const std::string& form);
+  std::optional<HttpReply> setPassword(const FormPost& post);
+  HttpReply finishSetting(const std::string& token, const Json& sealed);
   /// The account whose password the link may still change.
   std::optional<std::string> holderOf(const std::string& token);
 
   Logins& logins_;
+  RateLimit byAccount_;
+  PeerLimit byPeer_;
 };
 
 }  // namespace quibbel::server

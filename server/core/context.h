@@ -13,6 +13,7 @@
 #include "server/core/limits.h"
 #include "server/core/refusal.h"
 #include "server/core/routes.h"
+#include "server/core/work_queue.h"
 #include "server/options.h"
 
 namespace quibbel::server {
@@ -41,6 +42,7 @@ class Context {
   Clients clients;
   Routes routes{accounts, clients};
   Files files;
+  WorkQueue slowWork{options.worker, options.workers};
   /// What players send to one another, on whichever route they send it.
   Outreach outreach;
 

@@ -11,13 +11,14 @@ HttpReply Files::get(std::string_view target) const {
   return {.status = 404, .body = "Not found\n"};
 }
 
-HttpReply Files::post(std::string_view target, const std::string& form) const {
+std::optional<HttpReply> Files::post(std::string_view target, FormPost post) const {
   const std::string_view path = target.substr(0, target.find('?'));
   for (const auto& [prefix, sink] : sinks_) {
     if (!path.starts_with(prefix)) continue;
-    if (auto reply = sink(std::string(path.substr(prefix.size())), form)) return std::move(*reply);
+    post.rest = path.substr(prefix.size());
+    return sink(post);
   }
-  return {.status = 404, .body = "Not found\n"};
+  return HttpReply{.status = 404, .body = "Not found\n"};
 }
 
 }  // namespace quibbel::server

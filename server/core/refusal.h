@@ -17,6 +17,8 @@ class Refusal : public std::runtime_error {
       : std::runtime_error(reason), reply(std::move(answer)) {}
 
   static Refusal cannotAfford() { return {"cannot afford", "NC"}; }
+  /// What the client shows as a failure to try again, and which says nothing of a password.
+  static Refusal tryLater() { return Refusal("try again later"); }
   static Refusal wrongKey() { return {"wrong key", Json::object({{"sKMissMatch", true}})}; }
 
   Json reply;

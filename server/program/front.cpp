@@ -33,8 +33,6 @@ constexpr auto kPauseAfterFailure = 200ms;
 constexpr auto kHttpTimeout = 30s;
 constexpr std::size_t kLongestMessage = 256 * 1024;
 constexpr std::size_t kLongestForm = 4 * 1024;
-/// Each password being stretched takes 32 MiB, so only a few at a time.
-constexpr std::size_t kWorkers = 2;
 /// A peer that leaves this much unread is not listening any more.
 constexpr std::size_t kLongestBacklog = 4 * 1024 * 1024;
 /// Descriptors kept for the database, the files being read or written, and the loop's own.
@@ -107,9 +105,15 @@ class Peer : public std::enable_shared_from_this<Peer> {
 
   void answerHttp() {
     const std::string target(request().target());
-    HttpReply reply{.status = 405};
-    if (request().method() == http::verb::get) reply = server_.get(target);
-    if (request().method() == http::verb::post) reply = server_.post(target, request().body());
+    if (request().method() == http::verb::post) {
+      return server_.post(
+          target, request().body(), address_,
+          [self = shared_from_this()](HttpReply reply) { self->answer(std::move(reply)); });
+    }
+    answer(request().method() == http::verb::get ? server_.get(target) : HttpReply{.status = 405});
+  }
+
+  void answer(HttpReply reply) {
     response_.result(reply.status);
     response_.set(http::field::content_type, reply.contentType);
     response_.keep_alive(false);
@@ -217,7 +221,7 @@ struct Front::State {
   asio::signal_set signals{io, SIGINT, SIGTERM};
   Census census{mostSockets(), kSocketsByAddress};
   /// Goes before the loop that its work is handed back to.
-  asio::thread_pool workers{kWorkers};
+  asio::thread_pool workers{Front::kWorkers};
 };
 
 Front::Front(const std::string& address, int port) : state_(std::make_unique<State>()) {

@@ -11,6 +11,9 @@ class Server;
 
 class Front {
  public:
+  /// Each password being stretched takes 32 MiB, so only a few at a time.
+  static constexpr int kWorkers = 2;
+
   /// Takes the port at once, or throws `std::runtime_error`. Port 0 means any free one.
   Front(const std::string& address, int port);
   ~Front();

@@ -51,7 +51,8 @@ int main(int argc, char** argv) try {
                         .address = publicUrl.empty() ? "http://" + front.endpoint() : publicUrl,
                         .digest = digest,
                         .connections = {.most = Front::mostConnections()},
-                        .worker = front.worker()});
+                        .worker = front.worker(),
+                        .workers = Front::kWorkers});
   fmt::print("quibbel-server: listening on {}\n", front.endpoint());
   std::fflush(stdout);
   front.run(server);

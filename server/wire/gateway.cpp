@@ -61,6 +61,7 @@ void Gateway::forget(ConnectionId id) {
   if (connections_.erase(id) == 0) return;
   Client& client = context_.clients.at(id);
   census_.release(client.address);
+  context_.slowWork.forget(std::to_string(id));
   context_.attempt([&] { context_.clients.bind(client, ""); });
   context_.clients.remove(id);
 }
@@ -173,9 +174,8 @@ std::optional<Json> Gateway::setAside(ConnectionId id, std::optional<std::uint32
       return finish(context_.clients.at(id));
     });
   };
-  postponed_ = [this, guarded = std::move(guarded), done = std::move(done)] {
-    context_.options.worker(guarded, done);
-  };
+  postponed_ = [this, sender = Sender::of(context_.clients.at(id)), guarded = std::move(guarded),
+                done = std::move(done)] { context_.slowWork.post(sender, guarded, done); };
   return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 
 #include "server/accounts/passwords.h"
 #include "server/core/context.h"
+#include "server/core/secrets.h"
 #include "tests/server/fixture.h"
 
 namespace quibbel::server::test {
@@ -18,6 +19,8 @@ const std::string kDigest(32, 'a');
 constexpr const char* kLogIn = "dataBaseHandler.passwordVerification";
 constexpr const char* kNewGuest = "dataBaseHandler.createNewGuestUser";
 constexpr const char* kSignUp = "dataBaseHandler.sinUpChineseQbl1";
+/// A login that must wait, which is not told that the password is wrong.
+const Json kHeld = Json::object({{"error", "try again later"}});
 
 class AccountsTest : public ServerTest {
  protected:
@@ -59,8 +62,9 @@ class AccountsTest : public ServerTest {
       aside_.emplace_back(std::move(work), std::move(done));
     };
   }
-  std::size_t runAside() {
-    const auto kept = std::exchange(aside_, {});
+  std::size_t runAside(bool newestFirst = false) {
+    auto kept = std::exchange(aside_, {});
+    if (newestFirst) std::ranges::reverse(kept);
     for (const auto& [work, done] : kept) {
       work();
       done();
@@ -72,6 +76,13 @@ class AccountsTest : public ServerTest {
   int recover(const std::string& email, const std::string& uid, const std::string& password) {
     askForRecovery(addPlayer(), email);
     return server().post(linkIn(uid), "password=" + password + "&again=" + password).status;
+  }
+
+  /// Sets the password through the link from `address`, answered whenever the server answers.
+  void setThroughLink(const std::string& path, const std::string& password,
+                      const std::string& address, HttpReply& reply) {
+    server().post(path, "password=" + password + "&again=" + password, address,
+                  [&reply](HttpReply answer) { reply = std::move(answer); });
   }
 
   /// A guest's connection from `address`.
@@ -151,7 +162,7 @@ TEST_F(AccountsTest, OnlyTheHolderOfTheRecoveryLinkChoosesTheNewPassword) {
   EXPECT_EQ(mode.st_mode & 0777, 0600);
   const std::string path = linkIn(uid);
   const std::string token = path.substr(path.rfind('/') + 1);
-  for (const Json& row : server().context().database.rows("SELECT * FROM password_resets")) {
+  for (const Json& row : server().context().database.rows("SELECT * FROM recovery_links")) {
     EXPECT_EQ(row.dump().find(token), std::string::npos) << "the token is kept as it is";
   }
 
@@ -195,20 +206,20 @@ TEST_F(AccountsTest, GuessingPasswordsIsHeldBackByAccountAndByConnection) {
   for (int guess = 0; guess < 5; ++guess) {
     EXPECT_EQ(logIn(guesser, "Mia", wrong), Json::object({{"wrongPass", true}}));
   }
-  // Even the right digest is turned down for a while, from any connection at the same address,
+  // Even the right digest is held back for a while, from any connection at the same address,
   // and so is this connection's next guess at another account.
   Player& owner = addPlayer();
-  EXPECT_EQ(logIn(owner, "Mia", kDigest), Json::object({{"wrongPass", true}}));
-  EXPECT_EQ(logIn(guesser, "Leo", kDigest), Json::object({{"wrongPass", true}}));
+  EXPECT_EQ(logIn(owner, "Mia", kDigest), kHeld);
+  EXPECT_EQ(logIn(guesser, "Leo", kDigest), kHeld);
   EXPECT_TRUE(logIn(addPlayer(), "Leo", kDigest).has("uid"));
   for (int guess = 0; guess < 200; ++guess) logIn(guesser, "Mia", wrong);
-  EXPECT_EQ(logIn(guesser, "Mia", kDigest), Json::object({{"wrongPass", true}}));
+  EXPECT_EQ(logIn(guesser, "Mia", kDigest), kHeld);
 
   // Each try that is let through doubles the wait; a success clears it.
   wait(1);
   EXPECT_EQ(logIn(guesser, "Mia", wrong), Json::object({{"wrongPass", true}}));
   wait(1);
-  EXPECT_EQ(logIn(owner, "Mia", kDigest), Json::object({{"wrongPass", true}}));
+  EXPECT_EQ(logIn(owner, "Mia", kDigest), kHeld);
   wait(1);
   EXPECT_TRUE(logIn(owner, "Mia", kDigest).has("uid"));
   EXPECT_TRUE(logIn(addPlayer(), "Mia", kDigest).has("uid"));
@@ -337,10 +348,9 @@ TEST_F(AccountsTest, GuessesHoldBackTheirOwnAddressLongAndARecoveryClearsThem) {
   const Json signedUp = addPlayer().keyed(kSignUp, details("Mia"));
   const std::string uid = signedUp["uid"].asString();
   const std::string wrong(32, 'b');
-  const Json refused = Json::object({{"wrongPass", true}});
   Player& guesser = addPlayerAt("10.0.0.9");
   for (int guess = 0; guess < 5; ++guess) logIn(guesser, "Mia", wrong);
-  EXPECT_EQ(logIn(addPlayerAt("10.0.0.9"), "Mia", kDigest), refused);
+  EXPECT_EQ(logIn(addPlayerAt("10.0.0.9"), "Mia", kDigest), kHeld);
   EXPECT_TRUE(logIn(addPlayerAt("10.0.0.7"), "Mia", kDigest).has("uid"));
 
   // Up to the longest wait, and one more try after it: the count goes on.
@@ -350,7 +360,7 @@ TEST_F(AccountsTest, GuessesHoldBackTheirOwnAddressLongAndARecoveryClearsThem) {
   }
   wait(15 * 60);
   logIn(guesser, "Mia", wrong);
-  EXPECT_EQ(logIn(addPlayerAt("10.0.0.9"), "Mia", kDigest), refused);
+  EXPECT_EQ(logIn(addPlayerAt("10.0.0.9"), "Mia", kDigest), kHeld);
 
   // Logins that fit are no failures, however many there are.
   for (int login = 0; login < 200; ++login) {
@@ -359,12 +369,22 @@ TEST_F(AccountsTest, GuessesHoldBackTheirOwnAddressLongAndARecoveryClearsThem) {
     device.disconnect();
   }
 
-  // Guessers at many addresses together are stopped for the day, the owner with them.
-  for (int address = 10; address < 40; ++address) {
-    Player& other = addPlayerAt("10.0.1." + std::to_string(address));
-    for (int guess = 0; guess < 5; ++guess) logIn(other, "Mia", wrong);
-  }
-  EXPECT_EQ(logIn(addPlayerAt("10.0.0.7"), "Mia", kDigest), refused);
+  // Guessers at many addresses together are stopped for the day, and so is the owner at a new
+  // address, but not where the account has logged in before, even after a restart.
+  const auto guessFromMany = [&] {
+    for (int address = 10; address < 40; ++address) {
+      Player& other = addPlayerAt("10.0.1." + std::to_string(address));
+      for (int guess = 0; guess < 5; ++guess) logIn(other, "Mia", wrong);
+    }
+  };
+  guessFromMany();
+  EXPECT_EQ(logIn(addPlayerAt("10.0.0.6"), "Mia", kDigest), kHeld);
+  EXPECT_EQ(logIn(addPlayerAt("10.0.0.6"), "Mia", wrong), kHeld);
+  EXPECT_TRUE(logIn(addPlayerAt("10.0.0.7"), "Mia", kDigest).has("uid"));
+  restart();
+  guessFromMany();
+  EXPECT_EQ(logIn(addPlayerAt("10.0.0.6"), "Mia", kDigest), kHeld);
+  EXPECT_TRUE(logIn(addPlayerAt("10.0.0.7"), "Mia", kDigest).has("uid"));
 
   // Until the owner sets a new password, which also takes the old keys out of use.
   Player& thief = addPlayer();
@@ -379,6 +399,114 @@ TEST_F(AccountsTest, GuessesHoldBackTheirOwnAddressLongAndARecoveryClearsThem) {
   EXPECT_TRUE(thief.request("friendsHandler.pushGlobalMessage").has("error"));
   const std::string newDigest = passwordDigest("new one", "Mia", options.digest);
   EXPECT_TRUE(logIn(addPlayerAt("10.0.0.9"), "Mia", newDigest).has("uid"));
+}
+
+TEST_F(AccountsTest, ALoginInFlightWithTheOldPasswordOpensNothingOnceItIsSetAnew) {
+  keepAside();
+  Player& guest = addPlayer();
+  guest.keyed(kSignUp, details("Mia"));
+  runAside();
+  const std::string uid = guest.lastReply()["uid"].asString();
+  Player& thief = addPlayer();
+  EXPECT_EQ(logIn(thief, "Mia", kDigest), Json());
+  askForRecovery(addPlayer(), "mia@example.org");
+  HttpReply page{.status = 0};
+  setThroughLink(linkIn(uid), "new+one", "10.0.0.7", page);
+  EXPECT_EQ(page.status, 0);
+  // The new password is stored before the old one has been checked.
+  ASSERT_EQ(runAside(true), 2U);
+  EXPECT_EQ(page.status, 200);
+  EXPECT_EQ(thief.lastReply(), Json::object({{"wrongPass", true}}));
+  const std::string newDigest = passwordDigest("new one", "Mia", options.digest);
+  Player& owner = addPlayer();
+  EXPECT_EQ(logIn(owner, "Mia", newDigest), Json());
+  runAside();
+  EXPECT_EQ(owner.lastReply()["uid"], Json(uid));
+}
+
+TEST_F(AccountsTest, StretchingIsBoundedByPeerAndServedByTurnsBetweenAddresses) {
+  keepAside();
+  const auto name = [](int number) { return "Mia" + std::to_string(number); };
+  for (int number = 0; number < 9; ++number) addPlayer().keyed(kSignUp, details(name(number)));
+  while (runAside() > 0) {
+  }
+  // One connection has two under way; one address, eight.
+  Player& attacker = addPlayerAt("10.0.0.9");
+  EXPECT_EQ(logIn(attacker, name(0), kDigest), Json());
+  EXPECT_EQ(logIn(attacker, name(1), kDigest), Json());
+  EXPECT_EQ(logIn(attacker, name(2), kDigest), kHeld);
+  std::vector<Player*> others;
+  for (int device = 1; device < 4; ++device) {
+    others.push_back(&addPlayerAt("10.0.0.9"));
+    for (int login = 0; login < 2; ++login) {
+      EXPECT_EQ(logIn(*others.back(), name(2 * device + login), kDigest), Json());
+    }
+  }
+  EXPECT_EQ(logIn(addPlayerAt("10.0.0.9"), name(8), kDigest), kHeld);
+  EXPECT_EQ(addPlayerAt("10.0.0.9").keyed(kSignUp, details("Max")), kHeld);
+  // What waits for a connection that has gone is dropped, and makes room.
+  others.back()->disconnect();
+  Player& next = addPlayerAt("10.0.0.9");
+  EXPECT_EQ(logIn(next, name(6), kDigest), Json());
+
+  // The player waits behind what was under way and one piece more of the other address's.
+  Player& player = addPlayerAt("10.0.0.5");
+  EXPECT_EQ(logIn(player, name(8), kDigest), Json());
+  EXPECT_EQ(runAside(), 2U);
+  EXPECT_TRUE(player.lastReply().isNull());
+  EXPECT_EQ(runAside(), 2U);
+  EXPECT_TRUE(player.lastReply().has("uid"));
+  std::size_t rest = 0;
+  while (const std::size_t ran = runAside()) rest += ran;
+  EXPECT_EQ(rest, 4U);
+  EXPECT_TRUE(attacker.lastReply().has("uid"));
+  EXPECT_TRUE(next.lastReply().has("uid"));
+  EXPECT_TRUE(logIn(addPlayerAt("10.0.0.9"), name(8), kDigest).isNull());
+}
+
+TEST_F(AccountsTest, RecoveryRequestsAreLimitedAndEachLinkLastsUntilUsedOrExpired) {
+  const std::string uid = signUp("Mia", "mia@example.org")["uid"].asString();
+  askForRecovery(addPlayerAt("10.0.0.1"), "mia@example.org");
+  const std::string first = linkIn(uid);
+  for (int asker = 2; asker <= 5; ++asker) {
+    EXPECT_EQ(askForRecovery(addPlayerAt("10.0.0." + std::to_string(asker)), "mia@example.org"),
+              Json::object({{"msg", "MS"}}));
+  }
+  const std::string last = linkIn(uid);
+  EXPECT_NE(first, last);
+  EXPECT_EQ(askForRecovery(addPlayerAt("10.0.0.6"), "mia@example.org"), kHeld);
+  EXPECT_EQ(server().get(first).status, 200);
+  EXPECT_EQ(server().get(last).status, 200);
+
+  // By connection and by address, whatever is asked for.
+  Player& asker = addPlayerAt("10.0.1.1");
+  for (int ask = 0; ask < 10; ++ask) askForRecovery(asker, "nobody@example.org");
+  EXPECT_EQ(askForRecovery(asker, "nobody@example.org"), kHeld);
+  for (int device = 0; device < 2; ++device) {
+    Player& other = addPlayerAt("10.0.1.1");
+    for (int ask = 0; ask < 10; ++ask) {
+      EXPECT_EQ(askForRecovery(other, "nobody@example.org"), Json::object({{"msg", "UN"}}));
+    }
+  }
+  EXPECT_EQ(askForRecovery(addPlayerAt("10.0.1.1"), "nobody@example.org"), kHeld);
+
+  // The first link still sets the password, and then none works any more.
+  EXPECT_EQ(server().post(first, "password=abc&again=abc").status, 200);
+  EXPECT_EQ(server().get(last).status, 404);
+  wait(60 * 60);
+  EXPECT_EQ(askForRecovery(addPlayerAt("10.0.1.1"), "mia@example.org"),
+            Json::object({{"msg", "MS"}}));
+
+  // A link kept by an earlier edition, one for each account, goes on working.
+  Database& database = server().context().database;
+  database.define(
+      "CREATE TABLE password_resets (uid TEXT PRIMARY KEY, token TEXT NOT NULL UNIQUE, "
+      "expires INTEGER NOT NULL)");
+  database.execute("INSERT INTO password_resets VALUES (?, ?, ?)",
+                   {uid, digestOfKey("earlier"), server().context().now() + 60});
+  database.commit();
+  restart();
+  EXPECT_EQ(server().get("/recover/earlier").status, 200);
 }
 
 }  // namespace
