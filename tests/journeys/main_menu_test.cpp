@@ -372,6 +372,31 @@ TEST_F(MainMenuJourney, AReloadJoinsOneUnderWayUnlessItsConnectionWasLetGoMeanwh
   EXPECT_TRUE(world.advanceUntil([&] { return networkerOf(player).isConnected(); }, 5000));
 }
 
+TEST_F(MainMenuJourney, ALossHeardAsTheAppGoesToTheBackgroundIsMendedAtOnceOnItsReturn) {
+  Player& player = world.addPlayer();
+  Runtime& runtime = player.engine().runtime();
+  const SystemClock work;
+  runtime.timeWorkBy(work);
+  constexpr std::size_t kLines = 1'000;
+  const auto stored = [&] { return player.profile().profileTable()["msgTable"].size(); };
+  sendLines(world, player, 0, kLines, true);
+  world.advanceUntil([&] { return stored() > 0; }, 1000);
+  ASSERT_LT(stored(), kLines);
+  // The loss waits behind the lines, and is heard only as the suspend handles them.
+  player.network().cut();
+  runtime.raise(runtime.poll);
+  player.minimise();
+  runtime.timeWorkBy(world.clock());
+  EXPECT_EQ(stored(), kLines);
+  EXPECT_FALSE(networkerOf(player).isConnected());
+  world.advance(1000);
+  int reconnections = 0;
+  const Subscription counting = world.server().context().routes.received.listen(
+      [&](const server::Request& request) { reconnections += request.route == routes::reconnect; });
+  player.restore();
+  EXPECT_TRUE(world.advanceUntil([&] { return reconnections == 1; }, 5000));
+}
+
 TEST_F(MainMenuJourney, ALaterReloadFinishesAnEarlierOneAndOutlastsASilentServer) {
   Player& player = world.addPlayer();
   std::string done;
