@@ -352,6 +352,22 @@ TEST_F(MainMenuJourney, LinesThatHaveArrivedTakeTheirTurnsAndAreStoredBeforeTheC
   EXPECT_THAT(said, testing::HasSubstr("all that had come from the server is handled and saved"));
 }
 
+TEST_F(MainMenuJourney, AQuitThatCannotSaveSaysWhatIsLost) {
+  Player& player = world.addPlayer();
+  Runtime& runtime = player.engine().runtime();
+  // A folder in the place of the temporary file refuses every write, as a full disk does.
+  std::filesystem::create_directories(player.dataDir() / ".preferences.json.tmp");
+  player.engine().preferences().save("coins", 1);
+  world.advance(100);
+  player.engine().preferences().save("coins", 2);
+  testing::internal::CaptureStderr();
+  runtime.raise(runtime.appEvent, AppEvent::exit);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(said, testing::HasSubstr("could not be saved, and is lost"));
+  EXPECT_THAT(said, testing::Not(testing::HasSubstr("nothing is lost")));
+  std::filesystem::remove(player.dataDir() / ".preferences.json.tmp");
+}
+
 TEST_F(MainMenuJourney, AReloadJoinsOneUnderWayUnlessItsConnectionWasLetGoMeanwhile) {
   Player& player = world.addPlayer();
   int entries = 0;
