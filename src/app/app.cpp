@@ -86,6 +86,7 @@ void App::quit() {
         stderr,
         "quibbel: all that had come from the server is handled and saved; nothing is lost.\n");
   }
+  if (!saved) fmt::print(stderr, "quibbel: the latest progress could not be saved, and is lost.\n");
 }
 
 void App::pollConnectivity() {

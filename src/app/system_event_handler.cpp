@@ -57,8 +57,9 @@ void SystemEventHandler::suspend() {
   if (profile().getsupportRecon()) writingMail_ = true;
   keptConnection_ = keepsConnection();
   if (!keptConnection_) {
-    config_.ui.state<Reloader>().letGo();
     networker().justDisconnect();
+    // Told after the teardown, which may have heard the loss and started a reconnection itself.
+    config_.ui.state<Reloader>().letGo();
   }
   if (static_cast<double>(profile().getLifeTimer()) < runtime_.epochSeconds()) {
     analytics().scheduleNotification(translate("Your daily rewards are expiring soon"),

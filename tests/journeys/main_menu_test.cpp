@@ -352,6 +352,22 @@ TEST_F(MainMenuJourney, LinesThatHaveArrivedTakeTheirTurnsAndAreStoredBeforeTheC
   EXPECT_THAT(said, testing::HasSubstr("all that had come from the server is handled and saved"));
 }
 
+TEST_F(MainMenuJourney, AQuitThatCannotSaveSaysWhatIsLost) {
+  Player& player = world.addPlayer();
+  Runtime& runtime = player.engine().runtime();
+  // A folder in the place of the temporary file refuses every write, as a full disk does.
+  std::filesystem::create_directories(player.dataDir() / ".preferences.json.tmp");
+  player.engine().preferences().save("coins", 1);
+  world.advance(100);
+  player.engine().preferences().save("coins", 2);
+  testing::internal::CaptureStderr();
+  runtime.raise(runtime.appEvent, AppEvent::exit);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(said, testing::HasSubstr("could not be saved, and is lost"));
+  EXPECT_THAT(said, testing::Not(testing::HasSubstr("nothing is lost")));
+  std::filesystem::remove(player.dataDir() / ".preferences.json.tmp");
+}
+
 TEST_F(MainMenuJourney, AReloadJoinsOneUnderWayUnlessItsConnectionWasLetGoMeanwhile) {
   Player& player = world.addPlayer();
   int entries = 0;
@@ -370,6 +386,31 @@ TEST_F(MainMenuJourney, AReloadJoinsOneUnderWayUnlessItsConnectionWasLetGoMeanwh
   world.server().restore(std::string(routes::entry));
   player.restore();
   EXPECT_TRUE(world.advanceUntil([&] { return networkerOf(player).isConnected(); }, 5000));
+}
+
+TEST_F(MainMenuJourney, ALossHeardAsTheAppGoesToTheBackgroundIsMendedAtOnceOnItsReturn) {
+  Player& player = world.addPlayer();
+  Runtime& runtime = player.engine().runtime();
+  const SystemClock work;
+  runtime.timeWorkBy(work);
+  constexpr std::size_t kLines = 1'000;
+  const auto stored = [&] { return player.profile().profileTable()["msgTable"].size(); };
+  sendLines(world, player, 0, kLines, true);
+  world.advanceUntil([&] { return stored() > 0; }, 1000);
+  ASSERT_LT(stored(), kLines);
+  // The loss waits behind the lines, and is heard only as the suspend handles them.
+  player.network().cut();
+  runtime.raise(runtime.poll);
+  player.minimise();
+  runtime.timeWorkBy(world.clock());
+  EXPECT_EQ(stored(), kLines);
+  EXPECT_FALSE(networkerOf(player).isConnected());
+  world.advance(1000);
+  int reconnections = 0;
+  const Subscription counting = world.server().context().routes.received.listen(
+      [&](const server::Request& request) { reconnections += request.route == routes::reconnect; });
+  player.restore();
+  EXPECT_TRUE(world.advanceUntil([&] { return reconnections == 1; }, 5000));
 }
 
 TEST_F(MainMenuJourney, ALaterReloadFinishesAnEarlierOneAndOutlastsASilentServer) {
