@@ -12,6 +12,7 @@
 
 #include "data/profile_manager.h"
 #include "engine/engine.h"
+#include "engine/io/preferences.h"
 #include "engine/time/clock.h"
 #include "engine/time/runtime.h"
 #include "server/core/context.h"
@@ -29,8 +30,8 @@ constexpr double kLongestBurst = 1'000;
 constexpr double kLongestFrame = 3 * kFrameTime;
 
 /// How many conversations the player's record on disk holds.
-std::size_t conversationsOnDisk(const test::Player& player) {
-  std::ifstream file(player.dataDir() / "preferences.json");
+std::size_t conversationsOnDisk(test::Player& player) {
+  std::ifstream file(player.engine().preferences().file());
   const std::string text{std::istreambuf_iterator<char>(file), {}};
   const auto stored = Json::parse(text);
   return stored ? (*stored)["new_ProfileData"]["msgTable"].size() : 0;
@@ -60,7 +61,7 @@ struct Span {
 
 /// Runs frames, the work of each as it really takes, until the record on disk holds `wanted`
 /// conversations.
-Span framesUntilOnDisk(test::World& world, const test::Player& player, std::size_t wanted) {
+Span framesUntilOnDisk(test::World& world, test::Player& player, std::size_t wanted) {
   Span span;
   for (int frame = 0; conversationsOnDisk(player) < wanted; ++frame) {
     if (frame == 10'000) throw std::runtime_error("the lines did not all reach the disk");
@@ -121,8 +122,9 @@ Span burstOfLines() {
 
 Figures chatFigures() {
   const Span burst = burstOfLines();
-  return {{fmt::format("A chat line at {} conversations, from its push to the record on disk",
-                       kConversations),
+  return {{fmt::format(
+               "The work for a chat line at {} conversations, from its push to the record on disk",
+               kConversations),
            storingALine(), kFrameTime, "ms"},
           {fmt::format("Lines from {} senders at once, until all are on disk ({:.0f} ms of work)",
                        kSenders, burst.work),

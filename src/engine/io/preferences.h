@@ -29,6 +29,8 @@ class Preferences : public Owner {
                   const Json& value);
   /// Writes what has changed now. After a failure the changes wait for the next write.
   bool flush();
+  /// Where the record is written.
+  const std::filesystem::path& file() const { return file_; }
 
  private:
   void load();
