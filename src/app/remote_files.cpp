@@ -95,7 +95,7 @@ void fetchFile(Config& config, std::string_view path, const ReplyCallback& onDon
 void fetchMaintenanceFile(Config& config, std::function<void(const Json&)> onDone) {
   const auto* path = config.isIOS() ? "maintenance/Velk-maintenance-IOS.json"
                                     : "maintenance/Velk-maintenance.json";
-  fetchFile(config, path, std::move(onDone));
+  fetchFile(config, path, onDone);
 }
 
 void fetchRemoteSettings(Config& config) {

@@ -88,6 +88,7 @@ TEST_F(Storage, KeepsDigestsOfKeysAndEachKeyHandedOutOpensTheAccount) {
 
   // Only the newest of the keys handed out later are kept.
   std::vector<std::string> later;
+  later.reserve(20);
   for (int device = 0; device < 20; ++device) later.push_back(logInAs(addPlayer()));
   EXPECT_EQ(server().account(uid).adoptedKeys.size(), 16U);
   EXPECT_TRUE(server().account(uid).isOpenedBy(keys[0]));

@@ -1,13 +1,18 @@
 // The cost of a long record of private conversations: one line stored among many, and a burst of
-// lines from as many senders, which must leave the window painting.
+// lines from as many senders, which must leave the window painting. Both run at a window's frame
+// rate, from the push to the bytes on disk.
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <iterator>
+#include <limits>
 
 #include "data/profile_manager.h"
 #include "engine/engine.h"
+#include "engine/io/preferences.h"
 #include "engine/time/clock.h"
 #include "engine/time/runtime.h"
 #include "server/core/context.h"
@@ -24,72 +29,105 @@ constexpr double kLongestBurst = 1'000;
 /// A frame that handles the burst may take its own time for the messages and a little over.
 constexpr double kLongestFrame = 3 * kFrameTime;
 
-double storingALine() {
-  test::World world;
+/// How many conversations the player's record on disk holds.
+std::size_t conversationsOnDisk(test::Player& player) {
+  std::ifstream file(player.engine().preferences().file());
+  const std::string text{std::istreambuf_iterator<char>(file), {}};
+  const auto stored = Json::parse(text);
+  return stored ? (*stored)["new_ProfileData"]["msgTable"].size() : 0;
+}
+
+/// Pushes one private line to the player from each of `senders`, numbered from `first`.
+void pushLines(test::World& world, const test::Player& player, int first, int senders) {
+  server::Context& server = world.server().context();
+  server.transact([&] {
+    for (int sender = first; sender < first + senders; ++sender) {
+      server.clients.push(player.uid(), Json::object({{"msgType", "m"},
+                                                      {"msg", "Hello there"},
+                                                      {"friendUid", player.uid()},
+                                                      {"uid", fmt::format("P{}", sender)},
+                                                      {"fromUserName", "Someone"}}));
+    }
+  });
+}
+
+struct Span {
+  /// As a window shows it: each frame lasts as long as its work, and no less than a frame's time.
+  double total = 0;
+  /// The work of all the frames.
+  double work = 0;
+  double longestFrame = 0;
+};
+
+/// Runs frames, the work of each as it really takes, until the record on disk holds `wanted`
+/// conversations.
+Span framesUntilOnDisk(test::World& world, test::Player& player, std::size_t wanted) {
+  Span span;
+  for (int frame = 0; conversationsOnDisk(player) < wanted; ++frame) {
+    if (frame == 10'000) throw std::runtime_error("the lines did not all reach the disk");
+    const auto start = std::chrono::steady_clock::now();
+    world.advance(kFrameTime);
+    const double took =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    span.total += std::max(took, kFrameTime);
+    span.work += took;
+    span.longestFrame = std::max(span.longestFrame, took);
+  }
+  return span;
+}
+
+/// A player whose frames give the socket the share of a window's frame that they take in one.
+test::Player& playerOnWorkClock(test::World& world, const SystemClock& workClock) {
   test::Player& player = world.addPlayer();
-  ProfileManager& profile = player.profile();
+  player.engine().runtime().timeWorkBy(workClock);
+  world.advance(1000);
+  return player;
+}
+
+/// The work from the push of a line from a new sender, whose conversation falls among the others,
+/// until the record holding it is on disk.
+double storingALine() {
+  // Work is timed as it really takes, while the frames keep to the virtual clock. The clock
+  // outlives the world, whose runtime keeps a pointer to it.
+  const SystemClock workClock;
+  test::World world;
+  test::Player& player = playerOnWorkClock(world, workClock);
   MsgTable table;
   for (int number = 0; number < kConversations; ++number) {
     const std::string uid = fmt::format("P{}", 100'000 + number * 7919 % kConversations * 2);
     table[uid].push_back(
         {.friendUid = player.uid(), .msg = "Hello there", .uidOfMsgToDisplay = uid});
   }
-  profile.setMsgTable(table);
+  player.profile().setMsgTable(table);
   world.advance(100);
-  int line = 0;
-  return fastestOf(kRuns, [&] {
-    // A line from a new sender, whose conversation falls among the others.
-    const std::string uid = fmt::format("P{}", 100'000 + 2 * line++ + 1);
-    profile.addChatLine({.friendUid = player.uid(), .msg = "Hi", .uidOfMsgToDisplay = uid});
-  });
+  double fastest = std::numeric_limits<double>::infinity();
+  for (int line = 0; line < kRuns; ++line) {
+    pushLines(world, player, 100'000 + 2 * line + 1, 1);
+    const std::size_t wanted = kConversations + line + 1;
+    fastest = std::min(fastest, framesUntilOnDisk(world, player, wanted).work);
+  }
+  return fastest;
 }
 
-struct Burst {
-  double total = 0;
-  double longestFrame = 0;
-};
-
-/// One line from each of many senders, sent at once, until the last of them is stored.
-Burst burstOfLines() {
-  // Work is timed as it really takes, while the frames keep to the virtual clock. The clock
-  // outlives the world, whose runtime keeps a pointer to it.
+/// One line from each of many senders, sent at once, until the last of them is on disk.
+Span burstOfLines() {
   const SystemClock workClock;
   test::World world;
-  test::Player& player = world.addPlayer();
-  player.engine().runtime().timeWorkBy(workClock);
-  world.advance(1000);
-  server::Context& server = world.server().context();
-  server.transact([&] {
-    for (int sender = 0; sender < kSenders; ++sender) {
-      server.clients.push(player.uid(), Json::object({{"msgType", "m"},
-                                                      {"msg", "Hello there"},
-                                                      {"friendUid", player.uid()},
-                                                      {"uid", fmt::format("P{}", 500'000 + sender)},
-                                                      {"fromUserName", "Someone"}}));
-    }
-  });
-  const auto stored = [&] { return player.profile().profileTable()["msgTable"].size(); };
-  Burst burst;
-  for (int frame = 0; stored() < kSenders && frame < 10'000; ++frame) {
-    const auto start = std::chrono::steady_clock::now();
-    world.advance(kFrameTime);
-    const double took =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    burst.total += took;
-    burst.longestFrame = std::max(burst.longestFrame, took);
-  }
-  if (stored() < kSenders) throw std::runtime_error("the burst of lines was not all stored");
-  return burst;
+  test::Player& player = playerOnWorkClock(world, workClock);
+  pushLines(world, player, 500'000, kSenders);
+  return framesUntilOnDisk(world, player, kSenders);
 }
 
 }  // namespace
 
 Figures chatFigures() {
-  const Burst burst = burstOfLines();
-  return {{fmt::format("A chat line stored, which saves its conversation, at {} conversations",
-                       kConversations),
+  const Span burst = burstOfLines();
+  return {{fmt::format(
+               "The work for a chat line at {} conversations, from its push to the record on disk",
+               kConversations),
            storingALine(), kFrameTime, "ms"},
-          {fmt::format("Lines from {} senders at once, until all are stored", kSenders),
+          {fmt::format("Lines from {} senders at once, until all are on disk ({:.0f} ms of work)",
+                       kSenders, burst.work),
            burst.total, kLongestBurst, "ms"},
           {"The longest frame meanwhile", burst.longestFrame, kLongestFrame, "ms"}};
 }

@@ -50,6 +50,8 @@ class Preferences : public Owner {
   bool isFailing() const { return failing_; }
   /// Carries false when a write fails after one that worked, and true when one works again.
   Signal<bool> savingWorks;
+  /// Where the record is written.
+  const std::filesystem::path& file() const { return file_; }
 
  private:
   void load();

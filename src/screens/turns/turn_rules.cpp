@@ -68,7 +68,7 @@ std::string listedAge(const Age& age, const Translate& translate) {
 }
 
 std::string waitingTime(const Age& age, const Translate& translate) {
-  const std::string unit = translate(age.unit);
+  std::string unit = translate(age.unit);
   if (age.unit == "months") return unit;
   if (age.count > 0) return std::to_string(age.count) + unit;
   // The blank after the 1 stands alone, also where the unit brings one of its own.

@@ -159,7 +159,7 @@ void facebookManager::setFacebookFriends(const std::vector<std::string>& found) 
       if (!friends.contains(name) && !removed.contains(name)) friends.push(name);
     }
   }
-  preferences.save(kFriendsKey, std::move(friends));
+  preferences.save(kFriendsKey, friends);
 }
 
 }  // namespace quibbel
