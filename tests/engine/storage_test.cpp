@@ -174,6 +174,30 @@ TEST_F(StorageTest, EachServerKeepsItsOwnAccountInOneFolder) {
   EXPECT_TRUE(fs::exists(folder.path() / "preferences-___1__7700.json"));
 }
 
+TEST_F(StorageTest, AStopBeforeTheCopyIsWrittenBackLosesNothing) {
+  // A damaged record is set aside first and its copy written in its place at the end of the frame:
+  // a kill in between leaves the copy alone.
+  writeFileAtomically(file, R"({"coins":3472})");
+  { const Preferences first(runtime, file); }
+  fs::rename(file, file.string() + ".unreadable-1");
+  {
+    Preferences restored(runtime, file);
+    EXPECT_EQ(restored.recovery(), Recovery::fromCopy);
+    EXPECT_EQ(restored.get("coins"), 3472);
+    restored.save("sound", true);
+  }
+  EXPECT_EQ(readFile(file.string() + ".backup"), R"({"coins":3472,"sound":true})");
+}
+
+TEST_F(StorageTest, APlainRecordDamagedBeyondRepairLeavesTheOtherServersTheirOwn) {
+  openPreferences(runtime, folder.path(), "a:1")->save("coins", 1);
+  openPreferences(runtime, folder.path(), "b:2")->save("coins", 2);
+  fs::remove(file.string() + ".backup");
+  writeFileAtomically(file, "[]");
+  EXPECT_EQ(openPreferences(runtime, folder.path(), "b:2")->get("coins"), 2);
+  EXPECT_TRUE(openPreferences(runtime, folder.path(), "a:1")->get("coins").isNull());
+}
+
 TEST_F(StorageTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewContent) {
   const auto textOf = [](int version) { return std::string(200000, 'a' + version % 26); };
   for (int round = 0; round < 12; ++round) {

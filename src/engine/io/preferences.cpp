@@ -161,7 +161,12 @@ void Preferences::load() {
   const bool there = fs::exists(file_, error);
   if (error)
     throw DataFolderError(fmt::format("Cannot read {}: {}.", file_.string(), error.message()));
-  if (!there) return;
+  if (!there) {
+    // A stop between setting a damaged file aside and writing the copy back in its place leaves
+    // only the copy.
+    if (fs::exists(copyFile(), error)) recoverFromCopy();
+    return;
+  }
   const auto text = readFile(file_);
   if (!text) throw DataFolderError(fmt::format("Cannot read {}.", file_.string()));
   if (auto stored = parseRecord(*text)) {
@@ -210,11 +215,15 @@ std::shared_ptr<Preferences> openPreferences(Runtime& runtime, const fs::path& f
                                              std::string_view server) {
   auto first = std::make_shared<Preferences>(runtime, folder / "preferences.json");
   if (server.empty()) return first;
+  const fs::path own = folder / fileNameFor(server);
   const Json owner = first->get(kServerKey);
-  if (owner.isNull()) first->save(kServerKey, std::string(server));
-  if (owner.isNull() || owner.asString() == server) return first;
+  // A plain file that has lost its owner to damage is not taken by a server with a file of its own.
+  std::error_code error;
+  const bool unclaimed = owner.isNull() && !fs::exists(own, error);
+  if (unclaimed) first->save(kServerKey, std::string(server));
+  if (unclaimed || owner.asString() == server) return first;
   first.reset();
-  return std::make_shared<Preferences>(runtime, folder / fileNameFor(server));
+  return std::make_shared<Preferences>(runtime, own);
 }
 
 }  // namespace quibbel
