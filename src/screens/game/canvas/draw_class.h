@@ -53,6 +53,8 @@ class drawClass : public Screen {
   void enableDraw();
   /// In milliseconds: longer than a tap that was aimed at the screen before takes to land.
   static constexpr double kSettleTime = 300;
+  /// Whether a finger that came down now would be held back.
+  bool isSettling() const;
   void disableDraw() { isActive_ = false; }
   bool isActive() const { return isActive_; }
   /// The server never echoes an event to its sender, who therefore applies it at once.
@@ -109,7 +111,6 @@ class drawClass : public Screen {
   void touchMoved(Point at);
   void touchEnded(Point at);
   void onFrame(double now);
-  bool isSettling() const;
   void sendStrokeEvent(const DrawEvent& event);
   canvas::Mark markTo(Point to, std::optional<Point> from = {}) const;
 
