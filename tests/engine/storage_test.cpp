@@ -185,9 +185,10 @@ TEST_F(StorageTest, EachServerKeepsItsOwnAccountInOneFolder) {
   EXPECT_EQ(userOf(""), "G1");
   EXPECT_EQ((*Json::parse(readFile(file).value_or("")))["server"], "127.0.0.1:7700");
 
-  // A new record holds no account, and is the first server's at once.
-  fs::remove(folder.path() / "preferences-___1__7700.json");
-  fs::remove(file);
+  // A new record holds no account, and is the first server's at once. The copies go too, or the
+  // records would start from them.
+  for (const fs::path& gone : {folder.path() / "preferences-___1__7700.json", file})
+    for (const std::string& end : {"", ".backup"}) fs::remove(gone.string() + end);
   openPreferences(runtime, folder.path(), "[::1]:7700")->save("profile", Json::object());
   EXPECT_EQ((*Json::parse(readFile(file).value_or("")))["server"], "[::1]:7700");
 }
