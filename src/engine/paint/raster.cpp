@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <tuple>
 
 namespace quibbel {
@@ -13,6 +14,9 @@ constexpr cairo_user_data_key_t kOpaqueAreaKey{};
 constexpr cairo_user_data_key_t kRowShapesKey{};
 // A shorter run of one colour is quicker copied or mixed than filled on its own.
 constexpr int kShortestPlainRun = 16;
+// The rows of a picture that are asked for before they are read, and the pixels in a cache line.
+constexpr int kRowsAhead = 2;
+constexpr int kPixelsInLine = 16;
 
 /// Some neighbouring pixels of a row.
 struct Run {
@@ -302,18 +306,41 @@ void layRun(const std::uint32_t* from, std::uint32_t* to, Run run, Run solid,
   overRun(from, to, {copied.right, run.right}, strength);
 }
 
-/// Lays the pixels of `wanted` in a row of a picture over a row of the target; where the row is of
-/// one colour, it need not be read.
-void layRow(const std::uint32_t* from, std::uint32_t* to, const RowShape& shape, Run wanted,
-            std::uint32_t strength) {
+/// The shown pixels of `wanted` in a row of a picture: a run of one colour, which need not be read,
+/// and those on either side of it, which must be.
+struct RowParts {
+  Run before;
+  Run plain;
+  Run after;
+};
+
+std::optional<RowParts> partsOf(const RowShape& shape, Run wanted) {
   const Run shown = wanted.within(shape.shown);
-  if (shown.length() == 0) return;
+  if (shown.length() == 0) return std::nullopt;
   Run plain = shown.within(shape.plain);
   if (plain.length() < kShortestPlainRun) plain = {shown.right, shown.right};
-  layRun(from, to, {shown.left, plain.left}, shape.solid, strength);
-  overColour(to + plain.left, plain.length(),
+  return RowParts{{shown.left, plain.left}, plain, {plain.right, shown.right}};
+}
+
+/// Lays the pixels of `wanted` in a row of a picture over a row of the target.
+void layRow(const std::uint32_t* from, std::uint32_t* to, const RowShape& shape, Run wanted,
+            std::uint32_t strength) {
+  const auto parts = partsOf(shape, wanted);
+  if (!parts) return;
+  layRun(from, to, parts->before, shape.solid, strength);
+  overColour(to + parts->plain.left, parts->plain.length(),
              strength >= 256 ? shape.colour : mixed(0, shape.colour, strength));
-  layRun(from, to, {plain.right, shown.right}, shape.solid, strength);
+  layRun(from, to, parts->after, shape.solid, strength);
+}
+
+/// Asks for the pixels of a row that `layRow` will read, so that they are on their way while the
+/// rows before it are laid: the processor does not foresee reads that jump from row to row.
+void fetchAhead(const std::uint32_t* from, const RowShape& shape, Run wanted) {
+  const auto parts = partsOf(shape, wanted);
+  if (!parts) return;
+  for (const Run read : {parts->before, parts->after}) {
+    for (int x = read.left; x < read.right; x += kPixelsInLine) __builtin_prefetch(from + x);
+  }
 }
 
 // The target stands for the part of a larger one that starts at whole pixel `origin`.
@@ -400,7 +427,12 @@ void blendPicture(const Pixels& target, const Rect& clip, const Pixels& picture,
   std::uint32_t* to = &rowOf(target, static_cast<int>(area.y))[static_cast<int>(area.x)];
   const std::ptrdiff_t fromStride = cairo_image_surface_get_stride(picture.get()) / 4;
   const std::ptrdiff_t toStride = cairo_image_surface_get_stride(target.get()) / 4;
-  for (int y = 0; y < area.height; ++y) {
+  const int rows = static_cast<int>(area.height);
+  for (int y = 0; y < rows; ++y) {
+    if (y + kRowsAhead < rows) {
+      fetchAhead(from + (y + kRowsAhead) * fromStride,
+                 (*shapes)[firstRow + y + kRowsAhead].movedBy(-left), wanted);
+    }
     layRow(from + y * fromStride, to + y * toStride, (*shapes)[firstRow + y].movedBy(-left), wanted,
            strength);
   }
