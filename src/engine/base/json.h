@@ -111,9 +111,15 @@ class Json {
 
  private:
   friend struct JsonParser;
+  friend void appendJson(std::string& out, const Json& value);
 
   std::variant<std::monostate, bool, double, std::string, Array, Object> value_;
 };
+
+/// Appends the text that `dump` answers.
+void appendJson(std::string& out, const Json& value);
+/// Appends `text` as a JSON string, quoted and escaped.
+void appendJsonString(std::string& out, std::string_view text);
 
 std::ostream& operator<<(std::ostream& stream, const Json& value);
 

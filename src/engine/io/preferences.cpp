@@ -7,6 +7,7 @@
 #include <optional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/base/json_parser.h"
 #include "engine/io/data_folder.h"
@@ -124,26 +125,38 @@ Preferences::Preferences(Runtime& runtime, fs::path file) : Owner(runtime), file
 
 Preferences::~Preferences() {
   if (!flush() || copyIsCurrent_) return;
-  const std::string text = values_.dump();
+  const std::string text = text_.of(values_);
   if (readsBack(text)) keepCopy(text);
 }
 
 void Preferences::save(std::string_view key, const Json& value) {
-  if (storeIn(values_, key, value)) unwritten_ = true;
+  if (!storeIn(values_, key, value)) return;
+  const std::string_view path[] = {key};
+  text_.forget(path);
+  unwritten_ = true;
 }
 
 void Preferences::saveInside(std::string_view key, std::initializer_list<std::string_view> path,
                              const Json& value) {
   if (path.size() == 0) return save(key, value);
   Json* parent = &values_.edit(key);
-  for (auto name = path.begin(); name + 1 != path.end(); ++name) parent = &parent->edit(*name);
-  if (storeIn(*parent, *(path.end() - 1), value)) unwritten_ = true;
+  // Making an object on the way changes the tree too.
+  bool reshaped = !parent->isObject();
+  for (auto name = path.begin(); name + 1 != path.end(); ++name) {
+    parent = &parent->edit(*name);
+    reshaped = reshaped || !parent->isObject();
+  }
+  if (!storeIn(*parent, *(path.end() - 1), value) && !reshaped) return;
+  std::vector<std::string_view> whole{key};
+  whole.insert(whole.end(), path.begin(), path.end());
+  text_.forget(whole);
+  unwritten_ = true;
 }
 
 bool Preferences::flush() { return !unwritten_ || write(); }
 
 bool Preferences::write() {
-  const std::string text = values_.dump();
+  const std::string text = text_.of(values_);
   const bool written = writeFileAtomically(file_, text);
   copyIsCurrent_ = copyIsCurrent_ && !written;
   if (written && runtime_.now() >= nextCopy_ && readsBack(text)) keepCopy(text);
@@ -166,6 +179,7 @@ void Preferences::load() {
   if (!text) throw DataFolderError(fmt::format("Cannot read {}.", file_.string()));
   if (auto stored = parseRecord(*text)) {
     values_ = std::move(*stored);
+    text_.forgetAll();
     keepCopy(*text);
     return;
   }
@@ -180,6 +194,7 @@ void Preferences::recoverFromCopy() {
   recovery_ = copy ? Recovery::fromCopy : Recovery::lost;
   if (!copy) return;
   values_ = std::move(*copy);
+  text_.forgetAll();
   unwritten_ = true;
   fmt::print(stderr, "Started from the copy {}.\n", copyFile().string());
 }
