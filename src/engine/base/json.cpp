@@ -27,8 +27,8 @@ void appendNumber(std::string& out, double number) {
     return;
   }
   char digits[24];
-  const auto end = std::to_chars(std::begin(digits), std::end(digits),
-                                 static_cast<std::int64_t>(number)).ptr;
+  const auto end =
+      std::to_chars(std::begin(digits), std::end(digits), static_cast<std::int64_t>(number)).ptr;
   out.append(digits, end);
 }
 
@@ -36,6 +36,12 @@ std::string numberText(double number) {
   std::string text;
   appendNumber(text, number);
   return text;
+}
+
+/// Whether a member has this name. Large objects are searched member by member, and their names
+/// often share a length and a beginning: the last byte tells most of them apart without a call.
+bool isNamed(std::string_view name, std::string_view key) {
+  return name.size() == key.size() && (key.empty() || name.back() == key.back()) && name == key;
 }
 
 /// Whether a byte stands in a JSON text as itself.
@@ -102,8 +108,20 @@ Json::Json(const Json& other) = default;
 Json::Json(Json&& other) noexcept = default;
 Json::~Json() = default;
 
-Json& Json::operator=(Json other) noexcept {
-  value_ = std::move(other.value_);
+// A value may take one of its own members, which the assignment must not destroy first.
+Json& Json::operator=(const Json& other) {
+  if (this != &other) *this = Json(other);
+  return *this;
+}
+
+Json& Json::operator=(Json&& other) noexcept {
+  if (this == &other) return *this;
+  if (value_.index() == other.value_.index()) {
+    value_ = std::move(other.value_);
+  } else {
+    auto taken = std::move(other.value_);
+    value_ = std::move(taken);
+  }
   return *this;
 }
 
@@ -196,7 +214,7 @@ Json Json::unwrapped() const {
 
 const Json& Json::operator[](std::string_view key) const {
   for (const auto& [name, value] : members()) {
-    if (name == key) return value;
+    if (isNamed(name, key)) return value;
   }
   return kNull;
 }
@@ -239,7 +257,7 @@ Json& Json::edit(std::string_view key) {
   if (!isObject()) value_ = Object();
   auto& object = std::get<Object>(value_);
   for (auto& [name, value] : object) {
-    if (name == key) return value;
+    if (isNamed(name, key)) return value;
   }
   return object.emplace_back(std::string(key), Json()).second;
 }
@@ -256,7 +274,7 @@ Json::Object& Json::editMembers() {
 
 void Json::erase(std::string_view key) {
   if (!isObject()) return;
-  std::erase_if(std::get<Object>(value_), [key](const Member& m) { return m.first == key; });
+  std::erase_if(std::get<Object>(value_), [key](const Member& m) { return isNamed(m.first, key); });
 }
 
 bool Json::operator==(const Json& other) const {

@@ -33,7 +33,8 @@ class Json {
   Json(Array items);
   Json(const Json& other);
   Json(Json&& other) noexcept;
-  Json& operator=(Json other) noexcept;
+  Json& operator=(const Json& other);
+  Json& operator=(Json&& other) noexcept;
   ~Json();
 
   /// `Json::object({{"uid", id}, {"count", 3}})`.

@@ -1,5 +1,5 @@
-// The text of a large JSON tree, kept in pieces between writes, so that writing the tree again after
-// a small change costs that change and the copying of the rest, not the writing of it all.
+// The text of a large JSON tree, kept in pieces between writes, so that writing the tree again
+// after a small change costs that change and the copying of the rest, not the writing of it all.
 #pragma once
 
 #include <span>

@@ -45,6 +45,25 @@ std::string fileNameFor(std::string_view server) {
   return name + ".json";
 }
 
+/// Makes `items` equal to `wanted`, a list of another length, copying only what lies between the
+/// ends that they share: a line added to a conversation, or an id put in front of a long list,
+/// copies only itself.
+void replaceMiddle(Json::Array& items, const Json::Array& wanted) {
+  const std::size_t shortest = std::min(items.size(), wanted.size());
+  std::size_t front = 0;
+  while (front < shortest && items[front] == wanted[front]) ++front;
+  std::size_t back = 0;
+  while (back < shortest - front &&
+         items[items.size() - 1 - back] == wanted[wanted.size() - 1 - back]) {
+    ++back;
+  }
+  const auto at = [](auto& list, std::size_t index) {
+    return list.begin() + static_cast<std::ptrdiff_t>(index);
+  };
+  items.erase(at(items, front), at(items, items.size() - back));
+  items.insert(at(items, front), at(wanted, front), at(wanted, wanted.size() - back));
+}
+
 /// Makes `stored` equal to `wanted`, in its order, and copies only the values that differ.
 /// Answers whether any did; an order alone is no change.
 bool takeChanges(Json& stored, const Json& wanted) {
@@ -55,6 +74,10 @@ bool takeChanges(Json& stored, const Json& wanted) {
       changed = takeChanges(items[index], wanted.at(index)) || changed;
     }
     return changed;
+  }
+  if (stored.isArray() && wanted.isArray()) {
+    replaceMiddle(stored.editItems(), wanted.items());
+    return true;
   }
   if (!stored.isObject() || !wanted.isObject()) {
     if (stored == wanted) return false;
