@@ -278,6 +278,10 @@ void Json::erase(std::string_view key) {
 }
 
 bool Json::operator==(const Json& other) const {
+  // Long lists of ids are compared item by item, and most items are texts.
+  const auto* text = std::get_if<std::string>(&value_);
+  const auto* otherText = std::get_if<std::string>(&other.value_);
+  if (text != nullptr && otherText != nullptr) return isNamed(*text, *otherText);
   if (!isObject() || !other.isObject()) return value_ == other.value_;
   const Object& ours = members();
   const Object& theirs = other.members();
