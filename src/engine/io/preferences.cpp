@@ -164,10 +164,10 @@ void Preferences::saveInside(std::string_view key, std::initializer_list<std::st
   if (path.size() == 0) return save(key, value);
   Json* parent = &values_.edit(key);
   // Making an object on the way changes the tree too.
-  bool reshaped = !parent->isObject();
+  bool reshaped = false;
   for (auto name = path.begin(); name + 1 != path.end(); ++name) {
-    parent = &parent->edit(*name);
     reshaped = reshaped || !parent->isObject();
+    parent = &parent->edit(*name);
   }
   if (!storeIn(*parent, *(path.end() - 1), value) && !reshaped) return;
   std::vector<std::string_view> whole{key};
