@@ -8,12 +8,17 @@ namespace {
 constexpr std::size_t kShortestSignal = 8;
 constexpr std::size_t kLongestSignal = 11;
 constexpr std::size_t kMaxSignalBytes = 8192;
+/// Joining a full room takes an offer or an answer and a few dozen candidates for each of the other
+/// members; after that a call sends little.
+constexpr double kSignalBurst = 200;
+constexpr double kSignalsPerSecond = 10;
 
 enum SignalPlace { kForm, kSender, kUid, kAddressee };
 
 }  // namespace
 
-VoiceRooms::VoiceRooms(Context& context, Parties& parties) : Actor(context), parties_(parties) {
+VoiceRooms::VoiceRooms(Context& context, Parties& parties)
+    : Actor(context), parties_(parties), signals_(kSignalBurst, kSignalsPerSecond) {
   route("connector.roomHandler.connect", Access::player, &VoiceRooms::connect);
   route("connector.roomHandler.hangUp", Access::player, &VoiceRooms::hangUp);
   route("connector.roomHandler.addMessage", Access::player, &VoiceRooms::relay);
@@ -55,6 +60,8 @@ Json VoiceRooms::relay(const Request& request) {
   if (from == roomOf_.end() || to == roomOf_.end() || from == to || from->second != to->second) {
     throw Refusal("not in the same voice room");
   }
+  if (!signals_.hasLeft(request.uid, runtime_.now())) throw Refusal("too many signals");
+  signals_.spend(request.uid, runtime_.now());
   // Nobody can speak as another member, or pass a signal off as the server's response.
   Json::Array& places = signal.editItems();
   places[kForm] = "a";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "server/core/actor.h"
+#include "server/core/limits.h"
 
 namespace quibbel::server {
 
@@ -31,6 +32,8 @@ class VoiceRooms : public Actor {
   /// The party in whose voice room a player is.
   std::map<std::string, std::string> roomOf_;
   std::int64_t lastCall_ = 0;
+  /// What each member passes on to another, whose backlog would otherwise fill with it.
+  Allowance signals_;
 };
 
 }  // namespace quibbel::server

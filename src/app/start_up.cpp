@@ -138,6 +138,8 @@ void StartUp::onConnectionError() {
 
 void StartUp::chooseAccount() {
   if (!account::isAccountId(profile().getUserID())) {
+    // A record without an account is nobody else's.
+    config_.engine.preferences().claim();
     const auto file = config_.engine.documents().read("playerdetails");
     const auto userName = firstEditionUserName(file.value_or(""));
     return userName ? upgradeAccount(*userName) : createGuest();

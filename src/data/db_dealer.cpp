@@ -7,6 +7,8 @@
 #include "data/profile_manager.h"
 #include "data/start_fetch.h"
 #include "data/turn_archives.h"
+#include "engine/engine.h"
+#include "engine/io/preferences.h"
 #include "net/networker.h"
 #include "net/routes.h"
 
@@ -76,6 +78,9 @@ void dbDealer::goToLoadingScreen() {
 }
 
 void dbDealer::forgetAccount() {
+  // An account from a record that no server had claimed may be another server's: the record is
+  // left to it, and the new account is made in a record of this server's own.
+  if (config_.engine.preferences().leaveUnclaimed()) profile().forgetRecord();
   profile().setUserName({});
   profile().setUserID({});
   profile().setsecretKey({});
@@ -109,6 +114,7 @@ void dbDealer::onStartDetails(const Json& reply, const std::string& ownUid,
     return;
   }
 
+  config_.engine.preferences().claim();
   data::storeStartDetails(config_, *host_, reply, ownUid);
   if (options.reCreateScrollView) host_->rebuildTurnList();
   data::fetchFriendLists(config_, reply, options.notify, callback);

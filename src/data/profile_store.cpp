@@ -58,9 +58,14 @@ void setOrErase(Json& map, std::string_view key, Json value) {
 
 }  // namespace
 
-ProfileStore::ProfileStore(Config& config)
-    : Component(config), record_(Json::parse(kDefaultRecord).value()) {
+ProfileStore::ProfileStore(Config& config) : Component(config) { forgetRecord(); }
+
+void ProfileStore::forgetRecord() {
+  record_ = Json::parse(kDefaultRecord).value();
   record_.set("gameStartedOn", localDate());
+  loaded_ = false;
+  savedWhole_ = false;
+  held_.clear();
 }
 
 void ProfileStore::initialize() {

@@ -23,6 +23,9 @@ class ProfileStore : public Component {
   void initialize();
   /// Saves the whole record.
   void save();
+  /// Drops the record in memory, for a store that has moved to another file: the next use reads
+  /// the stored one, over the defaults.
+  void forgetRecord();
   const Json& profileTable() const { return record_; }
 
  protected:

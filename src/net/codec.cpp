@@ -116,13 +116,17 @@ std::optional<Package::Head> Package::decodeHead(ByteView bytes) {
   return Head{.type = static_cast<Type>(*head >> 24), .length = *head & 0xFFFFFF};
 }
 
+std::optional<ByteView> Package::first(ByteView bytes) {
+  const auto head = decodeHead(bytes);
+  if (!head || bytes.size() - kHeadSize < head->length) return std::nullopt;
+  return bytes.substr(0, kHeadSize + head->length);
+}
+
 std::vector<ByteView> Package::split(ByteView bytes) {
   std::vector<ByteView> packages;
-  Reader reader(bytes);
-  while (const auto head = decodeHead(reader.rest())) {
-    const auto whole = reader.take(kHeadSize + head->length);
-    if (!whole) break;
+  while (const auto whole = first(bytes)) {
     packages.push_back(*whole);
+    bytes.remove_prefix(whole->size());
   }
   return packages;
 }

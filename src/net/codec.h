@@ -45,6 +45,8 @@ struct protocolPackage {
 
 Bytes encode(Type type, ByteView body = {});
 std::optional<Head> decodeHead(ByteView bytes);
+/// The bytes of the package that `bytes` begin with, head and body, if it is whole.
+std::optional<ByteView> first(ByteView bytes);
 /// The bytes of each whole package of a frame, head and body, in order. One that is cut short is
 /// dropped.
 std::vector<ByteView> split(ByteView bytes);

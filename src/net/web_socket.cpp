@@ -1,24 +1,25 @@
 #include "net/web_socket.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/time/runtime.h"
 
 namespace quibbel::net {
 namespace {
 
-/// Each whole package of a message, as a message of its own. One that holds no whole package
-/// stays as it came, so that it still counts as a frame that has arrived.
-std::vector<WebSocketEvent> packagesOf(const WebSocketEvent& message) {
-  std::vector<WebSocketEvent> packages;
-  for (const ByteView package : Package::split(message.data)) {
-    packages.push_back({.kind = message.kind, .data = std::string(package), .type = message.type});
-  }
-  if (packages.empty()) packages.push_back(message);
-  return packages;
+bool isHeartbeat(ByteView package) {
+  const auto head = Package::decodeHead(package);
+  return head && head->type == Package::TYPE_HEARTBEAT;
 }
 
-bool isHeartbeat(const WebSocketEvent& package) {
-  const auto head = Package::decodeHead(package.data);
-  return head && head->type == Package::TYPE_HEARTBEAT;
+/// Whether a heartbeat is among the whole packages of a message.
+bool holdsHeartbeat(ByteView message) {
+  while (const auto package = Package::first(message)) {
+    if (isHeartbeat(*package)) return true;
+    message.remove_prefix(package->size());
+  }
+  return false;
 }
 
 }  // namespace
@@ -57,6 +58,7 @@ void WebSocket::disconnect() {
 void WebSocket::clean() {
   closeSocket();
   waiting_.clear();
+  taken_ = 0;
   socket_.reset();
   currState_ = State::cleaned;
 }
@@ -65,7 +67,18 @@ std::size_t WebSocket::handleArrived(double forMilliseconds) {
   const auto alive = alive_;
   const double until = runtime_.workTime() + forMilliseconds;
   handleWhile([&] { return runtime_.workTime() < until; });
-  return *alive ? waiting_.size() : 0;
+  return *alive ? left() : 0;
+}
+
+std::size_t WebSocket::left() const {
+  std::size_t count = 0;
+  std::size_t taken = taken_;
+  for (const Arrival& arrival : waiting_) {
+    const ByteView rest = ByteView(arrival.event.data).substr(std::exchange(taken, 0));
+    const bool message = arrival.event.kind == WebSocketEvent::Kind::message;
+    count += std::max<std::size_t>(message ? Package::split(rest).size() : 0, 1);
+  }
+  return count;
 }
 
 void WebSocket::closeSocket() {
@@ -74,17 +87,18 @@ void WebSocket::closeSocket() {
 }
 
 void WebSocket::onEvent(const WebSocketEvent& event) {
-  if (event.kind != WebSocketEvent::Kind::message) {
-    waiting_.push_back(event);
-  } else {
-    for (WebSocketEvent& package : packagesOf(event)) {
-      // A heartbeat only keeps the connection alive, and must not wait behind a burst for that.
-      if (isHeartbeat(package) && !waiting_.empty()) {
-        runtime_.dispatch([&] { handle(package); });
-      } else {
-        waiting_.push_back(std::move(package));
-      }
-    }
+  // A heartbeat only keeps the connection alive, and must not wait behind a burst for that. One is
+  // as good as many, and those of the message are passed over when its turn comes.
+  ByteView behindOthers = event.data;
+  const auto first = Package::first(behindOthers);
+  if (waiting_.empty() && first) behindOthers.remove_prefix(first->size());
+  const bool behind = event.kind == WebSocketEvent::Kind::message && holdsHeartbeat(behindOthers);
+  waiting_.push_back({.event = event, .heartbeatHeard = behind});
+  if (behind) {
+    runtime_.dispatch([this] {
+      handle({.kind = WebSocketEvent::Kind::message,
+              .data = Package::encode(Package::TYPE_HEARTBEAT)});
+    });
   }
   handleWaiting();
 }
@@ -102,10 +116,34 @@ void WebSocket::handleWaiting() {
 void WebSocket::handleWhile(const std::function<bool()>& more) {
   const auto alive = alive_;
   while (*alive && !waiting_.empty() && more()) {
-    const WebSocketEvent event = std::move(waiting_.front());
-    waiting_.pop_front();
-    runtime_.dispatch([&] { handle(event); });
+    if (auto package = takePackage()) {
+      runtime_.dispatch([&] { handle(*package); });
+    }
   }
+}
+
+std::optional<WebSocketEvent> WebSocket::takePackage() {
+  Arrival& front = waiting_.front();
+  const ByteView data = front.event.data;
+  const auto package = Package::first(data.substr(taken_));
+  // A message that holds no whole package is handled as it came, as a frame that has arrived.
+  if (front.event.kind != WebSocketEvent::Kind::message || (!package && taken_ == 0)) {
+    WebSocketEvent whole = std::move(front.event);
+    waiting_.pop_front();
+    return whole;
+  }
+  std::optional<WebSocketEvent> one;
+  if (package && !(front.heartbeatHeard && isHeartbeat(*package))) {
+    one = WebSocketEvent{
+        .kind = front.event.kind, .data = std::string(*package), .type = front.event.type};
+  }
+  taken_ += package ? package->size() : 0;
+  // What is left once no whole package is, is dropped, as it would be in one piece.
+  if (!package || !Package::first(data.substr(taken_))) {
+    waiting_.pop_front();
+    taken_ = 0;
+  }
+  return one;
 }
 
 void WebSocket::handle(const WebSocketEvent& event) {

@@ -58,7 +58,7 @@ class WebSocket : private Owner {
   /// Handles what waits, for at most this many milliseconds of work time, and answers how much
   /// still waits.
   std::size_t handleArrived(double forMilliseconds = kWithoutEnd);
-  /// The packages and events that have arrived and wait for a later frame.
+  /// The messages and events that have arrived and wait, in part or whole, for a later frame.
   std::size_t waiting() const { return waiting_.size(); }
 
  private:
@@ -68,12 +68,26 @@ class WebSocket : private Owner {
   bool hasTimeLeft();
   void handleWaiting();
   void handleWhile(const std::function<bool()>& more);
+  /// Takes from what waits the next event, or the next package of a message as a message of its
+  /// own; none for a heartbeat that was heard on arrival.
+  std::optional<WebSocketEvent> takePackage();
+  /// The packages and events that wait.
+  std::size_t left() const;
+
+  struct Arrival {
+    WebSocketEvent event;
+    /// Whether a heartbeat of the message was handled as it arrived.
+    bool heartbeatHeard = false;
+  };
 
   ProtocolConfig& protocol_;
   SocketCallbacks callbacks_;
   std::unique_ptr<WebSocketClient> socket_;
   State currState_ = State::closed;
-  std::deque<WebSocketEvent> waiting_;
+  /// Messages wait whole, so that one that packs many packages takes no more room than it came in.
+  std::deque<Arrival> waiting_;
+  /// How many bytes of the first message that waits have been handled.
+  std::size_t taken_ = 0;
   /// The work time at which this frame's first event was handled.
   std::optional<double> frameStart_;
   /// A handler may end the connection and this with it.

@@ -216,18 +216,61 @@ TEST_F(StorageTest, AFailedSaveStaysDueAndIsTriedAgainOnceASecond) {
 }
 
 TEST_F(StorageTest, EachServerKeepsItsOwnAccountInOneFolder) {
-  // A record from before servers were told apart belongs to the first server that opens it.
-  writeFileAtomically(file, R"({"profile":{"userID":"G1"}})");
+  // Records of older versions name no server: the first one to accept the account keeps it.
+  const std::string older = R"({"profile":{"userID":"G1"}})";
+  writeFileAtomically(file, older);
   const auto userOf = [&](std::string_view server) {
     return openPreferences(runtime, folder.path(), server)->get("profile")["userID"].asString();
   };
-  EXPECT_EQ(userOf("127.0.0.1:7700"), "G1");
-  openPreferences(runtime, folder.path(), "[::1]:7700")
-      ->save("profile", Json::object({{"userID", "G2"}}));
+  {
+    const auto refusing = openPreferences(runtime, folder.path(), "[::1]:7700");
+    EXPECT_EQ(refusing->get("profile")["userID"], "G1");
+    refusing->save("today", 2);
+    runtime.runFrame();
+    EXPECT_TRUE(refusing->leaveUnclaimed());
+    EXPECT_FALSE(refusing->leaveUnclaimed());
+    EXPECT_TRUE(refusing->get("profile").isNull());
+    refusing->save("profile", Json::object({{"userID", "G2"}}));
+  }
+  EXPECT_EQ(readFile(file), older);
   EXPECT_EQ(userOf("[::1]:7700"), "G2");
+  EXPECT_TRUE(fs::exists(folder.path() / "preferences-___1__7700.json.backup"));
+  openPreferences(runtime, folder.path(), "127.0.0.1:7700")->claim();
   EXPECT_EQ(userOf("127.0.0.1:7700"), "G1");
+  EXPECT_EQ(userOf("[::1]:7700"), "G2");
   EXPECT_EQ(userOf(""), "G1");
-  EXPECT_TRUE(fs::exists(folder.path() / "preferences-___1__7700.json"));
+  EXPECT_EQ((*Json::parse(readFile(file).value_or("")))["server"], "127.0.0.1:7700");
+
+  // A new record holds no account, and is the first server's at once. The copies go too, or the
+  // records would start from them.
+  for (const fs::path& gone : {folder.path() / "preferences-___1__7700.json", file})
+    for (const std::string& end : {"", ".backup"}) fs::remove(gone.string() + end);
+  openPreferences(runtime, folder.path(), "[::1]:7700")->save("profile", Json::object());
+  EXPECT_EQ((*Json::parse(readFile(file).value_or("")))["server"], "[::1]:7700");
+}
+
+TEST_F(StorageTest, AStopBeforeTheCopyIsWrittenBackLosesNothing) {
+  // A damaged record is set aside first and its copy written in its place at the end of the frame:
+  // a kill in between leaves the copy alone.
+  writeFileAtomically(file, R"({"coins":3472})");
+  { const Preferences first(runtime, file); }
+  fs::rename(file, file.string() + ".unreadable-1");
+  {
+    Preferences restored(runtime, file);
+    EXPECT_EQ(restored.recovery(), Recovery::fromCopy);
+    EXPECT_EQ(restored.get("coins"), 3472);
+    restored.save("sound", true);
+  }
+  EXPECT_EQ(readFile(file.string() + ".backup"), R"({"coins":3472,"sound":true})");
+}
+
+TEST_F(StorageTest, APlainRecordDamagedBeyondRepairLeavesTheOtherServersTheirOwn) {
+  openPreferences(runtime, folder.path(), "a:1")->save("coins", 1);
+  openPreferences(runtime, folder.path(), "b:2")->save("coins", 2);
+  fs::remove(file.string() + ".backup");
+  writeFileAtomically(file, "[]");
+  EXPECT_EQ(openPreferences(runtime, folder.path(), "b:2")->get("coins"), 2);
+  EXPECT_TRUE(openPreferences(runtime, folder.path(), "a:1")->get("coins").isNull());
 }
 
 TEST_F(StorageTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewContent) {

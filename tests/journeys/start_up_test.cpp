@@ -58,6 +58,39 @@ TEST_F(StartUpJourney, ARejectedKeyLeadsToANewGuest) {
   EXPECT_TRUE(player.account().isOpenedBy(player.profile().getsecretKey()));
 }
 
+TEST_F(StartUpJourney, ARecordThatNamesNoServerStaysWithTheServerThatKnowsItsAccount) {
+  Player& player = world.addPlayer();
+  const std::string first = player.uid();
+  const std::filesystem::path record = player.dataDir() / "preferences.json";
+  player.quit();
+  // Records of older versions name no server.
+  Json unmarked = Json::parse(readFile(record).value_or("")).value_or(Json::object());
+  unmarked.erase("server");
+  writeFileAtomically(record, unmarked.dump());
+  const std::string before = readFile(record).value_or("");
+  // Another server is one with other accounts. A device opens its record as it is started up.
+  const auto visit = [&](int port, const std::string& dataDir) {
+    player.settings.server.port = port;
+    player.quit();
+    world.stopServer();
+    world.serverOptions.dataDir = world.folder() / dataDir;
+    world.serverOptions.seed = port - 7699;
+    world.startServer();
+    player.launch();
+    player.waitForMainMenu();
+    return player.uid();
+  };
+
+  const std::string second = visit(7701, "another");
+  EXPECT_THAT(second, testing::StartsWith("G"));
+  EXPECT_NE(second, first);
+  EXPECT_EQ(readFile(record), before) << "left to its server";
+  EXPECT_EQ(visit(7700, "server"), first);
+  EXPECT_EQ(visit(7701, "another"), second);
+  EXPECT_EQ(visit(7700, "server"), first);
+  EXPECT_EQ((*Json::parse(readFile(record).value_or("")))["server"], "127.0.0.1:7700");
+}
+
 TEST_F(StartUpJourney, AnEntryReplyWithANonsensicalIdLeavesTheAccount) {
   Player& player = world.addPlayer();
   const std::string uid = player.uid();

@@ -4,7 +4,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <numeric>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUIBBEL_ADDRESS_SANITIZER
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define QUIBBEL_ADDRESS_SANITIZER
+#endif
+#ifdef QUIBBEL_ADDRESS_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include "net/reconnection_handler.h"
 #include "net/scheduler.h"
@@ -21,6 +34,14 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 const std::string kHeartbeat = hex("03000000");
+
+std::size_t heapInUse() {
+#ifdef QUIBBEL_ADDRESS_SANITIZER
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
 
 class ProtocolClientTest : public testing::Test {
  protected:
@@ -223,6 +244,55 @@ TEST_F(ProtocolClientTest, ABurstWaitsForLaterFramesInOrderAndTheHeartbeatIsStil
   client->disconnect();
   EXPECT_EQ(seen.size(), 30U);
   EXPECT_EQ(seen.back(), 29);
+}
+
+TEST_F(ProtocolClientTest, AMessageOfManyPackagesWaitsAsItCame) {
+  // A peer may pack millions of small packages into one message: what waits for later frames is
+  // the message, not a copy of each package, and its heartbeats are heard once, as it arrives.
+  server.handshakeReply = R"({"code":200,"sys":{"heartbeat":1}})";
+  VirtualClock work;
+  runtime.timeWorkBy(work);
+  start();
+  std::vector<int> seen;
+  protocol.emitter.register_(ON::CHAT, [&](const Event& event) {
+    seen.push_back(event.data["n"].asInt());
+    work.advance(1);
+  });
+  server.frames.clear();
+  std::string burst;
+  for (int number = 0; number < 2000; ++number) {
+    burst += push("onChat", fmt::format(R"({{"n":{}}})", number));
+    if (number % 100 == 99) burst += kHeartbeat;
+  }
+  server.send(burst + hex("0400"));
+  advance(10);
+  EXPECT_EQ(seen.size(), 10U);
+  EXPECT_EQ(client->handleArrived(0), 2010U) << "the packages that wait, heartbeats too";
+  EXPECT_EQ(timeUntil([&] { return !server.frames.empty(); }), 1000);
+  EXPECT_EQ(client->handleArrived(WebSocket::kWithoutEnd), 0U);
+  std::vector<int> inOrder(2000);
+  std::iota(inOrder.begin(), inOrder.end(), 0);
+  EXPECT_EQ(seen, inOrder);
+  // The heartbeats that were heard on arrival are not answered again as their turn comes.
+  advance(1500);
+  EXPECT_THAT(server.frames, ElementsAre(kHeartbeat));
+}
+
+TEST_F(ProtocolClientTest, AMessageOfAMillionPackagesTakesNoMoreRoomThanItCameIn) {
+  VirtualClock work;
+  runtime.timeWorkBy(work);
+  start();
+  protocol.emitter.register_(ON::CHAT, [&](const Event&) { work.advance(1); });
+  // The pushes take the frame's time, and the empty packages behind them wait.
+  std::string packages;
+  for (int number = 0; number < 20; ++number) packages += push("onChat", "{}");
+  for (int number = 0; number < 1'000'000; ++number) packages += hex("04000000");
+  const std::size_t before = heapInUse();
+  server.send(packages);
+  advance(10);
+  EXPECT_LT(heapInUse(), before + 2 * packages.size()) << "while a million packages wait";
+  EXPECT_EQ(client->handleArrived(WebSocket::kWithoutEnd), 0U);
+  EXPECT_TRUE(client->isConnected());
 }
 
 TEST_F(ProtocolClientTest, OwesTheNextConnectionNoHeartbeatOfTheLast) {

@@ -70,5 +70,24 @@ TEST_F(VoiceRelay, WhoeverLeavesThePartyIsHungUpOn) {
   EXPECT_FALSE(ann.has("webrtc"));
 }
 
+TEST_F(VoiceRelay, SignalsHaveABurstThatAJoinNeedsAndThenASteadyPace) {
+  enter(ann, room);
+  enter(bob, room);
+  ann.pushes.clear();
+  const Json big =
+      Json::array({"o", bob.uid, bob.uid, ann.uid, 1, "n", "o", std::string(7000, 'x')});
+  bob.requestMany("roomHandler.addMessage", Json::object({{"d", big}}), 600);
+  const std::size_t burst = ann.take("webrtc").size();
+  EXPECT_GE(burst, 100);
+  EXPECT_LT(burst, 500);
+  EXPECT_TRUE(bob.lastReply().has("error"));
+
+  wait(10);
+  bob.requestMany("roomHandler.addMessage", Json::object({{"d", big}}), 600);
+  const std::size_t steady = ann.take("webrtc").size();
+  EXPECT_GE(steady, 50);
+  EXPECT_LT(steady, burst);
+}
+
 }  // namespace
 }  // namespace quibbel::server::test

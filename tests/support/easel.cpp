@@ -11,7 +11,10 @@
 namespace quibbel::test {
 
 std::shared_ptr<Easel> Easel::setUp(Player& player, bool imDrawer) {
-  return player.config().ui.open<Easel>(player, imDrawer);
+  auto easel = player.config().ui.open<Easel>(player, imDrawer);
+  // So that a tap on it is a dot.
+  player.waitUntil("the canvas to settle", [&easel] { return !easel->canvas->isSettling(); });
+  return easel;
 }
 
 Easel::Easel(Config& config, Player& player, bool imDrawer)

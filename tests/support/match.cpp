@@ -34,8 +34,6 @@ void Match::startTurn() {
   for (Player* player : players_) {
     player->waitUntil("the turn", [player] { return gameOf(*player)->round() != nullptr; });
   }
-  // Until the turn has been on screen for a frame, a finger is still meant for the word choice.
-  world_.advance(2 * kFrameTime);
 }
 
 std::string Match::word() const {

@@ -1,6 +1,8 @@
 // A player's device: starting and ending the client on it.
 #include "tests/support/player.h"
 
+#include <fmt/format.h>
+
 #include "app/app.h"
 #include "core/logger.h"
 #include "core/missing_content.h"
@@ -80,8 +82,12 @@ const std::string& Player::scene() const { return engine_->scenes().currentName(
 void Player::makeEngine() {
   // The data folder is locked until the last engine has gone.
   engine_.reset();
-  engine_ = std::make_unique<Engine>(EngineParams{
-      .clock = world_.clock(), .display = *options_.display, .dataDir = dataDir(), .seed = seed_});
+  engine_ = std::make_unique<Engine>(
+      EngineParams{.clock = world_.clock(),
+                   .display = *options_.display,
+                   .dataDir = dataDir(),
+                   .server = fmt::format("{}:{}", settings.server.host, settings.server.port),
+                   .seed = seed_});
   network_ = install<MemoryNetwork>(*engine_, engine_->runtime());
   device_ = install<RecordingDevice>(*engine_, engine_->runtime());
   install<RecordingVoice>(*engine_, *device_);

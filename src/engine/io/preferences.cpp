@@ -179,6 +179,9 @@ void Preferences::saveInside(std::string_view key, std::initializer_list<std::st
 bool Preferences::flush() { return !unwritten_ || write(); }
 
 bool Preferences::write() {
+  // A record that awaits its server's claim stays as it is on disk until then, unless it has to be
+  // put back from the copy.
+  if (!claimant_.empty() && recovery_ == Recovery::none) return true;
   const std::string text = text_.of(values_);
   const bool written = writeFileAtomically(file_, text);
   copyIsCurrent_ = copyIsCurrent_ && !written;
@@ -197,7 +200,12 @@ void Preferences::load() {
   const bool there = fs::exists(file_, error);
   if (error)
     throw DataFolderError(fmt::format("Cannot read {}: {}.", file_.string(), error.message()));
-  if (!there) return;
+  if (!there) {
+    // A stop between setting a damaged file aside and writing the copy back in its place leaves
+    // only the copy.
+    if (fs::exists(copyFile(), error)) recoverFromCopy();
+    return;
+  }
   const auto text = readFile(file_);
   if (!text) throw DataFolderError(fmt::format("Cannot read {}.", file_.string()));
   if (auto stored = parseRecord(*text)) {
@@ -244,15 +252,51 @@ bool Preferences::setFileAside() const {
   return !error;
 }
 
+void Preferences::awaitClaim(std::string server, fs::path ownFile) {
+  claimant_ = std::move(server);
+  claimantFile_ = std::move(ownFile);
+  // A new record holds no account yet.
+  if (values_.members().empty()) claim();
+}
+
+void Preferences::claim() {
+  if (claimant_.empty()) return;
+  save(kServerKey, std::exchange(claimant_, {}));
+  claimantFile_.clear();
+}
+
+bool Preferences::leaveUnclaimed() {
+  if (claimant_.empty()) return false;
+  file_ = std::exchange(claimantFile_, {});
+  values_ = Json::object();
+  text_.forgetAll();
+  recovery_ = Recovery::none;
+  unwritten_ = false;
+  copyIsCurrent_ = false;
+  nextTry_ = 0;
+  nextCopy_ = 0;
+  load();
+  claim();
+  return true;
+}
+
 std::shared_ptr<Preferences> openPreferences(Runtime& runtime, const fs::path& folder,
                                              std::string_view server) {
   auto first = std::make_shared<Preferences>(runtime, folder / "preferences.json");
   if (server.empty()) return first;
   const Json owner = first->get(kServerKey);
-  if (owner.isNull()) first->save(kServerKey, std::string(server));
-  if (owner.isNull() || owner.asString() == server) return first;
+  if (owner.asString() == server) return first;
+  fs::path own = folder / fileNameFor(server);
+  std::error_code error;
+  // A server that was refused the account of the unmarked file has a file of its own already. One
+  // that cannot be looked for is opened, which says why.
+  const bool ownThere = fs::exists(own, error) || error;
+  if (owner.isNull() && !ownThere) {
+    first->awaitClaim(std::string(server), std::move(own));
+    return first;
+  }
   first.reset();
-  return std::make_shared<Preferences>(runtime, folder / fileNameFor(server));
+  return std::make_shared<Preferences>(runtime, own);
 }
 
 }  // namespace quibbel

@@ -47,6 +47,17 @@ class Preferences : public Owner {
   /// Writes the whole store now, changed or not, and answers whether that worked.
   bool write();
 
+  /// A record that names no server, as older versions kept it, may hold the account of another
+  /// server than `server`. It is used, but neither written (unless it was put back from the copy)
+  /// nor named that server's until `claim`; should that server refuse its account,
+  /// `leaveUnclaimed` moves the store to `ownFile`. A record that holds nothing is claimed at once.
+  void awaitClaim(std::string server, std::filesystem::path ownFile);
+  /// Names the awaited server in the record, once that server has accepted its account.
+  void claim();
+  /// Leaves the record that awaits a claim as it is on disk, and goes on in the awaiting server's
+  /// own file, from what that holds, as a new store would. Answers whether it did.
+  bool leaveUnclaimed();
+
   Recovery recovery() const { return recovery_; }
   bool isFailing() const { return failing_; }
   /// Carries false when a write fails after one that worked, and true when one works again.
@@ -66,6 +77,8 @@ class Preferences : public Owner {
   std::filesystem::path copyFile() const;
 
   std::filesystem::path file_;
+  std::string claimant_;
+  std::filesystem::path claimantFile_;
   Json values_ = Json::object();
   /// The text of `values_`, kept in pieces: each change must be told to it.
   KeptText text_;
@@ -78,8 +91,9 @@ class Preferences : public Owner {
 };
 
 /// The store of the account that `server` ("HOST:PORT") made, in `folder`. The first server to use
-/// a folder keeps the plain preferences file; each other server has a file of its own. Without a
-/// server, the plain file.
+/// a folder keeps the plain preferences file; each other server has a file of its own. A plain
+/// file that names no server and holds something awaits the claim of the server whose account it
+/// holds. Without a server, the plain file.
 std::shared_ptr<Preferences> openPreferences(Runtime& runtime, const std::filesystem::path& folder,
                                              std::string_view server);
 

@@ -119,8 +119,7 @@ TEST_F(Canvas, TouchesAreThinnedRoundedDownAndFollowedToTheirEnd) {
   EXPECT_THAT(sent, testing::IsEmpty());
 
   easel->canvas->enableDraw();
-  // A finger that came down in the frame that enabled drawing was meant for the screen before.
-  world.advance(2 * kFrameTime);
+  // Drawing right away: the stroke starts once the finger has moved, where it came down.
   Input& input = player.engine().input();
   const Point centre = easel->canvas->area().centre();
   input.touchDown(centre + Point{-0.5, 0.5});
@@ -183,6 +182,7 @@ TEST_F(Canvas, AResumeReplaysWhatWasKeptOfTheSameTurnOnly) {
 TEST_F(Canvas, AResumedDrawerKeepsOnlyWhatWasDrawnWhileTheReplyWasOnItsWay) {
   const DrawingTurn turn{.imDrawer = true};
   drawing.startTurn(turn);
+  player.waitUntil("the canvas to settle", [this] { return !easel->canvas->isSettling(); });
   drawing.send({.bh = "D1"});
   easel->stroke({{0, 0}});
   EXPECT_EQ(drawing.drawCount(), 0);

@@ -77,7 +77,6 @@ TEST_F(ResumeJourney, AGuesserWhoReturnsInTheNextTurnKeepsNothingOfTheLast) {
   Match::guess(*cat, match->word());
   bob->tap("frewordup");
   bob->waitFor("undoup");
-  world.advance(2 * kFrameTime);
   Match::draw(*bob, {{-200, 0}, {-100, 100}, {0, 0}});
   reconnect(*ann);
   expectOnePicture("the drawer's return as a guesser");
@@ -87,7 +86,6 @@ TEST_F(ResumeJourney, AGuesserWhoReturnsInTheNextTurnKeepsNothingOfTheLast) {
   Match::guess(*cat, match->word());
   cat->tap("frewordup");
   cat->waitFor("undoup");
-  world.advance(2 * kFrameTime);
   Match::draw(*cat, {{200, 0}, {100, -100}, {0, 0}});
   reconnect(*ann);
   expectOnePicture("the guesser's return");

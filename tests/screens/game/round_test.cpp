@@ -5,6 +5,7 @@
 #include "data/profile_manager.h"
 #include "engine/base/strings.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/widgets/keyboard.h"
 #include "net/routes.h"
 #include "screens/game/canvas/draw_class.h"
@@ -215,6 +216,50 @@ TEST_F(RoundJourney, APressOnAWordThatTheTurnStartOvertakesDrawsNothing) {
   // A frame later the canvas takes the finger.
   ann->tapAt(word);
   EXPECT_TRUE(world.advanceUntil([&turn] { return turn.marks() > 0; }));
+}
+
+TEST_F(RoundJourney, NoTapAimedAtTheWordChoiceMarksTheCanvasButAStrokeDrawsAtOnce) {
+  sitDown("de");
+  const Point word = ann->waitFor("paidwordup").contentBounds().centre();
+  Input& input = ann->engine().input();
+  drawClass& canvas = Match::gameOf(*ann)->canvas();
+  std::vector<DrawEvent> sent;
+  const Subscription listening =
+      canvas.sent.listen([&sent](const DrawEvent& event) { sent.push_back(event); });
+  // A press held on a word until the server picks one: the word goes from under the finger.
+  input.touchDown(word);
+  world.advanceUntil([&canvas] { return canvas.isActive(); });
+  world.advance(50);
+  input.touchUp(word);
+  // A window hands over a click's press and release together, some frames after the one that
+  // started the turn, while the finger was still on its way to the word; or the press is held a
+  // tenth of a second. All of it within the time that the canvas takes to settle.
+  for (const int frames : {1, 2, 4}) {
+    world.advance(frames * kFrameTime);
+    input.touchDown(word);
+    input.touchUp(word);
+  }
+  input.touchDown(word);
+  world.advance(100);
+  input.touchUp(word);
+  EXPECT_EQ(std::ssize(sent), 0) << "the events of the taps";
+
+  // A finger that moves means the canvas, and its stroke starts where it came down.
+  const Point centre = canvas.area().centre();
+  input.touchDown(word);
+  input.touchMove(word + Point{150, 60});
+  ASSERT_FALSE(sent.empty());
+  EXPECT_TRUE(sent.front().b);
+  EXPECT_EQ(sent.front().at, (Point{std::floor(word.x - centre.x), std::floor(word.y - centre.y)}));
+  input.touchUp(word + Point{150, 60});
+  const server::Turn& turn = *world.server().areas().rooms.turnOf(ann->uid());
+  EXPECT_TRUE(world.advanceUntil([&turn] { return turn.marks() > 0; }));
+
+  // Once the canvas has settled, a tap is a dot.
+  world.advance(drawClass::kSettleTime);
+  const int marks = turn.marks();
+  ann->tapAt(word);
+  EXPECT_TRUE(world.advanceUntil([&turn, marks] { return turn.marks() > marks; }));
 }
 
 TEST_F(RoundJourney, AFreeSwapPaysForAWordAndDearWordsAreGreyed) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <utility>
 
 #include "data/profile_manager.h"
 #include "data/unlock_manager.h"
@@ -10,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/io/documents.h"
 #include "engine/paint/painter.h"
+#include "engine/time/runtime.h"
 #include "net/networker.h"
 #include "net/routes.h"
 #include "screens/game/canvas/ink.h"
@@ -39,6 +41,8 @@ Rect drawingArea(Config& config, const CanvasParams& params, Size screen) {
   }
   return config.isTallIOS() ? band(1.4 * bar, 1.3 * bar) : band(0.9 * bar, 0.9 * bar);
 }
+
+Point wholeOf(Point at) { return {std::floor(at.x), std::floor(at.y)}; }
 
 }  // namespace
 
@@ -70,15 +74,18 @@ drawClass::drawClass(Config& config, const CanvasParams& params)
 drawClass::~drawClass() = default;
 
 void drawClass::enableDraw() {
-  // Input that came during the frame which enables drawing is handled after it, though it was made
-  // on the screen as it was before: the rest of that frame, and the gap before the next, are waited
-  // out.
-  framesUntilReady_ = 2;
+  // The frame which enables drawing is painted after it, and the paint of a whole new screen takes
+  // a while: the canvas is on the screen only when the next frame begins.
+  framesUntilShown_ = 2;
   isActive_ = true;
 }
 
-void drawClass::onFrame(double /*now*/) {
-  if (framesUntilReady_ > 0) --framesUntilReady_;
+void drawClass::onFrame(double now) {
+  if (framesUntilShown_ > 0 && --framesUntilShown_ == 0) settledAt_ = now + kSettleTime;
+}
+
+bool drawClass::isSettling() const {
+  return framesUntilShown_ > 0 || config_.engine.runtime().now() < settledAt_;
 }
 
 void drawClass::onClose() {
@@ -88,28 +95,42 @@ void drawClass::onClose() {
 
 bool drawClass::onTouch(const TouchEvent& touch) {
   const Point at = backGround_.contentToLocal(touch.at);
-  const Point whole{std::floor(at.x), std::floor(at.y)};
-  if (touch.began()) {
-    lastSent_.reset();
-    if (!isActive_ || framesUntilReady_ > 0) return false;
-    if (isFillColor()) {
-      sendStrokeEvent({.b = true});
-      return true;
-    }
-    backGround_.captureTouch();
-    lastSent_ = at;
-    sendStrokeEvent({.b = true, .at = whole});
-  } else if (!lastSent_) {
-    return false;
-  } else if (!touch.moved()) {
-    backGround_.releaseTouch();
-    lastSent_.reset();
-    sendStrokeEvent({.e = true, .at = whole});
+  if (touch.began()) return touchBegan(at);
+  if (!lastSent_) return false;
+  if (!touch.moved()) {
+    touchEnded(at);
   } else if ((at - *lastSent_).length() >= captureWidth_ * canvas::kCrayonSeparation) {
-    lastSent_ = at;
-    sendStrokeEvent({.m = true, .at = whole});
+    touchMoved(at);
   }
   return true;
+}
+
+bool drawClass::touchBegan(Point at) {
+  lastSent_.reset();
+  heldBack_ = false;
+  if (!isActive_) return false;
+  if (isFillColor()) {
+    // A fill is a tap, which cannot show what it was meant for while the canvas settles.
+    if (!isSettling()) sendStrokeEvent({.b = true});
+    return true;
+  }
+  backGround_.captureTouch();
+  lastSent_ = at;
+  heldBack_ = isSettling();
+  if (!heldBack_) sendStrokeEvent({.b = true, .at = wholeOf(at)});
+  return true;
+}
+
+void drawClass::touchMoved(Point at) {
+  if (std::exchange(heldBack_, false)) sendStrokeEvent({.b = true, .at = wholeOf(*lastSent_)});
+  lastSent_ = at;
+  sendStrokeEvent({.m = true, .at = wholeOf(at)});
+}
+
+void drawClass::touchEnded(Point at) {
+  backGround_.releaseTouch();
+  lastSent_.reset();
+  if (!std::exchange(heldBack_, false)) sendStrokeEvent({.e = true, .at = wholeOf(at)});
 }
 
 void drawClass::sendStrokeEvent(const DrawEvent& event) {

@@ -47,9 +47,14 @@ class drawClass : public Screen {
   Rect area() const { return area_; }
   bool turnBased() const { return turnBased_; }
 
-  /// A stroke that is under way goes on to its end. A touch that comes down before the next frame
-  /// was made on what the screen showed until then, and draws nothing.
+  /// A stroke that is under way goes on to its end. A finger that comes down before the canvas
+  /// has been on the screen for `kSettleTime` was on its way to what the screen showed before:
+  /// it marks nothing unless it moves, and then its stroke starts where it came down.
   void enableDraw();
+  /// In milliseconds: longer than a tap that was aimed at the screen before takes to land.
+  static constexpr double kSettleTime = 300;
+  /// Whether a finger that came down now would be held back.
+  bool isSettling() const;
   void disableDraw() { isActive_ = false; }
   bool isActive() const { return isActive_; }
   /// The server never echoes an event to its sender, who therefore applies it at once.
@@ -102,6 +107,9 @@ class drawClass : public Screen {
  private:
   void onClose() override;
   bool onTouch(const TouchEvent& touch);
+  bool touchBegan(Point at);
+  void touchMoved(Point at);
+  void touchEnded(Point at);
   void onFrame(double now);
   void sendStrokeEvent(const DrawEvent& event);
   canvas::Mark markTo(Point to, std::optional<Point> from = {}) const;
@@ -122,10 +130,13 @@ class drawClass : public Screen {
   std::optional<Point> lastRendered_;
 
   bool isActive_;
-  /// The frames that must begin before a touch can start a stroke.
-  int framesUntilReady_ = 0;
-  /// There is one for as long as the finger draws a stroke.
+  /// The frames that must begin before the canvas is surely on the screen.
+  int framesUntilShown_ = 0;
+  double settledAt_ = 0;
+  /// There is one for as long as the finger draws a stroke, or is held back.
   std::optional<Point> lastSent_;
+  /// The finger came down while the canvas settled, and has not yet moved far enough to draw.
+  bool heldBack_ = false;
 };
 
 }  // namespace quibbel
