@@ -201,6 +201,23 @@ void ProfileRecord::setRecentFriendList(const std::vector<std::string>& uids) {
   put("recentFriendList", Json::arrayOf(uids));
 }
 
+bool ProfileRecord::moveToFrontOfRecentFriends(const std::string& uid) {
+  // The list is long, and moving one id in it must not copy all the others.
+  return change("recentFriendList", [id = Json(uid)](Json& list) {
+    if (!std::ranges::all_of(list.items(), &Json::isString)) list = Json::arrayOf(list.asStrings());
+    Json::Array& uids = list.editItems();
+    if (!uids.empty() && uids.front() == id) return false;
+    const auto found = std::ranges::find(uids, id);
+    if (found == uids.end()) {
+      uids.insert(uids.begin(), id);
+    } else {
+      std::rotate(uids.begin(), found, found + 1);
+      uids.erase(std::remove(uids.begin() + 1, uids.end(), id), uids.end());
+    }
+    return true;
+  });
+}
+
 void ProfileRecord::putGames(std::string_view key, const std::vector<TurnGame>& games) {
   Json list = Json::array();
   for (const TurnGame& game : games) list.push(game.toJson());

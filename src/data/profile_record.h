@@ -159,6 +159,9 @@ class ProfileRecord : public ProfileStore {
   void addChatCountForMain(int lines) { add("chatCountForMenu", lines); }
   std::vector<std::string> getRecentFriendList() const;
   void setRecentFriendList(const std::vector<std::string>& uids);
+  /// Moves the friend to the front of the recent-chat list, and answers false when it was first
+  /// already, so that nothing changed.
+  bool moveToFrontOfRecentFriends(const std::string& uid);
   /// The day on which the voice chat's rules were last shown.
   std::string getDateFormat() const { return field("dateFormat").asString(); }
   void setDateFormat(const std::string& date) { put("dateFormat", date); }

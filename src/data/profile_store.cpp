@@ -113,6 +113,14 @@ void ProfileStore::put(std::string_view key, Json value) {
   saveChanges();
 }
 
+bool ProfileStore::change(std::string_view key, const std::function<bool(Json&)>& change) {
+  loadBeforeChange();
+  if (!change(record_.edit(key))) return false;
+  if (std::ranges::find(held_, key) == held_.end()) held_.emplace_back(key);
+  saveChanges();
+  return true;
+}
+
 void ProfileStore::putInside(std::string_view map, std::string_view key, Json value) {
   loadBeforeChange();
   setOrErase(record_.edit(map), key, std::move(value));

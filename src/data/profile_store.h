@@ -2,6 +2,7 @@
 // The record stays JSON, so that fields which this version does not know survive.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ class ProfileStore : public Component {
   /// Changes one key of a field that is a map, and saves the record, as `put` does.
   void putInside(std::string_view map, std::string_view key, Json value);
   void add(std::string_view key, int amount);
+  /// Changes a field in place and, when `change` answers that it did, saves the record as `put`
+  /// does. A large field then costs only what changes in it.
+  bool change(std::string_view key, const std::function<bool(Json&)>& change);
 
   Json preference(std::string_view key) const;
   void putPreference(std::string_view key, const Json& value);

@@ -10,6 +10,7 @@
 #include "engine/base/json_parser.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/documents.h"
+#include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "tests/data/client.h"
 
@@ -200,6 +201,49 @@ TEST_F(ProfileTest, AdsStartPastTheThresholdUnlessTheyWereRemoved) {
   profile().setLifeCount("{}");
   profile().setNoAdsInLife();
   EXPECT_TRUE(profile().getRemoveAdd());
+}
+
+TEST_F(ProfileTest, AFriendComesToTheFrontOfTheRecentChatsOnce) {
+  const struct {
+    const char* before;
+    const char* uid;
+    const char* after;
+    bool moved;
+  } cases[] = {
+      {"[]", "X", R"(["X"])", true},
+      {R"(["A","B","X","C","D"])", "X", R"(["X","A","B","C","D"])", true},
+      {R"(["X","A"])", "X", R"(["X","A"])", false},
+      {R"(["A","X","B","X"])", "X", R"(["X","A","B"])", true},
+      {R"(["A",7,{}])", "7", R"(["7","A"])", true},
+  };
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.before);
+    startWith(json(fmt::format(R"({{"recentFriendList":{}}})", example.before))).initialize();
+    EXPECT_EQ(profile().moveToFrontOfRecentFriends(example.uid), example.moved);
+    EXPECT_EQ(stored()["recentFriendList"], json(example.moved ? example.after : example.before));
+    EXPECT_EQ(profile().getRecentFriendList(), json(example.after).asStrings());
+  }
+}
+
+TEST_F(ProfileTest, TheFileHoldsTheRecordAfterABurstOfLines) {
+  profile().initialize();
+  for (int line = 0; line < 400; ++line) {
+    // One conversation runs past the lines that it keeps, among many that start.
+    const std::string uid = line % 3 == 0 ? "P1" : fmt::format("P{}", line % 70);
+    profile().moveToFrontOfRecentFriends(uid);
+    profile().addChatLine(
+        {.friendUid = "P0", .msg = fmt::format("line {}", line), .uidOfMsgToDisplay = uid});
+    profile().setChatCount(uid, profile().getChatCount(uid) + 1);
+    if (line % 50 == 0) engine.runtime().runFrame();
+  }
+  engine.runtime().runFrame();
+  const auto onDisk = Json::parse(readFile(engine.preferences().file()).value_or(""));
+  ASSERT_TRUE(onDisk);
+  EXPECT_EQ((*onDisk)["new_ProfileData"], profile().profileTable());
+  EXPECT_EQ(profile().getMsgTable().at("P1").size(), kMaxChatLines);
+  EXPECT_EQ(profile().getMsgTable().at("P1").back().msg, "line 399");
+  EXPECT_EQ(profile().getRecentFriendList().front(), "P1");
+  EXPECT_EQ(profile().getRecentFriendList().size(), 70);
 }
 
 /// The least of a client that can save a profile.

@@ -9,9 +9,20 @@ namespace quibbel {
 namespace {
 
 TEST(Json, SurvivesARoundTripInOrder) {
-  const std::string text = R"({"b":[1,2.5,null,true],"a":"你好\n\u0001","n":1798303347000})";
+  const std::string text =
+      R"({"b":[1,2.5,null,true,-3,1e+300],"a":"你好\n\u0001","q":"\"x\\\ty\"","n":1798303347000})";
   EXPECT_EQ(Json::parse(text)->dump(), text);
   EXPECT_EQ(Json::parse(R"({"a":1,"b":2})"), Json::object({{"b", 2}, {"a", 1}}));
+}
+
+TEST(Json, TakesOneOfItsOwnMembers) {
+  Json copied = *Json::parse(R"({"a":{"b":[1,"two"]}})");
+  copied = copied["a"];
+  EXPECT_EQ(copied.dump(), R"({"b":[1,"two"]})");
+  copied = std::move(copied.edit("b"));
+  EXPECT_EQ(copied.dump(), R"([1,"two"])");
+  copied = std::move(copied.editItems()[1]);
+  EXPECT_EQ(copied, "two");
 }
 
 TEST(Json, RefusesBrokenAndBottomlessText) {

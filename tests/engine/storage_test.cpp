@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <csignal>
+#include <functional>
 
 #include "engine/io/data_folder.h"
 #include "engine/io/digest.h"
@@ -59,6 +60,9 @@ TEST_F(StorageTest, ASaveTakesEveryChangeIntoWhatIsStored) {
       R"({"a":1,"chats":{"P1":[{"m":"hi"}],"P2":[{"m":"new"}],"P3":[]},"list":[1,2]})",
       R"({"a":2,"chats":{"P1":[{"m":"hi"},{"m":"again"}],"P3":[]},"list":[2,1]})",
       R"({"chats":{"P3":[],"P1":[{"m":"hi"},{"m":"again"}]},"a":2,"list":[2,1],"b":{}})",
+      R"({"chats":{"P3":[],"P1":[{"m":"hi"},{"m":"again"}]},"a":2,"list":[0,2,1],"b":{}})",
+      R"({"chats":{"P3":[],"P1":[{"m":"hi"},{"m":"again"}]},"a":2,"list":[0,2,7,1,8],"b":{}})",
+      R"({"chats":{"P3":[],"P1":[{"m":"hi"},{"m":"again"}]},"a":2,"list":[8],"b":{}})",
       R"({"chats":[],"a":"2","list":{"0":2}})",
       R"({"a":2})",
   };
@@ -71,6 +75,58 @@ TEST_F(StorageTest, ASaveTakesEveryChangeIntoWhatIsStored) {
   preferences.save("profile", Json::parse(records[0]).value());
   preferences.flush();
   EXPECT_EQ(Preferences(runtime, file).get("profile").dump(), Json::parse(records[0])->dump());
+}
+
+TEST_F(StorageTest, TheFileHoldsTheRecordAfterEveryKindOfChange) {
+  // Large objects are written from the kept text of their members, so each change must reach the
+  // file whether it adds, drops, grows, shrinks or reshapes a member, at any depth.
+  Json chats = Json::object();
+  for (int number = 0; number < 40; ++number) chats.set(fmt::format("P{}", number), Json::array());
+  const Json record = Json::object({{"a", 1}, {"chats", chats}, {"counts", Json::object()}});
+  const Json fewChats = Json::object({{"P1", Json::array({"hi"})}});
+  using Path = std::initializer_list<std::string_view>;
+  const std::function<void(Preferences&)> changes[] = {
+      [&](Preferences& store) { store.save("profile", record); },
+      [](Preferences& store) {
+        store.saveInside("profile", Path{"chats", "P5"}, Json::array({1}));
+      },
+      [](Preferences& store) {
+        store.saveInside("profile", Path{"chats", "P5"}, Json::array({1, "\n"}));
+      },
+      [](Preferences& store) {
+        store.saveInside("profile", Path{"chats", "P40"}, "new");
+      },
+      [](Preferences& store) {
+        store.saveInside("profile", Path{"chats", "P3"}, nullptr);
+      },
+      [](Preferences& store) {
+        store.saveInside("profile", Path{"counts", "P1", "count"}, 2);
+      },
+      [](Preferences& store) {
+        store.saveInside("profile", Path{"chats", "P7", "x"}, true);
+      },
+      [](Preferences& store) {
+        store.saveInside("profile", Path{"chats", "P8", "x", "y"}, nullptr);
+      },
+      [](Preferences& store) {
+        store.saveInside("profile", Path{"a", "deep"}, 1.5);
+      },
+      [&](Preferences& store) { store.saveInside("profile", Path{"chats"}, fewChats); },
+      [&](Preferences& store) { store.saveInside("profile", Path{"chats"}, chats); },
+      [](Preferences& store) { store.save("other", Json::array({"x"})); },
+      [](Preferences& store) { store.save("profile", nullptr); },
+  };
+  Preferences preferences(runtime, file);
+  for (std::size_t step = 0; step < std::size(changes); ++step) {
+    SCOPED_TRACE(step);
+    changes[step](preferences);
+    runtime.runFrame();
+    Json whole = Json::object();
+    for (const char* key : {"profile", "other"}) {
+      if (!preferences.get(key).isNull()) whole.set(key, preferences.get(key));
+    }
+    EXPECT_EQ(readFile(file), whole.dump());
+  }
 }
 
 TEST_F(StorageTest, ADamagedRecordIsSetAsideAndTheLastGoodOneTakesItsPlace) {

@@ -1,5 +1,8 @@
 #include "app/pushes/friend_pushes.h"
 
+#include <utility>
+
+#include "core/config.h"
 #include "data/profile_manager.h"
 #include "screens/menu/entry.h"
 #include "screens/social/chat/private_chat.h"
@@ -20,11 +23,29 @@ void redrawPanelSoon(Config& config) {
   });
 }
 
+/// Redraws the unread badges once for all the lines of a burst that one frame takes in: each
+/// redraw lays out its texts anew, and only the last one would be seen.
+class UnreadBadgeRedraw : public Component {
+ public:
+  explicit UnreadBadgeRedraw(Config& config) : Component(config) {}
+
+  void soon() {
+    if (std::exchange(pending_, true)) return;
+    after(0, [this] {
+      pending_ = false;
+      redrawUnreadBadges(config_);
+    });
+  }
+
+ private:
+  bool pending_ = false;
+};
+
 void countUnread(Config& config, const std::string& friendUid) {
   ProfileManager& profile = *config.class_.PROFILE_MANAGER;
   profile.setChatCount(friendUid, profile.getChatCount(friendUid) + 1);
   profile.setChatCountForMain(true);
-  redrawUnreadBadges(config);
+  config.ui.state<UnreadBadgeRedraw>().soon();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <ostream>
 #include <unordered_map>
 
@@ -20,52 +21,78 @@ const Json kNull;
 const Json::Array kNoItems;
 const Json::Object kNoMembers;
 
-std::string numberText(double number) {
-  if (std::abs(number) <= kLargestExactInteger && number == std::floor(number)) {
-    return std::to_string(static_cast<std::int64_t>(number));
+void appendNumber(std::string& out, double number) {
+  if (std::abs(number) > kLargestExactInteger || number != std::floor(number)) {
+    fmt::format_to(std::back_inserter(out), "{}", number);
+    return;
   }
-  return fmt::format("{}", number);
+  char digits[24];
+  const auto end =
+      std::to_chars(std::begin(digits), std::end(digits), static_cast<std::int64_t>(number)).ptr;
+  out.append(digits, end);
 }
 
-void writeString(std::string& out, std::string_view text) {
+std::string numberText(double number) {
+  std::string text;
+  appendNumber(text, number);
+  return text;
+}
+
+/// Whether a member has this name. Large objects are searched member by member, and their names
+/// often share a length and a beginning: the last byte tells most of them apart without a call.
+bool isNamed(std::string_view name, std::string_view key) {
+  return name.size() == key.size() && (key.empty() || name.back() == key.back()) && name == key;
+}
+
+/// Whether a byte stands in a JSON text as itself.
+constexpr bool isPlain(unsigned char byte) { return byte >= 0x20 && byte != '"' && byte != '\\'; }
+
+}  // namespace
+
+// Runs of plain bytes go in whole: a long record is mostly such runs.
+void appendJsonString(std::string& out, std::string_view text) {
   constexpr std::string_view kEscaped = "\"\\\b\f\n\r\t";
   constexpr std::string_view kEscapes = "\"\\bfnrt";
   out += '"';
-  for (const char byte : text) {
-    if (const auto index = kEscaped.find(byte); index != std::string_view::npos) {
-      out += {'\\', kEscapes[index]};
-    } else if (static_cast<unsigned char>(byte) < 0x20) {
-      out += fmt::format("\\u{:04x}", static_cast<int>(byte));
+  std::size_t plainFrom = 0;
+  for (std::size_t index = 0; index < text.size(); ++index) {
+    const char byte = text[index];
+    if (isPlain(static_cast<unsigned char>(byte))) continue;
+    out.append(text, plainFrom, index - plainFrom);
+    plainFrom = index + 1;
+    if (const auto escape = kEscaped.find(byte); escape != std::string_view::npos) {
+      out += {'\\', kEscapes[escape]};
     } else {
-      out += byte;
+      out += fmt::format("\\u{:04x}", static_cast<int>(byte));
     }
   }
+  out.append(text, plainFrom);
   out += '"';
 }
 
-void write(std::string& out, const Json& value) {
+void appendJson(std::string& out, const Json& value) {
   const char* separator = "";
   if (value.isArray()) {
     out += '[';
-    for (const Json& item : value.items()) write(out += std::exchange(separator, ","), item);
+    for (const Json& item : value.items()) appendJson(out += std::exchange(separator, ","), item);
     out += ']';
   } else if (value.isObject()) {
     out += '{';
     for (const auto& [key, member] : value.members()) {
-      writeString(out += std::exchange(separator, ","), key);
-      write(out += ':', member);
+      appendJsonString(out += std::exchange(separator, ","), key);
+      appendJson(out += ':', member);
     }
     out += '}';
-  } else if (value.isString()) {
-    writeString(out, value.asString());
+  } else if (const auto* text = std::get_if<std::string>(&value.value_)) {
+    appendJsonString(out, *text);
   } else if (value.isBool()) {
     out += value.isTrue() ? "true" : "false";
+  } else if (const auto* number = std::get_if<double>(&value.value_)) {
+    appendNumber(out, *number);
   } else {
-    out += value.asString("null");
+    out += "null";
   }
 }
-
-}  // namespace
 
 Json::Json() = default;
 Json::Json(std::nullptr_t) {}
@@ -81,8 +108,20 @@ Json::Json(const Json& other) = default;
 Json::Json(Json&& other) noexcept = default;
 Json::~Json() = default;
 
-Json& Json::operator=(Json other) noexcept {
-  value_ = std::move(other.value_);
+// A value may take one of its own members, which the assignment must not destroy first.
+Json& Json::operator=(const Json& other) {
+  if (this != &other) *this = Json(other);
+  return *this;
+}
+
+Json& Json::operator=(Json&& other) noexcept {
+  if (this == &other) return *this;
+  if (value_.index() == other.value_.index()) {
+    value_ = std::move(other.value_);
+  } else {
+    auto taken = std::move(other.value_);
+    value_ = std::move(taken);
+  }
   return *this;
 }
 
@@ -115,7 +154,7 @@ Json Json::objectOf(Object members) {
 
 std::string Json::dump() const {
   std::string text;
-  write(text, *this);
+  appendJson(text, *this);
   return text;
 }
 
@@ -175,7 +214,7 @@ Json Json::unwrapped() const {
 
 const Json& Json::operator[](std::string_view key) const {
   for (const auto& [name, value] : members()) {
-    if (name == key) return value;
+    if (isNamed(name, key)) return value;
   }
   return kNull;
 }
@@ -218,7 +257,7 @@ Json& Json::edit(std::string_view key) {
   if (!isObject()) value_ = Object();
   auto& object = std::get<Object>(value_);
   for (auto& [name, value] : object) {
-    if (name == key) return value;
+    if (isNamed(name, key)) return value;
   }
   return object.emplace_back(std::string(key), Json()).second;
 }
@@ -235,10 +274,14 @@ Json::Object& Json::editMembers() {
 
 void Json::erase(std::string_view key) {
   if (!isObject()) return;
-  std::erase_if(std::get<Object>(value_), [key](const Member& m) { return m.first == key; });
+  std::erase_if(std::get<Object>(value_), [key](const Member& m) { return isNamed(m.first, key); });
 }
 
 bool Json::operator==(const Json& other) const {
+  // Long lists of ids are compared item by item, and most items are texts.
+  const auto* text = std::get_if<std::string>(&value_);
+  const auto* otherText = std::get_if<std::string>(&other.value_);
+  if (text != nullptr && otherText != nullptr) return isNamed(*text, *otherText);
   if (!isObject() || !other.isObject()) return value_ == other.value_;
   const Object& ours = members();
   const Object& theirs = other.members();

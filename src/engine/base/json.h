@@ -33,7 +33,8 @@ class Json {
   Json(Array items);
   Json(const Json& other);
   Json(Json&& other) noexcept;
-  Json& operator=(Json other) noexcept;
+  Json& operator=(const Json& other);
+  Json& operator=(Json&& other) noexcept;
   ~Json();
 
   /// `Json::object({{"uid", id}, {"count", 3}})`.
@@ -111,9 +112,15 @@ class Json {
 
  private:
   friend struct JsonParser;
+  friend void appendJson(std::string& out, const Json& value);
 
   std::variant<std::monostate, bool, double, std::string, Array, Object> value_;
 };
+
+/// Appends the text that `dump` answers.
+void appendJson(std::string& out, const Json& value);
+/// Appends `text` as a JSON string, quoted and escaped.
+void appendJsonString(std::string& out, std::string_view text);
 
 std::ostream& operator<<(std::ostream& stream, const Json& value);
 

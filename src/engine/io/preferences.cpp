@@ -7,6 +7,7 @@
 #include <optional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/base/json_parser.h"
 #include "engine/io/data_folder.h"
@@ -44,6 +45,25 @@ std::string fileNameFor(std::string_view server) {
   return name + ".json";
 }
 
+/// Makes `items` equal to `wanted`, a list of another length, copying only what lies between the
+/// ends that they share: a line added to a conversation, or an id put in front of a long list,
+/// copies only itself.
+void replaceMiddle(Json::Array& items, const Json::Array& wanted) {
+  const std::size_t shortest = std::min(items.size(), wanted.size());
+  std::size_t front = 0;
+  while (front < shortest && items[front] == wanted[front]) ++front;
+  std::size_t back = 0;
+  while (back < shortest - front &&
+         items[items.size() - 1 - back] == wanted[wanted.size() - 1 - back]) {
+    ++back;
+  }
+  const auto at = [](auto& list, std::size_t index) {
+    return list.begin() + static_cast<std::ptrdiff_t>(index);
+  };
+  items.erase(at(items, front), at(items, items.size() - back));
+  items.insert(at(items, front), at(wanted, front), at(wanted, wanted.size() - back));
+}
+
 /// Makes `stored` equal to `wanted`, in its order, and copies only the values that differ.
 /// Answers whether any did; an order alone is no change.
 bool takeChanges(Json& stored, const Json& wanted) {
@@ -54,6 +74,10 @@ bool takeChanges(Json& stored, const Json& wanted) {
       changed = takeChanges(items[index], wanted.at(index)) || changed;
     }
     return changed;
+  }
+  if (stored.isArray() && wanted.isArray()) {
+    replaceMiddle(stored.editItems(), wanted.items());
+    return true;
   }
   if (!stored.isObject() || !wanted.isObject()) {
     if (stored == wanted) return false;
@@ -124,20 +148,32 @@ Preferences::Preferences(Runtime& runtime, fs::path file) : Owner(runtime), file
 
 Preferences::~Preferences() {
   if (!flush() || copyIsCurrent_) return;
-  const std::string text = values_.dump();
+  const std::string text = text_.of(values_);
   if (readsBack(text)) keepCopy(text);
 }
 
 void Preferences::save(std::string_view key, const Json& value) {
-  if (storeIn(values_, key, value)) unwritten_ = true;
+  if (!storeIn(values_, key, value)) return;
+  const std::string_view path[] = {key};
+  text_.forget(path);
+  unwritten_ = true;
 }
 
 void Preferences::saveInside(std::string_view key, std::initializer_list<std::string_view> path,
                              const Json& value) {
   if (path.size() == 0) return save(key, value);
   Json* parent = &values_.edit(key);
-  for (auto name = path.begin(); name + 1 != path.end(); ++name) parent = &parent->edit(*name);
-  if (storeIn(*parent, *(path.end() - 1), value)) unwritten_ = true;
+  // Making an object on the way changes the tree too.
+  bool reshaped = false;
+  for (auto name = path.begin(); name + 1 != path.end(); ++name) {
+    reshaped = reshaped || !parent->isObject();
+    parent = &parent->edit(*name);
+  }
+  if (!storeIn(*parent, *(path.end() - 1), value) && !reshaped) return;
+  std::vector<std::string_view> whole{key};
+  whole.insert(whole.end(), path.begin(), path.end());
+  text_.forget(whole);
+  unwritten_ = true;
 }
 
 bool Preferences::flush() { return !unwritten_ || write(); }
@@ -146,7 +182,7 @@ bool Preferences::write() {
   // A record that awaits its server's claim stays as it is on disk until then, unless it has to be
   // put back from the copy.
   if (!claimant_.empty() && recovery_ == Recovery::none) return true;
-  const std::string text = values_.dump();
+  const std::string text = text_.of(values_);
   const bool written = writeFileAtomically(file_, text);
   copyIsCurrent_ = copyIsCurrent_ && !written;
   if (written && runtime_.now() >= nextCopy_ && readsBack(text)) keepCopy(text);
@@ -174,6 +210,7 @@ void Preferences::load() {
   if (!text) throw DataFolderError(fmt::format("Cannot read {}.", file_.string()));
   if (auto stored = parseRecord(*text)) {
     values_ = std::move(*stored);
+    text_.forgetAll();
     keepCopy(*text);
     return;
   }
@@ -188,6 +225,7 @@ void Preferences::recoverFromCopy() {
   recovery_ = copy ? Recovery::fromCopy : Recovery::lost;
   if (!copy) return;
   values_ = std::move(*copy);
+  text_.forgetAll();
   unwritten_ = true;
   fmt::print(stderr, "Started from the copy {}.\n", copyFile().string());
 }
@@ -231,6 +269,7 @@ bool Preferences::leaveUnclaimed() {
   if (claimant_.empty()) return false;
   file_ = std::exchange(claimantFile_, {});
   values_ = Json::object();
+  text_.forgetAll();
   recovery_ = Recovery::none;
   unwritten_ = false;
   copyIsCurrent_ = false;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/base/json.h"
+#include "engine/io/kept_text.h"
 #include "engine/time/owner.h"
 
 namespace quibbel {
@@ -79,6 +80,8 @@ class Preferences : public Owner {
   std::string claimant_;
   std::filesystem::path claimantFile_;
   Json values_ = Json::object();
+  /// The text of `values_`, kept in pieces: each change must be told to it.
+  KeptText text_;
   Recovery recovery_ = Recovery::none;
   bool unwritten_ = false;
   bool failing_ = false;

@@ -59,11 +59,7 @@ std::shared_ptr<gameList> entry::buildHub(bool notToFront) {
 }
 
 void entry::recentChatFun(const std::string& fuid) {
-  std::vector<std::string> recent = profile().getRecentFriendList();
-  if (!recent.empty() && recent.front() == fuid) return;
-  std::erase(recent, fuid);
-  recent.insert(recent.begin(), fuid);
-  profile().setRecentFriendList(recent);
+  if (!profile().moveToFrontOfRecentFriends(fuid)) return;
   if (const auto panel = friendsClass::getInstance(config_))
     panel->friends_list({.frommain = true});
 }
