@@ -62,6 +62,22 @@ class ProtocolClientTest : public testing::Test {
     advance(50);
   }
 
+  /// Starts, with each chat push noted in `seen` by its number and taking a millisecond of work.
+  void startWithChatsOfAMillisecondEach() {
+    runtime.timeWorkBy(work);
+    start();
+    protocol.emitter.register_(ON::CHAT, [this](const Event& event) {
+      seen.push_back(event.data["n"].asInt());
+      work.advance(1);
+    });
+  }
+
+  static std::vector<int> numbersBelow(int end) {
+    std::vector<int> numbers(end);
+    std::iota(numbers.begin(), numbers.end(), 0);
+    return numbers;
+  }
+
   void advance(double milliseconds) { test::advance(clock, runtime, milliseconds); }
 
   /// How long it takes until `happened`, to the nearest 100 ms; -1 for never.
@@ -87,6 +103,8 @@ class ProtocolClientTest : public testing::Test {
   std::optional<ProtocolClient> client;
   std::vector<std::string> events;
   Json lastData;
+  VirtualClock work;
+  std::vector<int> seen;
 };
 
 TEST_F(ProtocolClientTest, ShakesHandsAndAnnouncesWhatItStoredTheNextTime) {
@@ -197,14 +215,7 @@ TEST_F(ProtocolClientTest, AnswersHeartbeatsAndTimesOutWhenTheServerFallsSilent)
 
 TEST_F(ProtocolClientTest, ABurstWaitsForLaterFramesInOrderAndTheHeartbeatIsStillAnswered) {
   server.handshakeReply = R"({"code":200,"sys":{"heartbeat":1}})";
-  VirtualClock work;
-  runtime.timeWorkBy(work);
-  start();
-  std::vector<int> seen;
-  protocol.emitter.register_(ON::CHAT, [&](const Event& event) {
-    seen.push_back(event.data["n"].asInt());
-    work.advance(1);
-  });
+  startWithChatsOfAMillisecondEach();
   // The packages of one message take their turns as whole messages do, and a heartbeat behind
   // them is answered without waiting for them.
   for (const bool inOneMessage : {false, true}) {
@@ -224,9 +235,7 @@ TEST_F(ProtocolClientTest, ABurstWaitsForLaterFramesInOrderAndTheHeartbeatIsStil
     }
     // Each push takes a millisecond of work, and a frame gives them ten.
     EXPECT_THAT(handledByFrame, ElementsAre(10, 20, 30, 40, 50, 60, 70, 80, 90, 95));
-    std::vector<int> inOrder(95);
-    std::iota(inOrder.begin(), inOrder.end(), 0);
-    EXPECT_EQ(seen, inOrder);
+    EXPECT_EQ(seen, numbersBelow(95));
     EXPECT_EQ(timeUntil([&] { return !server.frames.empty(); }), 900);
     EXPECT_THAT(server.frames, ElementsAre(kHeartbeat));
     EXPECT_TRUE(client->isConnected());
@@ -250,14 +259,7 @@ TEST_F(ProtocolClientTest, AMessageOfManyPackagesWaitsAsItCame) {
   // A peer may pack millions of small packages into one message: what waits for later frames is
   // the message, not a copy of each package, and its heartbeats are heard once, as it arrives.
   server.handshakeReply = R"({"code":200,"sys":{"heartbeat":1}})";
-  VirtualClock work;
-  runtime.timeWorkBy(work);
-  start();
-  std::vector<int> seen;
-  protocol.emitter.register_(ON::CHAT, [&](const Event& event) {
-    seen.push_back(event.data["n"].asInt());
-    work.advance(1);
-  });
+  startWithChatsOfAMillisecondEach();
   server.frames.clear();
   std::string burst;
   for (int number = 0; number < 2000; ++number) {
@@ -270,19 +272,14 @@ TEST_F(ProtocolClientTest, AMessageOfManyPackagesWaitsAsItCame) {
   EXPECT_EQ(client->handleArrived(0), 2010U) << "the packages that wait, heartbeats too";
   EXPECT_EQ(timeUntil([&] { return !server.frames.empty(); }), 1000);
   EXPECT_EQ(client->handleArrived(WebSocket::kWithoutEnd), 0U);
-  std::vector<int> inOrder(2000);
-  std::iota(inOrder.begin(), inOrder.end(), 0);
-  EXPECT_EQ(seen, inOrder);
+  EXPECT_EQ(seen, numbersBelow(2000));
   // The heartbeats that were heard on arrival are not answered again as their turn comes.
   advance(1500);
   EXPECT_THAT(server.frames, ElementsAre(kHeartbeat));
 }
 
 TEST_F(ProtocolClientTest, AMessageOfAMillionPackagesTakesNoMoreRoomThanItCameIn) {
-  VirtualClock work;
-  runtime.timeWorkBy(work);
-  start();
-  protocol.emitter.register_(ON::CHAT, [&](const Event&) { work.advance(1); });
+  startWithChatsOfAMillisecondEach();
   // The pushes take the frame's time, and the empty packages behind them wait.
   std::string packages;
   for (int number = 0; number < 20; ++number) packages += push("onChat", "{}");
