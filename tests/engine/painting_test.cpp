@@ -1,10 +1,12 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/paint/kept_copies.h"
 #include "engine/paint/painter.h"
+#include "engine/paint/raster.h"
 #include "engine/scene/bitmap_view.h"
 #include "engine/text/text.h"
 #include "tests/engine/stage_fixture.h"
@@ -174,6 +176,8 @@ TEST_F(PaintingTest, PicturesAndVeilsAtRestLookAsTheDrawingLibraryDrawsThem) {
                    .cornerRadius = 20});
   newRect(holder, {.at = {290.7, 80.2}, .size = {140.5, 90.3}, .fill = kWhite, .cornerRadius = 12});
   newRect(holder, {.at = stage.centre(), .size = stage.size(), .fill = kWhite.withAlpha(0.2)});
+  // A label large enough to be laid past the drawing library.
+  newLabel(holder, {.text = "Quibbel quibbel", .at = {200, 340}, .fontSize = 60});
 
   // Its centre lies at the holder's origin.
   const auto white = Bitmap::blank(800, 800);
@@ -198,6 +202,49 @@ TEST_F(PaintingTest, PicturesAndVeilsAtRestLookAsTheDrawingLibraryDrawsThem) {
   compare("as drawn");
   image.setAlpha(0.6);
   compare("faded");
+}
+
+// Veils and translucent panels are laid without the drawing library, several pixels at a time where
+// the processor can. Every pixel must come out as the library lays it, whatever lies beneath, and
+// also in the last few pixels of a row.
+TEST(RasterTest, TranslucentColoursAreLaidAsTheDrawingLibraryLaysThem) {
+  const Rect area{3, 1, 250, 255};
+  for (const std::uint32_t alpha : {1, 0x40, 0x66, 0x80, 0xCC, 0xFE}) {
+    // Whole 255ths, so that both are given exactly the same colour.
+    for (const std::uint32_t red : {0U, alpha / 2}) {
+      const auto ground = [] {
+        const auto bitmap = Bitmap::blank(259, 256);
+        const Pixels& pixels = bitmap->surface()->pixels();
+        for (int y = 0; y < 256; ++y) {
+          for (int x = 0; x < 259; ++x) {
+            rowOf(pixels, y)[x] = std::uint32_t(y) << 24 | std::uint32_t(x & 0xFF) << 16 |
+                                  std::uint32_t((x ^ y) & 0xFF) << 8 |
+                                  std::uint32_t((x + y) & 0xFF);
+          }
+        }
+        cairo_surface_mark_dirty(pixels.get());
+        return bitmap;
+      };
+      const auto ours = ground();
+      blendColour(ours->surface()->pixels(), area,
+                  {red / (alpha / 255.0) / 255, 0, 0, alpha / 255.0});
+      const auto theirs = ground();
+      const Pixels source = newPixels(1, 1);
+      rowOf(source, 0)[0] = alpha << 24 | red << 16;
+      cairo_surface_mark_dirty(source.get());
+      const Cairo cairo = newCairo(theirs->surface()->pixels());
+      cairo_set_source_surface(cairo.get(), source.get(), 0, 0);
+      cairo_pattern_set_extend(cairo_get_source(cairo.get()), CAIRO_EXTEND_REPEAT);
+      cairo_rectangle(cairo.get(), area.x, area.y, area.width, area.height);
+      cairo_fill(cairo.get());
+      cairo_surface_flush(theirs->surface()->pixels().get());
+      for (int y = 0; y < 256; ++y) {
+        ASSERT_TRUE(std::ranges::equal(rowOf(ours->surface()->pixels(), y),
+                                       rowOf(theirs->surface()->pixels(), y)))
+            << "row " << y << ", alpha " << alpha << ", red " << red;
+      }
+    }
+  }
 }
 
 TEST_F(PaintingTest, WhatIsKeptOfAPictureGoesOnceItIsDrawnOn) {

@@ -280,8 +280,10 @@ std::optional<std::pair<Rect, Rect>> fillMiddlePastCairo(const Context& context,
 }
 
 /// Cairo passes quickly over the clear parts of a picture that lies on whole pixels at its own
-/// size, such as a canvas or a label; zoomed, it reads them all, and slowly.
-enum class Density { sparse, dense };
+/// size, such as a canvas; zoomed, it reads them all, and slowly. Our own loops learn the shape of
+/// a picture that stays as it is, such as a label, once, and then lay it more quickly, except
+/// faded: Cairo rounds a faded picture otherwise.
+enum class Density { sparse, sparseAndSteady, dense };
 
 void drawPixels(const Context& context, const Pixels& pixels, const Rect& to, double alpha,
                 Density density) {
@@ -299,8 +301,9 @@ void drawPixels(const Context& context, const Pixels& pixels, const Rect& to, do
   const bool upright = isUpright(placement);
   const Point stretch = placement.stretch();
   const bool muchReduced = std::min(stretch.x, stretch.y) < 0.5;
-  const bool leftToCairo =
-      muchReduced || (upright && density == Density::sparse && liesOnWholePixels(placement));
+  const bool sparse =
+      density == Density::sparse || (density == Density::sparseAndSteady && alpha < 1);
+  const bool leftToCairo = muchReduced || (upright && sparse && liesOnWholePixels(placement));
   if (!leftToCairo && blendPastCairo(context, pixels, placement, alpha)) return;
   const Pattern pattern =
       picturePattern(pixels, placement, upright ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
@@ -525,9 +528,11 @@ Rect Painter::opaquePartOf(const Keepsake& drawn, const Rect& to) {
   return opaque.empty() ? Rect() : stretching(sizeOf(pixels), to).map(opaque);
 }
 
-void Painter::drawDirectly(const Bitmap& bitmap, const Rect& to, double alpha) {
-  if (context_->prepare(to))
-    drawPixels(*context_, bitmap.surface()->pixels(), to, alpha, Density::sparse);
+void Painter::drawDirectly(const Bitmap& bitmap, const Rect& to, double alpha, bool steady) {
+  if (context_->prepare(to)) {
+    drawPixels(*context_, bitmap.surface()->pixels(), to, alpha,
+               steady ? Density::sparseAndSteady : Density::sparse);
+  }
 }
 
 void Painter::beginMask() {

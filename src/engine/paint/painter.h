@@ -83,7 +83,8 @@ class Painter {
   /// Where a bitmap that has been drawn, stretched over `to`, lets nothing through.
   static Rect opaquePartOf(const Keepsake& drawn, const Rect& to);
   /// `drawBitmap` without a copy, for a bitmap that keeps changing or is already of the right size.
-  void drawDirectly(const Bitmap& bitmap, const Rect& to, double alpha = 1);
+  /// A `steady` one is not drawn on while it is shown, as a label.
+  void drawDirectly(const Bitmap& bitmap, const Rect& to, double alpha = 1, bool steady = false);
 
   /// What is drawn between these two shows through the white of `mask`, a bitmap whose centre
   /// `placement` takes to its place.

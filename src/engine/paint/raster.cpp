@@ -7,6 +7,10 @@
 #include <optional>
 #include <tuple>
 
+#ifdef __x86_64__
+#include <immintrin.h>
+#endif
+
 namespace quibbel {
 namespace {
 
@@ -284,9 +288,43 @@ void overRun(const std::uint32_t* from, std::uint32_t* to, Run run, std::uint32_
   });
 }
 
+#ifdef __x86_64__
+/// `portion` of the channels that lie in the low bytes of sixteen lanes of 16 bits. The product of
+/// two bytes fits in a lane, so one instruction makes sixteen of them, where the compiler would use
+/// one for eight; and (t + (t >> 8)) >> 8 is (t * 257) >> 16 for every t of 16 bits.
+[[gnu::target("avx2")]] __m256i portionOfLanes(__m256i channels, __m256i share) {
+  const __m256i product =
+      _mm256_add_epi16(_mm256_mullo_epi16(channels, share), _mm256_set1_epi16(0x80));
+  return _mm256_mulhi_epu16(product, _mm256_set1_epi16(257));
+}
+
+/// Lays a translucent colour over `width` pixels, as `over` does, eight pixels at a time. Veils
+/// and translucent panels lie over most of a window, so this is much of the work of a frame.
+[[gnu::target("avx2")]] void overColourWide(std::uint32_t* row, int width, std::uint32_t pixel) {
+  const __m256i share = _mm256_set1_epi16(static_cast<std::int16_t>(~pixel >> 24 & 0xFF));
+  const __m256i even = _mm256_set1_epi32(kEvenChannels);
+  const __m256i colour = _mm256_set1_epi32(static_cast<int>(pixel));
+  int x = 0;
+  for (; x + 8 <= width; x += 8) {
+    auto* eight = reinterpret_cast<__m256i*>(row + x);
+    const __m256i ground = _mm256_loadu_si256(eight);
+    const __m256i low = portionOfLanes(_mm256_and_si256(ground, even), share);
+    const __m256i high = portionOfLanes(_mm256_srli_epi16(ground, 8), share);
+    _mm256_storeu_si256(eight,
+                        _mm256_add_epi32(colour, _mm256_or_si256(low, _mm256_slli_epi16(high, 8))));
+  }
+  for (; x < width; ++x) row[x] = over(pixel, row[x]);
+}
+#endif
+
 /// Lays one colour over `width` pixels.
 void overColour(std::uint32_t* row, int width, std::uint32_t pixel) {
   if (pixel == 0) return;
+#ifdef __x86_64__
+  if (pixel < kOpaque && __builtin_cpu_supports("avx2")) {
+    return overColourWide(row, width, pixel);
+  }
+#endif
   runQuickly([=] {
     if (pixel >= kOpaque) {
       for (int x = 0; x < width; ++x) row[x] = pixel;

@@ -66,7 +66,7 @@ class TextNode final : public Node {
     if (look.saturation < 1) {
       painter.drawBitmap(*picture_, to, {.look = look});
     } else {
-      painter.drawDirectly(*picture_, to, look.alpha);
+      painter.drawDirectly(*picture_, to, look.alpha, /*steady=*/true);
     }
   }
 
