@@ -16,7 +16,9 @@
 namespace quibbel::bench {
 namespace {
 
-constexpr int kRuns = 15;
+// The dearest repaint is the highest of as many ratios as there are screens, so each must be steady:
+// the fastest of this many turns of each side.
+constexpr int kRuns = 30;
 
 /// A player's window. It is attached to the stage, and so goes with the client.
 struct Window {

@@ -92,13 +92,13 @@ void Renderer::searchCovers(const Node& node, const Matrix& parentMatrix, Rect a
                             CoverSearch& search) {
   const auto measure = [](const Rect& part) { return part.width * part.height; };
   const Node::Properties& properties = node.properties();
-  const Matrix matrix = parentMatrix * node.matrix();
   area = area.intersected(node.extent_);
   // Nothing inside a faded or masked node hides what lies behind it.
   if (measure(area) < search.leastMeasure || !(properties.alpha >= 1) || properties.mask) {
     if (!search.passed && holds(node, search.floor)) search.passed = true;
     return;
   }
+  const Matrix matrix = parentMatrix * node.matrix();
   if (search.passed) {
     const Rect hidden = hiddenThrough(matrix, node.opaque()).intersected(area);
     const double hiddenMeasure = measure(hidden);
