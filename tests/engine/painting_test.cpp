@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gmock/gmock.h>
 
@@ -204,47 +205,79 @@ TEST_F(PaintingTest, PicturesAndVeilsAtRestLookAsTheDrawingLibraryDrawsThem) {
   compare("faded");
 }
 
-// Veils and translucent panels are laid without the drawing library, several pixels at a time where
+// Veils, panels and pictures are laid without the drawing library, several pixels at a time where
 // the processor can. Every pixel must come out as the library lays it, whatever lies beneath, and
 // also in the last few pixels of a row.
-TEST(RasterTest, TranslucentColoursAreLaidAsTheDrawingLibraryLaysThem) {
-  const Rect area{3, 1, 250, 255};
+class RasterTest : public testing::Test {
+ protected:
+  static constexpr Rect kArea{3, 1, 250, 255};
+
+  // Every value of each channel, in rows of a width that eight does not divide.
+  static std::shared_ptr<Bitmap> ground() {
+    const auto bitmap = Bitmap::blank(259, 256);
+    fill(bitmap->surface()->pixels(), [](std::uint32_t x, std::uint32_t y) {
+      return y << 24 | (x & 0xFF) << 16 | ((x ^ y) & 0xFF) << 8 | ((x + y) & 0xFF);
+    });
+    return bitmap;
+  }
+
+  static void fill(const Pixels& pixels, auto pixelAt) {
+    for (int y = 0; y < sizeOf(pixels).height; ++y) {
+      for (int x = 0; x < sizeOf(pixels).width; ++x) rowOf(pixels, y)[x] = pixelAt(x, y);
+    }
+    cairo_surface_mark_dirty(pixels.get());
+  }
+
+  static void layWithCairo(const Bitmap& target, const Pixels& source, cairo_extend_t extend) {
+    const Cairo cairo = newCairo(target.surface()->pixels());
+    cairo_set_source_surface(cairo.get(), source.get(), kArea.x, kArea.y);
+    cairo_pattern_set_extend(cairo_get_source(cairo.get()), extend);
+    cairo_rectangle(cairo.get(), kArea.x, kArea.y, kArea.width, kArea.height);
+    cairo_fill(cairo.get());
+    cairo_surface_flush(target.surface()->pixels().get());
+  }
+
+  static void expectSame(const Bitmap& ours, const Bitmap& theirs, const std::string& what) {
+    for (int y = 0; y < ours.height(); ++y) {
+      ASSERT_TRUE(std::ranges::equal(rowOf(ours.surface()->pixels(), y),
+                                     rowOf(theirs.surface()->pixels(), y)))
+          << what << ", row " << y;
+    }
+  }
+};
+
+TEST_F(RasterTest, TranslucentColoursAreLaidAsTheDrawingLibraryLaysThem) {
   for (const std::uint32_t alpha : {1, 0x40, 0x66, 0x80, 0xCC, 0xFE}) {
     // Whole 255ths, so that both are given exactly the same colour.
     for (const std::uint32_t red : {0U, alpha / 2}) {
-      const auto ground = [] {
-        const auto bitmap = Bitmap::blank(259, 256);
-        const Pixels& pixels = bitmap->surface()->pixels();
-        for (int y = 0; y < 256; ++y) {
-          for (int x = 0; x < 259; ++x) {
-            rowOf(pixels, y)[x] = std::uint32_t(y) << 24 | std::uint32_t(x & 0xFF) << 16 |
-                                  std::uint32_t((x ^ y) & 0xFF) << 8 |
-                                  std::uint32_t((x + y) & 0xFF);
-          }
-        }
-        cairo_surface_mark_dirty(pixels.get());
-        return bitmap;
-      };
       const auto ours = ground();
-      blendColour(ours->surface()->pixels(), area,
+      blendColour(ours->surface()->pixels(), kArea,
                   {red / (alpha / 255.0) / 255, 0, 0, alpha / 255.0});
       const auto theirs = ground();
       const Pixels source = newPixels(1, 1);
       rowOf(source, 0)[0] = alpha << 24 | red << 16;
       cairo_surface_mark_dirty(source.get());
-      const Cairo cairo = newCairo(theirs->surface()->pixels());
-      cairo_set_source_surface(cairo.get(), source.get(), 0, 0);
-      cairo_pattern_set_extend(cairo_get_source(cairo.get()), CAIRO_EXTEND_REPEAT);
-      cairo_rectangle(cairo.get(), area.x, area.y, area.width, area.height);
-      cairo_fill(cairo.get());
-      cairo_surface_flush(theirs->surface()->pixels().get());
-      for (int y = 0; y < 256; ++y) {
-        ASSERT_TRUE(std::ranges::equal(rowOf(ours->surface()->pixels(), y),
-                                       rowOf(theirs->surface()->pixels(), y)))
-            << "row " << y << ", alpha " << alpha << ", red " << red;
-      }
+      layWithCairo(*theirs, source, CAIRO_EXTEND_REPEAT);
+      expectSame(*ours, *theirs, fmt::format("alpha {}, red {}", alpha, red));
     }
   }
+}
+
+TEST_F(RasterTest, PicturesAreLaidAsTheDrawingLibraryLaysThem) {
+  // Pixels of every alpha, in runs of every length, with clear, solid and plain stretches.
+  const Pixels picture = newPixels(static_cast<int>(kArea.width), static_cast<int>(kArea.height));
+  fill(picture, [](std::uint32_t x, std::uint32_t y) -> std::uint32_t {
+    if (x < y % 7 || x > 240) return 0;
+    if (y % 5 == 0) return 0xFF102030;
+    if (y % 5 == 1 && x > 20 && x < 200) return 0x80402010;
+    const std::uint32_t alpha = (x * 7 + y * 13) & 0xFF;
+    return alpha << 24 | (alpha * x / 255) << 16 | (alpha * y / 255) << 8 | (alpha / 3);
+  });
+  const auto ours = ground();
+  blendPicture(ours->surface()->pixels(), areaOf(ours->size()), picture, {kArea.x, kArea.y});
+  const auto theirs = ground();
+  layWithCairo(*theirs, picture, CAIRO_EXTEND_NONE);
+  expectSame(*ours, *theirs, "picture");
 }
 
 TEST_F(PaintingTest, WhatIsKeptOfAPictureGoesOnceItIsDrawnOn) {

@@ -276,18 +276,6 @@ std::uint32_t strengthOf(double alpha) {
   return static_cast<std::uint32_t>(std::clamp(alpha, 0.0, 1.0) * 256);
 }
 
-/// Lays `run` of a row of pixels over the same run of another.
-void overRun(const std::uint32_t* from, std::uint32_t* to, Run run, std::uint32_t strength) {
-  if (run.length() == 0) return;
-  runQuickly([pixels = from + run.left, row = to + run.left, width = run.length(), strength] {
-    if (strength >= 256) {
-      for (int x = 0; x < width; ++x) row[x] = over(pixels[x], row[x]);
-    } else {
-      for (int x = 0; x < width; ++x) row[x] = over(mixed(0, pixels[x], strength), row[x]);
-    }
-  });
-}
-
 #ifdef __x86_64__
 /// `portion` of the channels that lie in the low bytes of sixteen lanes of 16 bits. The product of
 /// two bytes fits in a lane, so one instruction makes sixteen of them, where the compiler would use
@@ -296,6 +284,26 @@ void overRun(const std::uint32_t* from, std::uint32_t* to, Run run, std::uint32_
   const __m256i product =
       _mm256_add_epi16(_mm256_mullo_epi16(channels, share), _mm256_set1_epi16(0x80));
   return _mm256_mulhi_epu16(product, _mm256_set1_epi16(257));
+}
+
+/// Lays pixels over as many others, as `over` does, eight at a time.
+[[gnu::target("avx2")]] void overRunWide(const std::uint32_t* from, std::uint32_t* to, int width) {
+  const __m256i even = _mm256_set1_epi32(kEvenChannels);
+  const __m256i all = _mm256_set1_epi32(-1);
+  int x = 0;
+  for (; x + 8 <= width; x += 8) {
+    const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
+    auto* eight = reinterpret_cast<__m256i*>(to + x);
+    const __m256i ground = _mm256_loadu_si256(eight);
+    // What each pixel lets through, in both lanes of 16 bits of its own.
+    const __m256i through = _mm256_srli_epi32(_mm256_xor_si256(pixels, all), 24);
+    const __m256i share = _mm256_or_si256(through, _mm256_slli_epi32(through, 16));
+    const __m256i low = portionOfLanes(_mm256_and_si256(ground, even), share);
+    const __m256i high = portionOfLanes(_mm256_srli_epi16(ground, 8), share);
+    _mm256_storeu_si256(eight,
+                        _mm256_add_epi32(pixels, _mm256_or_si256(low, _mm256_slli_epi16(high, 8))));
+  }
+  for (; x < width; ++x) to[x] = over(from[x], to[x]);
 }
 
 /// Lays a translucent colour over `width` pixels, as `over` does, eight pixels at a time. Veils
@@ -316,6 +324,23 @@ void overRun(const std::uint32_t* from, std::uint32_t* to, Run run, std::uint32_
   for (; x < width; ++x) row[x] = over(pixel, row[x]);
 }
 #endif
+
+/// Lays `run` of a row of pixels over the same run of another.
+void overRun(const std::uint32_t* from, std::uint32_t* to, Run run, std::uint32_t strength) {
+  if (run.length() == 0) return;
+#ifdef __x86_64__
+  if (strength >= 256 && __builtin_cpu_supports("avx2")) {
+    return overRunWide(from + run.left, to + run.left, run.length());
+  }
+#endif
+  runQuickly([pixels = from + run.left, row = to + run.left, width = run.length(), strength] {
+    if (strength >= 256) {
+      for (int x = 0; x < width; ++x) row[x] = over(pixels[x], row[x]);
+    } else {
+      for (int x = 0; x < width; ++x) row[x] = over(mixed(0, pixels[x], strength), row[x]);
+    }
+  });
+}
 
 /// Lays one colour over `width` pixels.
 void overColour(std::uint32_t* row, int width, std::uint32_t pixel) {
