@@ -214,7 +214,7 @@ class RasterTest : public testing::Test {
 
   // Every value of each channel, in rows of a width that eight does not divide.
   static std::shared_ptr<Bitmap> ground() {
-    const auto bitmap = Bitmap::blank(259, 256);
+    auto bitmap = Bitmap::blank(259, 256);
     fill(bitmap->surface()->pixels(), [](std::uint32_t x, std::uint32_t y) {
       return y << 24 | (x & 0xFF) << 16 | ((x ^ y) & 0xFF) << 8 | ((x + y) & 0xFF);
     });
