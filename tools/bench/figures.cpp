@@ -7,6 +7,7 @@
 #include <fstream>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/time/clock.h"
 
@@ -31,14 +32,21 @@ double processorTimeOf(const Callback& work) {
 
 Figure compare(const std::string& name, double limit, int runs, const Callback& work,
                const Callback& reference) {
-  double ours = std::numeric_limits<double>::infinity();
-  double theirs = ours;
+  struct Turn {
+    double ours = 0;
+    double theirs = 0;
+    double ratio() const { return ours / theirs; }
+  };
+  std::vector<Turn> turns;
   for (int run = 0; run < runs; ++run) {
-    ours = std::min(ours, processorTimeOf(work));
-    theirs = std::min(theirs, processorTimeOf(reference));
+    const double ours = processorTimeOf(work);
+    turns.push_back({ours, processorTimeOf(reference)});
   }
-  return {fmt::format("{}: {:.2f} ms against {:.2f} ms", name, ours, theirs), ours / theirs, limit,
-          "times"};
+  // Of an even number, the upper of the two in the middle.
+  const auto middle = turns.begin() + std::ssize(turns) / 2;
+  std::ranges::nth_element(turns, middle, {}, &Turn::ratio);
+  return {fmt::format("{}: {:.2f} ms against {:.2f} ms", name, middle->ours, middle->theirs),
+          middle->ratio(), limit, "times"};
 }
 
 double processorTime(pid_t process) {

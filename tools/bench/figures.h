@@ -22,7 +22,11 @@ using Figures = std::vector<Figure>;
 
 /// The milliseconds of the fastest of `runs` runs, which is the least disturbed by other programs.
 double fastestOf(int runs, const Callback& work);
-/// The ratio of their fastest times. They take turns, so that a busy spell slows both.
+/// How many times as long the work takes as the reference, in the middle one of `runs` turns. In
+/// each turn the two run one right after the other, so that a busy spell, or a change in the speed
+/// that the machine lends this program, slows both. The fastest of each, which could come from
+/// turns at different speeds, would miss by half whenever the machine sped up just before the
+/// reference's last run.
 Figure compare(const std::string& name, double limit, int runs, const Callback& work,
                const Callback& reference);
 /// The milliseconds that a process has spent on a core; by default, the calling thread.

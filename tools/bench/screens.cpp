@@ -16,8 +16,8 @@
 namespace quibbel::bench {
 namespace {
 
-// The dearest repaint is the highest of as many ratios as there are screens, so each must be steady:
-// the fastest of this many turns of each side.
+// The dearest repaint is the highest of as many ratios as there are screens, so each must be
+// steady: the middle one of this many turns.
 constexpr int kRuns = 30;
 
 /// A player's window. It is attached to the stage, and so goes with the client.
