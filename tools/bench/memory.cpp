@@ -1,7 +1,11 @@
 // The memory of a long evening. It counts the server and the harness too, which share the process.
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <limits>
 
 #include "engine/audio/recording_audio.h"
 #include "engine/engine.h"
@@ -17,6 +21,8 @@ namespace {
 
 constexpr int kEarlyGame = 5;
 constexpr int kLastGame = 50;
+/// Games after each of which the memory is read, at the start and at the end.
+constexpr int kSamples = 3;
 /// Often enough for every screen to be painted, and seldom enough for hours of play to pass
 /// quickly.
 constexpr double kPaintInterval = 500;
@@ -32,6 +38,26 @@ void playGames(test::World& world, test::Player& player, int count) {
   }
 }
 
+/// The memory that the process holds of its own. What the allocator keeps of freed memory, spread
+/// over its arenas, is handed back first, as its amount depends on the order of the last frees.
+/// Pages of files are left out: the program's code and the fonts, which are read in as characters
+/// are drawn for the first time, are shared with other processes and bounded by the files.
+double ownMegabytes() {
+  malloc_trim(0);
+  return megabytesOf(getpid(), "RssAnon");
+}
+
+/// The least of the readings after each of `kSamples` games. A single reading may catch the
+/// pictures of a screen that has only just gone; a leak is in every one.
+double leastOverGames(test::World& world, test::Player& player) {
+  double least = std::numeric_limits<double>::infinity();
+  for (int sample = 0; sample < kSamples; ++sample) {
+    playGames(world, player, 1);
+    least = std::min(least, ownMegabytes());
+  }
+  return least;
+}
+
 }  // namespace
 
 Figures memoryFigures() {
@@ -41,13 +67,15 @@ Figures memoryFigures() {
   Engine& engine = player.engine();
   engine.runtime().every(kPaintInterval, [&] { engine.stage().paint(*window); });
 
-  playGames(world, player, kEarlyGame);
-  const double early = megabytesOf(getpid(), "VmRSS");
-  playGames(world, player, kLastGame - kEarlyGame);
-  const double late = megabytesOf(getpid(), "VmRSS");
-  return {{"Resident at the most in 50 games", megabytesOf(getpid(), "VmHWM"), 200, "MB"},
-          {fmt::format("Growth from the 5th game to the 50th: {:.1f} MB to {:.1f} MB", early, late),
-           100 * (late / early - 1), 5, "%"}};
+  playGames(world, player, kEarlyGame - 1);
+  const double early = leastOverGames(world, player);
+  playGames(world, player, kLastGame - kEarlyGame - 2 * kSamples + 1);
+  const double late = leastOverGames(world, player);
+  return {
+      {"Resident at the most in 50 games", megabytesOf(getpid(), "VmHWM"), 200, "MB"},
+      {fmt::format("Growth of its own memory from the 5th game to the 50th: {:.1f} MB to {:.1f} MB",
+                   early, late),
+       100 * (late / early - 1), 5, "%"}};
 }
 
 }  // namespace quibbel::bench
