@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -30,6 +31,7 @@ constexpr double kInkMargin = 3;
 // The placings of a mask that are kept ready, for masks shared by several objects.
 constexpr std::size_t kPlacedMasksKept = 16;
 constexpr cairo_user_data_key_t kPlacedMasksKey{};
+constexpr cairo_user_data_key_t kShownBeforeKey{};
 constexpr double kTolerance = 1e-6;
 // Cairo lays a picture on whole pixels as quickly as our own loops do when it is this small, as
 // stamps on a canvas are.
@@ -285,6 +287,12 @@ std::optional<std::pair<Rect, Rect>> fillMiddlePastCairo(const Context& context,
 /// faded: Cairo rounds a faded picture otherwise.
 enum class Density { sparse, sparseAndSteady, dense };
 
+/// Whether a picture was drawn in an earlier frame. Learning its shape pays only once it is drawn
+/// again: a label that changes at every frame is a new picture each time.
+bool shownBefore(const Pixels& pixels) {
+  return seenBefore(pixels, kShownBeforeKey, 1, true, std::equal_to()) != nullptr;
+}
+
 void drawPixels(const Context& context, const Pixels& pixels, const Rect& to, double alpha,
                 Density density) {
   const Size size = sizeOf(pixels);
@@ -301,8 +309,8 @@ void drawPixels(const Context& context, const Pixels& pixels, const Rect& to, do
   const bool upright = isUpright(placement);
   const Point stretch = placement.stretch();
   const bool muchReduced = std::min(stretch.x, stretch.y) < 0.5;
-  const bool sparse =
-      density == Density::sparse || (density == Density::sparseAndSteady && alpha < 1);
+  const bool sparse = density == Density::sparse ||
+                      (density == Density::sparseAndSteady && (alpha < 1 || !shownBefore(pixels)));
   const bool leftToCairo = muchReduced || (upright && sparse && liesOnWholePixels(placement));
   if (!leftToCairo && blendPastCairo(context, pixels, placement, alpha)) return;
   const Pattern pattern =
