@@ -286,22 +286,25 @@ std::uint32_t strengthOf(double alpha) {
   return _mm256_mulhi_epu16(product, _mm256_set1_epi16(257));
 }
 
+/// `over` of eight pixels, whose ground lets through `share` of each channel.
+[[gnu::target("avx2")]] __m256i overLanes(__m256i pixels, __m256i ground, __m256i share) {
+  const __m256i even = _mm256_set1_epi32(kEvenChannels);
+  const __m256i low = portionOfLanes(_mm256_and_si256(ground, even), share);
+  const __m256i high = portionOfLanes(_mm256_srli_epi16(ground, 8), share);
+  return _mm256_add_epi32(pixels, _mm256_or_si256(low, _mm256_slli_epi16(high, 8)));
+}
+
 /// Lays pixels over as many others, as `over` does, eight at a time.
 [[gnu::target("avx2")]] void overRunWide(const std::uint32_t* from, std::uint32_t* to, int width) {
-  const __m256i even = _mm256_set1_epi32(kEvenChannels);
   const __m256i all = _mm256_set1_epi32(-1);
   int x = 0;
   for (; x + 8 <= width; x += 8) {
     const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
     auto* eight = reinterpret_cast<__m256i*>(to + x);
-    const __m256i ground = _mm256_loadu_si256(eight);
     // What each pixel lets through, in both lanes of 16 bits of its own.
     const __m256i through = _mm256_srli_epi32(_mm256_xor_si256(pixels, all), 24);
     const __m256i share = _mm256_or_si256(through, _mm256_slli_epi32(through, 16));
-    const __m256i low = portionOfLanes(_mm256_and_si256(ground, even), share);
-    const __m256i high = portionOfLanes(_mm256_srli_epi16(ground, 8), share);
-    _mm256_storeu_si256(eight,
-                        _mm256_add_epi32(pixels, _mm256_or_si256(low, _mm256_slli_epi16(high, 8))));
+    _mm256_storeu_si256(eight, overLanes(pixels, _mm256_loadu_si256(eight), share));
   }
   for (; x < width; ++x) to[x] = over(from[x], to[x]);
 }
@@ -310,16 +313,11 @@ std::uint32_t strengthOf(double alpha) {
 /// and translucent panels lie over most of a window, so this is much of the work of a frame.
 [[gnu::target("avx2")]] void overColourWide(std::uint32_t* row, int width, std::uint32_t pixel) {
   const __m256i share = _mm256_set1_epi16(static_cast<std::int16_t>(~pixel >> 24 & 0xFF));
-  const __m256i even = _mm256_set1_epi32(kEvenChannels);
   const __m256i colour = _mm256_set1_epi32(static_cast<int>(pixel));
   int x = 0;
   for (; x + 8 <= width; x += 8) {
     auto* eight = reinterpret_cast<__m256i*>(row + x);
-    const __m256i ground = _mm256_loadu_si256(eight);
-    const __m256i low = portionOfLanes(_mm256_and_si256(ground, even), share);
-    const __m256i high = portionOfLanes(_mm256_srli_epi16(ground, 8), share);
-    _mm256_storeu_si256(eight,
-                        _mm256_add_epi32(colour, _mm256_or_si256(low, _mm256_slli_epi16(high, 8))));
+    _mm256_storeu_si256(eight, overLanes(colour, _mm256_loadu_si256(eight), share));
   }
   for (; x < width; ++x) row[x] = over(pixel, row[x]);
 }
