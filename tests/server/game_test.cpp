@@ -199,6 +199,26 @@ TEST_F(ThreePeople, OnlyTheDrawerChoosesAndPaysForAnOfferedWord) {
   EXPECT_EQ(accountOf(ann).statistics.swaps, 1);
 }
 
+TEST_F(ThreePeople, AChosenWordStartsTheDrawingRightAfterTheReply) {
+  // The drawer's client shows the choice once the countdown is down to the word-choice time.
+  while (await(ann, "ct")["timer"].asInt() > options.pace.wordChoice) {
+  }
+  wait(0.5);
+  for (Player* player : {&ann, &bob, &cat}) player->pushes.clear();
+  EXPECT_TRUE(choose(ann, offer["dw"]).has("totalPowerUps"));
+  EXPECT_FALSE(ann.has("st"));
+
+  wait(0.1);
+  for (Player* player : {&ann, &bob, &cat}) {
+    EXPECT_EQ(player->take("st").size(), 1);
+    EXPECT_FALSE(player->has("ct"));
+  }
+  wait(0.9);
+  EXPECT_FALSE(cat.has("gt"));
+  wait(0.1);
+  EXPECT_EQ(await(cat, "gt")["gt"], options.pace.turn - 1);
+}
+
 TEST_F(ThreePeople, TheDrawerDrawsForTheOthersAndTheFirstRightGuessScores) {
   const std::string word = startTurn();
   draw(ann, stroke("b", 1));
