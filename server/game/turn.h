@@ -28,7 +28,7 @@ class Turn {
   void abandon();
 
   Json choose(const std::string& uid, const Json& request);
-  /// Begins the drawing, and tells everybody the word's length.
+  /// Begins the drawing of the chosen word, or of the free one when nothing was chosen.
   void start();
   void draw(const std::string& uid, const Json& event);
   void guess(const std::string& uid, const Json& request);
