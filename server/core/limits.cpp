@@ -112,13 +112,18 @@ Outreach::Outreach()
       forAll_(kBurstForAll, kPaceForAll) {}
 
 void Outreach::take(const Client& client, double now) {
+  if (!tryTake(client, now)) throw Refusal(kTooManyMessages);
+}
+
+bool Outreach::tryTake(const Client& client, double now) {
   const bool hasAddress = !client.address.empty();
   if (!byAccount_.hasLeft(client.uid, now) ||
       (hasAddress && !byAddress_.hasLeft(client.address, now))) {
-    throw Refusal(kTooManyMessages);
+    return false;
   }
   byAccount_.spend(client.uid, now);
   if (hasAddress) byAddress_.spend(client.address, now);
+  return true;
 }
 
 void Outreach::takeForAll(const Client& client, double now) {
