@@ -19,6 +19,10 @@ constexpr double kPaceByAccount = 2;
 /// Enough for a room full of players behind one router.
 constexpr double kBurstByAddress = 200;
 constexpr double kPaceByAddress = 10;
+/// Messages to everybody, from all senders together: more than anyone can read.
+constexpr double kBurstForAll = 20;
+constexpr double kPaceForAll = 5;
+constexpr const char* kTooManyMessages = "too many messages";
 
 }  // namespace
 
@@ -103,16 +107,30 @@ void PeerLimit::take(const Client& client, double now, const std::string& refusa
 }
 
 Outreach::Outreach()
-    : byAccount_(kBurstByAccount, kPaceByAccount), byAddress_(kBurstByAddress, kPaceByAddress) {}
+    : byAccount_(kBurstByAccount, kPaceByAccount),
+      byAddress_(kBurstByAddress, kPaceByAddress),
+      forAll_(kBurstForAll, kPaceForAll) {}
 
 void Outreach::take(const Client& client, double now) {
+  if (!tryTake(client, now)) throw Refusal(kTooManyMessages);
+}
+
+bool Outreach::tryTake(const Client& client, double now) {
   const bool hasAddress = !client.address.empty();
   if (!byAccount_.hasLeft(client.uid, now) ||
       (hasAddress && !byAddress_.hasLeft(client.address, now))) {
-    throw Refusal("too many messages");
+    return false;
   }
   byAccount_.spend(client.uid, now);
   if (hasAddress) byAddress_.spend(client.address, now);
+  return true;
+}
+
+void Outreach::takeForAll(const Client& client, double now) {
+  // One key, as the pace is the whole server's.
+  if (!forAll_.hasLeft({}, now)) throw Refusal(kTooManyMessages);
+  take(client, now);
+  forAll_.spend({}, now);
 }
 
 bool Backoff::mayTry(const std::string& key, double now) const {

@@ -104,10 +104,16 @@ class Outreach {
 
   /// Counts one more message of the client's account, or refuses it when it would go over.
   void take(const Client& client, double now);
+  /// The same, answering whether it was within the pace.
+  bool tryTake(const Client& client, double now);
+  /// The same for a message to everybody online, each of which costs the server as much as a
+  /// message to each of them: all such messages together have a pace too, which comes first.
+  void takeForAll(const Client& client, double now);
 
  private:
   Allowance byAccount_;
   Allowance byAddress_;
+  Allowance forAll_;
 };
 
 /// After `free` failures in a row each further try must wait, twice as long as the one before, up

@@ -127,8 +127,8 @@ class Peer : public std::enable_shared_from_this<Peer> {
     const auto self = weak_from_this();
     connection_ = server_.open({
         .send =
-            [self](std::string frame) {
-              if (const auto peer = self.lock()) peer->send(std::move(frame));
+            [self](const Frame& frame) {
+              if (const auto peer = self.lock()) peer->send(frame);
             },
         .close =
             [self] {
@@ -150,17 +150,18 @@ class Peer : public std::enable_shared_from_this<Peer> {
     read();
   }
 
-  void send(std::string frame) {
-    if (backlogBytes_ + frame.size() > kLongestBacklog) return close();
-    backlogBytes_ += frame.size();
-    backlog_.push_back(std::move(frame));
+  /// A frame that goes to many peers waits in each backlog as the same bytes.
+  void send(const Frame& frame) {
+    if (backlogBytes_ + frame->size() > kLongestBacklog) return close();
+    backlogBytes_ += frame->size();
+    backlog_.push_back(frame);
     if (backlog_.size() == 1) write();
   }
 
-  void write() { stream_.async_write(asio::buffer(backlog_.front()), then(&Peer::onWritten)); }
+  void write() { stream_.async_write(asio::buffer(*backlog_.front()), then(&Peer::onWritten)); }
 
   void onWritten() {
-    backlogBytes_ -= backlog_.front().size();
+    backlogBytes_ -= backlog_.front()->size();
     backlog_.pop_front();
     if (!backlog_.empty()) write();
   }
@@ -185,7 +186,7 @@ class Peer : public std::enable_shared_from_this<Peer> {
   beast::flat_buffer buffer_;
   http::request_parser<http::string_body> parser_;
   http::response<http::string_body> response_;
-  std::deque<std::string> backlog_;
+  std::deque<Frame> backlog_;
   std::size_t backlogBytes_ = 0;
 };
 

@@ -51,7 +51,7 @@ class Gateway : public Owner {
   std::optional<Json> setAside(ConnectionId id, std::optional<std::uint32_t> callId,
                                std::function<void()> work, std::function<Json(Client&)> finish);
   void flush();
-  void send(ConnectionId id, std::string frame);
+  void send(ConnectionId id, const Frame& frame);
   void hangUp(ConnectionId id);
   void hangUpOnSilent();
   void hangUpOnStrangers();

@@ -46,6 +46,8 @@ class Player {
   struct Push {
     std::string route;
     Json body;
+    /// The bytes as the server sent them, which it may have sent to others too.
+    Frame frame;
 
     bool is(const std::string& kind) const;
   };
@@ -59,7 +61,7 @@ class Player {
 
  private:
   std::string package(std::string head, const std::string& route, const Json& body) const;
-  void hear(const std::string& frame);
+  void hear(const Frame& frame);
 
   Server* server_ = nullptr;
   ConnectionId connection_ = 0;

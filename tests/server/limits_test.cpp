@@ -32,26 +32,56 @@ TEST_F(Limits, WhatOnePlayerSendsOthersHasABurstAndThenASteadyPace) {
   Player& leo = addPlayer("Leo");
   Player& eve = addPlayer("Eve");
   makeFriends(server(), mia, leo);
-  const Json post = Json::object({{"msgId", 3}});
-  mia.requestMany(kPost, post, 200);
-  const std::size_t burst = leo.take("gcm").size();
+  const Json line = Json::object({{"msgType", "m"}, {"msg", "hi"}, {"friendUid", leo.uid}});
+  mia.requestMany(kLine, line, 200);
+  const std::size_t burst = leo.take("m").size();
   EXPECT_GE(burst, 20);
   EXPECT_LT(burst, 100);
   EXPECT_EQ(mia.lastReply()["error"], "too many messages");
 
   // Every route to others draws on the same allowance, which others do not share.
-  const Json line = Json::object({{"msgType", "m"}, {"msg", "hi"}, {"friendUid", leo.uid}});
-  EXPECT_EQ(mia.request(kLine, line)["error"], "too many messages");
+  const Json post = Json::object({{"msgId", 3}});
+  EXPECT_EQ(mia.request(kPost, post)["error"], "too many messages");
   eve.request(kPost, post);
   EXPECT_EQ(leo.take("gcm").size(), 1);
 
   wait(10);
-  mia.requestMany(kPost, post, 200);
-  const std::size_t steady = leo.take("gcm").size();
+  mia.requestMany(kLine, line, 200);
+  const std::size_t steady = leo.take("m").size();
   EXPECT_GE(steady, 5);
   EXPECT_LT(steady, burst);
   wait(600);
   EXPECT_TRUE(mia.request(kLine, line)["sent"]);
+}
+
+/// Each public post costs the server a message to everybody online, so all posts together have a
+/// pace, in front of each poster's own.
+TEST_F(Limits, PublicPostsHaveOnePaceForTheWholeServer) {
+  std::vector<Player*> posters;
+  for (const char* name : {"Ann", "Bob", "Cat", "Dan", "Eve", "Fay"}) {
+    posters.push_back(&addPlayer(name));
+  }
+  Player& guest = addPlayer();
+  const Json post = Json::object({{"msgId", 3}});
+  for (Player* poster : posters) poster->requestMany(kPost, post, 40);
+  const std::size_t burst = guest.take("gcm").size();
+  EXPECT_GE(burst, 10);
+  EXPECT_LT(burst, 40);
+  Player& fay = *posters.back();
+  EXPECT_EQ(fay.lastReply()["error"], "too many messages");
+
+  wait(2);
+  for (Player* poster : posters) poster->requestMany(kPost, post, 10);
+  const std::size_t steady = guest.take("gcm").size();
+  EXPECT_GE(steady, 5);
+  EXPECT_LE(steady, 15);
+
+  // What the whole server refused was not counted against the poster: her own burst is whole.
+  for (const double seconds : {10, 4}) {
+    wait(seconds);
+    fay.requestMany(kPost, post, 20);
+  }
+  EXPECT_EQ(guest.take("gcm").size(), 40);
 }
 
 TEST_F(Limits, ConnectionsAreCappedInAllAndByAddressIpv6ByItsPrefix) {

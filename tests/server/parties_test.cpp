@@ -72,6 +72,40 @@ TEST_F(PartiesTest, NobodyIsBefriendedOrInvitedOnAStrangersWord) {
   EXPECT_TRUE(accountOf(mia).friends.empty());
 }
 
+TEST_F(PartiesTest, APublicPostIsWrittenOnceForEveryConnectionOfEveryoneElse) {
+  Player& mia = addPlayer("Mia");
+  Player& leo = addPlayer("Leo");
+  Player& leoAgain = addStranger();
+  leoAgain.disconnect();
+  leoAgain.uid = leo.uid;
+  leoAgain.key = leo.key;
+  leoAgain.connect(server());
+  std::vector<Player*> everyoneElse = {&leo, &leoAgain};
+  for (int guests = 0; guests < 5; ++guests) everyoneElse.push_back(&addPlayer());
+  addStranger();
+
+  mia.request("friendsHandler.pushGlobalMessage", Json::object({{"msgId", 4}}));
+  EXPECT_FALSE(mia.has("gcm"));
+  const Frame written = leo.pushes.at(0).frame;
+  for (Player* player : everyoneElse) {
+    ASSERT_EQ(player->pushes.size(), 1);
+    EXPECT_EQ(player->pushes[0].body["msgId"], 4);
+    EXPECT_EQ(player->pushes[0].frame, written);
+    player->pushes.clear();
+  }
+
+  // Each connection of an account hears it for as long as it acts as that account.
+  const Clients& clients = server().context().clients;
+  leo.disconnect();
+  EXPECT_TRUE(clients.isOnline(leo.uid));
+  mia.request("friendsHandler.pushGlobalMessage", Json::object({{"msgId", 5}}));
+  EXPECT_EQ(leoAgain.take("gcm").size(), 1);
+  leoAgain.disconnect();
+  EXPECT_FALSE(clients.isOnline(leo.uid));
+  EXPECT_EQ(clients.originOf(leo.uid), "");
+  EXPECT_NE(clients.originOf(mia.uid), "");
+}
+
 TEST_F(PartiesTest, KeepsThePlacesForAWhileAfterAGame) {
   Player& mia = addPlayer("Mia");
   Player& leo = addPlayer("Leo");
