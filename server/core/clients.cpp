@@ -1,5 +1,6 @@
 #include "server/core/clients.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quibbel::server {
@@ -9,6 +10,15 @@ void Clients::push(const std::string& uid, const Json& body, const std::string& 
   for (const auto& [id, client] : clients_) {
     if (client.uid == uid) pushes_.push_back({.to = id, .route = route, .body = body});
   }
+}
+
+void Clients::pushToOthers(const std::string& uid, ConnectionId except, const Json& body,
+                           const std::string& route) {
+  const auto from = static_cast<std::ptrdiff_t>(pushes_.size());
+  push(uid, body, route);
+  const auto kept = std::remove_if(pushes_.begin() + from, pushes_.end(),
+                                   [&](const Push& push) { return push.to == except; });
+  pushes_.erase(kept, pushes_.end());
 }
 
 bool Clients::isOnline(const std::string& uid) const { return firstOf(uid) != nullptr; }

@@ -42,6 +42,9 @@ class Clients {
  public:
   /// Reaches every connection of the account; for a player who is away it is lost.
   void push(const std::string& uid, const Json& body, const std::string& route = kOnChat);
+  /// As `push`, but leaves out the connection `except`, which knows already.
+  void pushToOthers(const std::string& uid, ConnectionId except, const Json& body,
+                    const std::string& route = kOnChat);
   bool isOnline(const std::string& uid) const;
   std::set<std::string> online() const;
   /// Where the player reaches this server over HTTP; empty for one who is away.
