@@ -18,6 +18,17 @@ void Clients::pushToAllBut(const std::string& except, const Json& body, const st
   if (!to.empty()) addPush(std::move(to), body, route);
 }
 
+void Clients::pushToOthers(const std::string& uid, ConnectionId except, const Json& body,
+                           const std::string& route) {
+  const auto found = byAccount_.find(uid);
+  if (found == byAccount_.end()) return;
+  std::vector<ConnectionId> to;
+  for (const ConnectionId id : found->second) {
+    if (id != except) to.push_back(id);
+  }
+  if (!to.empty()) addPush(std::move(to), body, route);
+}
+
 std::string Clients::originOf(const std::string& uid) const {
   const auto found = byAccount_.find(uid);
   return found != byAccount_.end() ? clients_.at(*found->second.begin()).origin : "";

@@ -46,6 +46,9 @@ class Clients {
   /// Reaches every connection that acts as an account, but those of `except`.
   void pushToAllBut(const std::string& except, const Json& body,
                     const std::string& route = kOnChat);
+  /// As `push`, but leaves out the connection `except`, which knows already.
+  void pushToOthers(const std::string& uid, ConnectionId except, const Json& body,
+                    const std::string& route = kOnChat);
   bool isOnline(const std::string& uid) const { return byAccount_.contains(uid); }
   /// Where the player reaches this server over HTTP; empty for one who is away.
   std::string originOf(const std::string& uid) const;

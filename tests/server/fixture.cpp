@@ -155,6 +155,14 @@ Player& ServerTest::addPlayer(const std::string& name) {
   return player;
 }
 
+Player& ServerTest::addDeviceOf(const Player& player) {
+  Player& device = players_.emplace_back();
+  device.uid = player.uid;
+  device.key = player.key;
+  device.connect(server());
+  return device;
+}
+
 Player& ServerTest::addStranger(const std::string& address) {
   Player& player = players_.emplace_back();
   player.uid = "t1234";

@@ -83,6 +83,8 @@ class ServerTest : public testing::Test {
 
   /// A connected player with a new account: a registered one with a name, otherwise a guest's.
   Player& addPlayer(const std::string& name = {});
+  /// Another connection of the player's account, as from a second device.
+  Player& addDeviceOf(const Player& player);
   /// A connection without an account, from the address given.
   Player& addStranger(const std::string& address = {});
   Account accountOf(const Player& player) { return server().account(player.uid); }

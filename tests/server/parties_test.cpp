@@ -128,5 +128,33 @@ TEST_F(PartiesTest, KeepsThePlacesForAWhileAfterAGame) {
   EXPECT_EQ(parties.membersOf(rid.asString()), std::vector{mia.uid});
 }
 
+TEST_F(PartiesTest, APartyLobbyLeftOnOneDeviceClosesOnTheAccountsOthers) {
+  for (const std::string leave : {"roomHandler.leaveRoom", "roomHandler.leaveParty"}) {
+    Player& mia = addPlayer("Mia");
+    Player& leo = addPlayer("Leo");
+    Player& leoElsewhere = addDeviceOf(leo);
+    join(leo, create(mia));
+    mia.request("roomHandler.startPartyGame");
+    for (Player* device : {&mia, &leo, &leoElsewhere}) EXPECT_EQ(device->take("tl").size(), 1);
+
+    leoElsewhere.request(leave);
+    // No game will start for Leo, so neither of his lobbies may wait for one.
+    EXPECT_TRUE(await(leo, "al")["al"]) << leave;
+    EXPECT_TRUE(await(mia, "al")["al"]) << leave;
+    EXPECT_FALSE(leoElsewhere.has("al")) << leave;
+    EXPECT_EQ(server().areas().rooms.roomOf(leo.uid), "") << leave;
+  }
+}
+
+TEST_F(PartiesTest, ALobbyJoinedOnOneDeviceIsLeftThereAlone) {
+  Player& mia = addPlayer("Mia");
+  Player& miaElsewhere = addDeviceOf(mia);
+  mia.request("roomHandler.joinRoom");
+  mia.request("roomHandler.leaveRoom");
+  wait(2);
+  EXPECT_FALSE(miaElsewhere.has("al"));
+  EXPECT_FALSE(mia.has("al"));
+}
+
 }  // namespace
 }  // namespace quibbel::server::test
