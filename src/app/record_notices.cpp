@@ -53,7 +53,8 @@ void RecordNotices::onAccountKept(const std::filesystem::path& kept) {
     config_.ui.state<MissingContent>().allow(name);
     text += fmt::format(" {}\n{}", translate(kKeptAs), name);
   }
-  tell(text);
+  // The loading scene that a forgotten account starts again clears the screen as it begins.
+  after(0, [this, text] { tell(text); });
 }
 
 void RecordNotices::onSaving(bool works) {
