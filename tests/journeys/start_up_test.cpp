@@ -158,6 +158,46 @@ TEST_F(StartUpJourney,
   EXPECT_FALSE(std::filesystem::exists(player.dataDir() / "preferences-127.0.0.1_7700.json"));
 }
 
+TEST_F(StartUpJourney, ARunThatEndsBeforeTheClaimKeepsWhatItChanged) {
+  Player& player = world.addPlayer();
+  const std::filesystem::path record = player.dataDir() / "preferences.json";
+  player.quit();
+  Json unmarked = Json::parse(readFile(record).value_or("")).value_or(Json::object());
+  unmarked.erase("server");
+  unmarked.edit("new_ProfileData").set("sessionCountToday", 0).set("today", 0);
+  writeFileAtomically(record, unmarked.dump());
+  player.quit();
+  // The first run after an upgrade, with the server down: the day's count still goes up.
+  world.stopServer();
+  player.launch();
+  world.advance(5000);
+  player.quit();
+  const Json kept = Json::parse(readFile(record).value_or("")).value_or(Json());
+  EXPECT_GE(kept["new_ProfileData"]["sessionCountToday"].asInt(), 1);
+  EXPECT_NE(kept["new_ProfileData"]["today"], 0);
+  EXPECT_TRUE(kept["server"].isNull());
+}
+
+TEST_F(StartUpJourney, ARecordOfTheWrongShapeIsDamagedAndTheCopyStandsInForIt) {
+  Player& player = world.addPlayer();
+  const std::string first = player.uid();
+  const std::filesystem::path record = player.dataDir() / "preferences.json";
+  player.quit();
+  const std::string copy = readFile(record.string() + ".backup").value_or("");
+  for (const char* shape : {R"({"new_ProfileData":"G1"})", R"({"new_ProfileData":{"userID":7}})"}) {
+    writeFileAtomically(record, shape);
+    player.quit();
+    player.launch();
+    player.waitFor(
+        "The newest changes to your account could not be read. The game goes on from the last copy "
+        "that was saved whole.");
+    player.waitForMainMenu();
+    EXPECT_EQ(player.uid(), first) << shape;
+    player.quit();
+  }
+  EXPECT_EQ(uidIn(record.string() + ".backup"), first);
+}
+
 TEST_F(StartUpJourney, ARecordLostInAnotherServersRunIsToldInTheRunOfItsOwn) {
   Player& player = world.addPlayer();
   const std::string first = player.uid();
