@@ -197,7 +197,7 @@ bool Preferences::moveAside(const fs::path& path, std::string_view why) {
   std::error_code error;
   fs::rename(path, aside, error);
   if (error) return false;
-  fmt::print(stderr, "{} could not be used; kept as {}.\n", path.string(), aside.string());
+  fmt::print(stderr, "{} is set aside as {}.\n", path.string(), aside.string());
   if (setAside_.empty()) setAside_ = aside;
   return true;
 }
