@@ -39,6 +39,18 @@ std::string translated(Player& player, std::string_view text) {
   return player.config().class_.TRANSLATIONS->find(text);
 }
 
+/// Changes the record on disk, as an older version would have left it.
+void rewrite(const std::filesystem::path& record, const std::function<void(Json&)>& change) {
+  Json stored = Json::parse(readFile(record).value_or("")).value_or(Json::object());
+  change(stored);
+  writeFileAtomically(record, stored.dump());
+}
+
+/// Records of older versions name no server.
+void unmark(const std::filesystem::path& record) {
+  rewrite(record, [](Json& stored) { stored.erase("server"); });
+}
+
 std::string uidIn(const std::filesystem::path& file) {
   const Json record = Json::parse(readFile(file).value_or("")).value_or(Json());
   return record["new_ProfileData"]["userID"].asString();
@@ -100,10 +112,7 @@ TEST_F(StartUpJourney, ARecordThatNamesNoServerStaysWithTheServerThatKnowsItsAcc
   const std::string first = player.uid();
   const std::filesystem::path record = player.dataDir() / "preferences.json";
   player.quit();
-  // Records of older versions name no server.
-  Json unmarked = Json::parse(readFile(record).value_or("")).value_or(Json::object());
-  unmarked.erase("server");
-  writeFileAtomically(record, unmarked.dump());
+  unmark(record);
   const std::string before = readFile(record).value_or("");
   // A device opens its record as it is started up.
   const auto visit = [&](int port, const std::string& dataDir) {
@@ -142,9 +151,7 @@ TEST_F(StartUpJourney,
   const std::string first = player.uid();
   const std::filesystem::path record = player.dataDir() / "preferences.json";
   player.quit();
-  Json unmarked = Json::parse(readFile(record).value_or("")).value_or(Json::object());
-  unmarked.erase("server");
-  writeFileAtomically(record, unmarked.dump());
+  unmark(record);
   // A password reset revokes every key of the account.
   world.server().editAccount(first, [](server::Account& account) { account.key = "another"; });
   // A device reads its files as it starts, so a second quit makes it read them again.
@@ -162,10 +169,10 @@ TEST_F(StartUpJourney, ARunThatEndsBeforeTheClaimKeepsWhatItChanged) {
   Player& player = world.addPlayer();
   const std::filesystem::path record = player.dataDir() / "preferences.json";
   player.quit();
-  Json unmarked = Json::parse(readFile(record).value_or("")).value_or(Json::object());
-  unmarked.erase("server");
-  unmarked.edit("new_ProfileData").set("sessionCountToday", 0).set("today", 0);
-  writeFileAtomically(record, unmarked.dump());
+  unmark(record);
+  rewrite(record, [](Json& stored) {
+    stored.edit("new_ProfileData").set("sessionCountToday", 0).set("today", 0);
+  });
   player.quit();
   // The first run after an upgrade, with the server down: the day's count still goes up.
   world.stopServer();

@@ -109,7 +109,7 @@ void Preferences::moveTo(fs::path file) {
 }
 
 fs::path Preferences::keepAside(std::string_view why) {
-  const fs::path aside = freeNameBeside(file_, why);
+  fs::path aside = freeNameBeside(file_, why);
   if (!writeFileAtomically(aside, text_.of(values_))) return {};
   fmt::print(stderr, "The preferences are kept as {}.\n", aside.string());
   return aside;
