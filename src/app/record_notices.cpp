@@ -51,7 +51,7 @@ void RecordNotices::onAccountKept(const std::filesystem::path& kept) {
     // A file's name is shown as it is in every language.
     const std::string name = kept.filename().string();
     config_.ui.state<MissingContent>().allow(name);
-    text += fmt::format(" {}\n{}", translate(kKeptAs), name);
+    text += fmt::format("\n{}\n{}", translate(kKeptAs), name);
   }
   // The loading scene that a forgotten account starts again clears the screen as it begins.
   after(0, [this, text] { tell(text); });
