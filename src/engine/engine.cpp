@@ -13,6 +13,15 @@
 #include "engine/widgets/keyboard.h"
 
 namespace quibbel {
+namespace {
+
+std::shared_ptr<Preferences> preferencesFor(Runtime& runtime, const EngineParams& params,
+                                            const std::filesystem::path& folder) {
+  if (params.openPreferences) return params.openPreferences(runtime, folder, params.server);
+  return std::make_shared<Preferences>(runtime, folder / "preferences.json");
+}
+
+}  // namespace
 
 Engine::Engine(const EngineParams& params)
     : runtime_(std::make_shared<Runtime>(params.clock)),
@@ -20,7 +29,7 @@ Engine::Engine(const EngineParams& params)
       keyboard_(std::make_shared<Keyboard>(*runtime_)),
       assets_(std::make_shared<Assets>(params.assetDir)),
       dataFolder_(std::make_shared<DataFolder>(params.dataDir)),
-      preferences_(openPreferences(*runtime_, dataFolder_->path(), params.server)),
+      preferences_(preferencesFor(*runtime_, params, dataFolder_->path())),
       documents_(std::make_shared<Documents>(dataFolder_->path() / "documents")),
       stage_(std::make_shared<Stage>(*runtime_, contentSizeFor(params.display))),
       input_(std::make_shared<Input>(*runtime_, *stage_)),
