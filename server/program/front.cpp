@@ -214,12 +214,13 @@ struct Front::State {
     ticker.async_wait([this, &server](Error) { tick(server); });
   }
 
+  /// Goes after the loop, whose handlers hold peers that are counted in it until they go.
+  Census census{mostSockets(), kSocketsByAddress};
   asio::io_context io{1};
   tcp::acceptor acceptor{io};
   asio::steady_timer ticker{io};
   asio::steady_timer pause{io};
   asio::signal_set signals{io, SIGINT, SIGTERM};
-  Census census{mostSockets(), kSocketsByAddress};
   /// Goes before the loop that its work is handed back to.
   asio::thread_pool workers{Front::kWorkers};
 };

@@ -92,6 +92,13 @@ class StillPeer {
     return {total, false};
   }
 
+  /// Whether something comes within a few seconds.
+  bool hears() {
+    std::array<char, 1024> buffer{};
+    pollfd ready{.fd = socket_, .events = POLLIN};
+    return ::poll(&ready, 1, 5000) > 0 && ::read(socket_, buffer.data(), buffer.size()) > 0;
+  }
+
  private:
   void write(std::string_view bytes) {
     while (!bytes.empty()) {
@@ -231,6 +238,16 @@ TEST_F(LoopbackTest, APeerThatStopsReadingIsLetGoOnceAFewMegabytesWaitForIt) {
   const auto [received, closed] = peer.drain();
   EXPECT_TRUE(closed);
   EXPECT_LT(received, 10'000'000);
+}
+
+TEST_F(LoopbackTest, TheServerEndsWellWhilePlayersAreConnected) {
+  StillPeer entered(process.port);
+  entered.sendMessage(
+      StillPeer::request(routes::entry, Json::object({{"uid", uid}, {"sK", account.key}})));
+  const StillPeer opened(process.port);
+  // Its answer to the entry shows that the server has seen both.
+  ASSERT_TRUE(entered.hears());
+  EXPECT_EQ(process.stop(SIGTERM), 0) << "a wait status of 0 is an exit with status 0";
 }
 
 }  // namespace

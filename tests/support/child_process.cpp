@@ -7,6 +7,8 @@
 
 #include <array>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -44,16 +46,26 @@ std::string ChildProcess::readLine() const {
   return line;
 }
 
-void ChildProcess::stop(int signal) {
-  if (pid_ == 0) return;
+int ChildProcess::stop(int signal) {
+  if (pid_ == 0) return 0;
   ::kill(pid_, signal);
-  ::waitpid(std::exchange(pid_, 0), nullptr, 0);
+  int status = 0;
+  ::waitpid(std::exchange(pid_, 0), &status, 0);
+  return status;
 }
 
 ServerProcess::ServerProcess(const std::filesystem::path& dataDir)
     : ChildProcess({builtProgram("quibbel-server"), "--port", "0", "--data-dir", dataDir}) {
   const std::string greeting = readLine();
   port = std::stoi(greeting.substr(greeting.rfind(':') + 1));
+}
+
+ServerProcess::~ServerProcess() {
+  if (pid() == 0) return;
+  const int status = stop(SIGTERM);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+  std::fprintf(stderr, "quibbel-server did not end well when asked to: wait status %d\n", status);
+  std::abort();
 }
 
 }  // namespace quibbel::test
