@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include <CLI/CLI.hpp>
 
 #include "engine/time/clock.h"
@@ -47,12 +49,13 @@ int main(int argc, char** argv) try {
                front.endpoint());
   }
   const quibbel::SystemClock clock;
-  Server server(clock, {.dataDir = dataDir,
-                        .address = publicUrl.empty() ? "http://" + front.endpoint() : publicUrl,
-                        .digest = digest,
-                        .connections = {.most = Front::mostConnections()},
-                        .worker = front.worker(),
-                        .workers = Front::kWorkers});
+  Server server(
+      clock, {.dataDir = dataDir,
+              .address = publicUrl.empty() ? "http://" + front.endpoint() : publicUrl,
+              .digest = digest,
+              .connections = {.most = std::min(ConnectionLimits{}.most, Front::mostConnections())},
+              .worker = front.worker(),
+              .workers = Front::kWorkers});
   fmt::print("quibbel-server: listening on {}\n", front.endpoint());
   std::fflush(stdout);
   front.run(server);

@@ -83,6 +83,8 @@ class ServerTest : public testing::Test {
   Player& addPlayer(const std::string& name = {});
   /// A connection without an account, from the address given.
   Player& addStranger(const std::string& address = {});
+  /// A connection from the address that has made a guest, and may act as it.
+  Player& addGuestAt(const std::string& address);
   Account accountOf(const Player& player) { return server().account(player.uid); }
 
   void wait(double seconds);

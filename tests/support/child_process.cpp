@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,7 +19,7 @@ std::string builtProgram(const std::string& name) {
   return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
 }
 
-ChildProcess::ChildProcess(std::vector<std::string> command) {
+ChildProcess::ChildProcess(std::vector<std::string> command, int mostDescriptors) {
   std::vector<char*> arguments(command.size() + 1);
   for (std::size_t i = 0; i < command.size(); ++i) arguments[i] = command[i].data();
 
@@ -27,6 +28,10 @@ ChildProcess::ChildProcess(std::vector<std::string> command) {
   if (pid_ < 0) throw std::runtime_error("cannot start " + command.front());
   if (pid_ == 0) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (mostDescriptors > 0) {
+      const rlimit limit{.rlim_cur = rlim_t(mostDescriptors), .rlim_max = rlim_t(mostDescriptors)};
+      ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
     ::dup2(pipeEnds[1], STDOUT_FILENO);
     ::execvp(arguments.front(), arguments.data());
     ::_exit(1);
@@ -54,8 +59,9 @@ int ChildProcess::stop(int signal) {
   return status;
 }
 
-ServerProcess::ServerProcess(const std::filesystem::path& dataDir)
-    : ChildProcess({builtProgram("quibbel-server"), "--port", "0", "--data-dir", dataDir}) {
+ServerProcess::ServerProcess(const std::filesystem::path& dataDir, int mostDescriptors)
+    : ChildProcess({builtProgram("quibbel-server"), "--port", "0", "--data-dir", dataDir},
+                   mostDescriptors) {
   const std::string greeting = readLine();
   port = std::stoi(greeting.substr(greeting.rfind(':') + 1));
 }

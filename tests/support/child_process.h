@@ -14,7 +14,8 @@ std::string builtProgram(const std::string& name);
 
 class ChildProcess {
  public:
-  explicit ChildProcess(std::vector<std::string> command);
+  /// With `mostDescriptors`, it may open no more files and sockets than that.
+  explicit ChildProcess(std::vector<std::string> command, int mostDescriptors = 0);
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
   ~ChildProcess();
@@ -34,7 +35,7 @@ class ChildProcess {
 /// The server program, listening on a free port.
 class ServerProcess : public ChildProcess {
  public:
-  explicit ServerProcess(const std::filesystem::path& dataDir);
+  explicit ServerProcess(const std::filesystem::path& dataDir, int mostDescriptors = 0);
   ServerProcess(const ServerProcess&) = delete;
   ServerProcess& operator=(const ServerProcess&) = delete;
   /// Asks it to end, and aborts the program that ran it, and so fails its test, when the server
