@@ -289,10 +289,10 @@ class CrowdTest : public testing::Test {
 TEST_F(CrowdTest, SocketsThatSayNothingGiveWayToPlayersAndSoonGo) {
   // With so few descriptors it holds 192 sockets, and 100 of one address.
   test::ServerProcess process(folder.path(), 256);
-  std::vector<std::unique_ptr<StillPeer>> silent;
-  for (int made = 0; made < 192; ++made) {
-    silent.push_back(
-        std::make_unique<StillPeer>(process.port, made < 100 ? "127.0.0.2" : "127.0.0.3", true));
+  std::vector<std::unique_ptr<StillPeer>> silent(192);
+  for (std::size_t made = 0; made < silent.size(); ++made) {
+    silent[made] =
+        std::make_unique<StillPeer>(process.port, made < 100 ? "127.0.0.2" : "127.0.0.3", true);
   }
   StillPeer reader(process.port, "127.0.0.4", true);
   reader.write("GET /probe HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
@@ -311,6 +311,7 @@ TEST_F(CrowdTest, AThousandWebSocketsAtMost) {
   ::setrlimit(RLIMIT_NOFILE, &limit);
   if (limit.rlim_cur < 1200) GTEST_SKIP() << "too few descriptors for a thousand sockets";
   std::vector<server::Account> accounts;
+  accounts.reserve(1000);
   {
     server::Server stored(SystemClock(), {.dataDir = folder.path(), .durable = false});
     for (int made = 0; made < 1000; ++made) accounts.push_back(stored.addAccount());
@@ -319,6 +320,7 @@ TEST_F(CrowdTest, AThousandWebSocketsAtMost) {
 
   // Each enters with its key, and so keeps its place; at most 50 come from one address.
   std::vector<std::unique_ptr<StillPeer>> players;
+  players.reserve(accounts.size());
   for (const server::Account& account : accounts) {
     const std::string from = fmt::format("127.0.1.{}", 1 + players.size() / 50);
     auto& player = players.emplace_back(std::make_unique<StillPeer>(process.port, from.c_str()));
