@@ -49,13 +49,14 @@ int main(int argc, char** argv) try {
                front.endpoint());
   }
   const quibbel::SystemClock clock;
-  Server server(
-      clock, {.dataDir = dataDir,
-              .address = publicUrl.empty() ? "http://" + front.endpoint() : publicUrl,
-              .digest = digest,
-              .connections = {.most = std::min(ConnectionLimits{}.most, Front::mostConnections())},
-              .worker = front.worker(),
-              .workers = Front::kWorkers});
+  // As many as the descriptors allow, and no more than the server keeps by default.
+  const int mostConnections = std::min(ConnectionLimits{}.most, Front::mostConnections());
+  Server server(clock, {.dataDir = dataDir,
+                        .address = publicUrl.empty() ? "http://" + front.endpoint() : publicUrl,
+                        .digest = digest,
+                        .connections = {.most = mostConnections},
+                        .worker = front.worker(),
+                        .workers = Front::kWorkers});
   fmt::print("quibbel-server: listening on {}\n", front.endpoint());
   std::fflush(stdout);
   front.run(server);

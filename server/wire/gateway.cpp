@@ -209,7 +209,7 @@ bool Gateway::makeRoomFor(const std::string& address) {
   return true;
 }
 
-/// One that stays outside only holds a place.
+/// A connection that has not entered only holds a place.
 void Gateway::hangUpOnStrangers() {
   const double longest = context_.options.connections.secondsToEnter * 1000.0;
   std::vector<ConnectionId> outside;
