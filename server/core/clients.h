@@ -21,7 +21,8 @@ struct Client {
   std::string origin;
   /// The peer's network address, as limits count by it: see `addressKey`.
   std::string address;
-  /// Whether it has made its entry, as every client does first.
+  /// Whether it has acted as an account, or was given one, as every client does within seconds of
+  /// its entry. Only such a connection keeps its place.
   bool entered = false;
   /// The account that it acts as; empty while it has none. It acts as one only once it has shown
   /// that account's key, or was just given it.

@@ -66,18 +66,54 @@ void Allowance::forgetFull(double now) {
 }
 
 bool Census::admit(const std::string& address) {
-  const auto found = byAddress_.find(address);
-  const bool fromAddressFull = found != byAddress_.end() && found->second >= mostByAddress_;
-  if (total_ >= most_ || (!address.empty() && fromAddressFull)) return false;
+  if (total_ >= most_ || isFullAt(address)) return false;
   ++total_;
   if (!address.empty()) ++byAddress_[address];
   return true;
+}
+
+bool Census::isFullAt(const std::string& address) const {
+  const auto found = byAddress_.find(address);
+  return !address.empty() && found != byAddress_.end() && found->second >= mostByAddress_;
 }
 
 void Census::release(const std::string& address) {
   --total_;
   const auto found = byAddress_.find(address);
   if (found != byAddress_.end() && --found->second == 0) byAddress_.erase(found);
+}
+
+std::vector<Backlogs::Peer> Backlogs::add(Peer peer, std::size_t bytes) {
+  std::size_t& waiting = byPeer_[peer];
+  waiting += bytes;
+  inAll_ += bytes;
+  if (waiting > mostEach_) {
+    forget(peer);
+    return {peer};
+  }
+  std::vector<Peer> closed;
+  while (inAll_ > mostInAll_) {
+    const auto largest = std::ranges::max_element(
+        byPeer_, [](const auto& one, const auto& other) { return one.second < other.second; });
+    closed.push_back(largest->first);
+    forget(largest->first);
+  }
+  return closed;
+}
+
+void Backlogs::remove(Peer peer, std::size_t bytes) {
+  const auto found = byPeer_.find(peer);
+  if (found == byPeer_.end()) return;
+  const std::size_t sent = std::min(bytes, found->second);
+  found->second -= sent;
+  inAll_ -= sent;
+}
+
+void Backlogs::forget(Peer peer) {
+  const auto found = byPeer_.find(peer);
+  if (found == byPeer_.end()) return;
+  inAll_ -= found->second;
+  byPeer_.erase(found);
 }
 
 bool RateLimit::isFull(const std::string& key, double now) {

@@ -1,9 +1,12 @@
 // Limits on what one peer may ask for in a while, on the runtime's clock in milliseconds.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quibbel::server {
 
@@ -68,14 +71,47 @@ class Census {
 
   /// Counts one more connection from the address, or answers false when it would be one too many.
   bool admit(const std::string& address);
+  /// Whether closing one connection from `other` would leave room for one more from `address`.
+  bool wouldMakeRoom(const std::string& other, const std::string& address) const {
+    return other == address || !isFullAt(address);
+  }
   /// For each connection admitted, once.
   void release(const std::string& address);
 
  private:
+  /// Whether the address has taken its share.
+  bool isFullAt(const std::string& address) const;
+
   int most_;
   int mostByAddress_;
   int total_ = 0;
   std::map<std::string, int> byAddress_;
+};
+
+/// The bytes that wait to be sent, for each peer and for all of them: each has a budget of its own,
+/// and all share one that is smaller than the sum of those.
+class Backlogs {
+ public:
+  using Peer = std::uint64_t;
+
+  Backlogs(std::size_t mostEach, std::size_t mostInAll)
+      : mostEach_(mostEach), mostInAll_(mostInAll) {}
+
+  /// Counts `bytes` more for the peer, and answers the peers to close, whose bytes it no longer
+  /// counts: this one when it goes past its own budget; otherwise, while all go past theirs, the
+  /// one with the most bytes waiting.
+  std::vector<Peer> add(Peer peer, std::size_t bytes);
+  /// The bytes have been sent.
+  void remove(Peer peer, std::size_t bytes);
+  /// The peer has gone, or is closed, and what waits for it will not be sent.
+  void forget(Peer peer);
+  std::size_t inAll() const { return inAll_; }
+
+ private:
+  std::size_t mostEach_;
+  std::size_t mostInAll_;
+  std::map<Peer, std::size_t> byPeer_;
+  std::size_t inAll_ = 0;
 };
 
 struct Client;

@@ -51,6 +51,7 @@ bool Routes::prove(Client& client, const Json& key) {
   const Account* account = accounts_.find(client.claimed);
   if (account == nullptr || !account->isOpenedBy(key.asString())) return false;
   client.proved.insert(account->uid);
+  client.entered = true;
   clients_.bind(client, account->uid);
   return true;
 }

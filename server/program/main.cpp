@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include <CLI/CLI.hpp>
 
 #include "engine/time/clock.h"
@@ -47,10 +49,12 @@ int main(int argc, char** argv) try {
                front.endpoint());
   }
   const quibbel::SystemClock clock;
+  // As many as the descriptors allow, and no more than the server keeps by default.
+  const int mostConnections = std::min(ConnectionLimits{}.most, Front::mostConnections());
   Server server(clock, {.dataDir = dataDir,
                         .address = publicUrl.empty() ? "http://" + front.endpoint() : publicUrl,
                         .digest = digest,
-                        .connections = {.most = Front::mostConnections()},
+                        .connections = {.most = mostConnections},
                         .worker = front.worker(),
                         .workers = Front::kWorkers});
   fmt::print("quibbel-server: listening on {}\n", front.endpoint());

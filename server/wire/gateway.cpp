@@ -35,7 +35,7 @@ Gateway::Gateway(Context& context)
 
 ConnectionId Gateway::open(Link link) {
   std::string address = addressKey(link.address);
-  if (!census_.admit(address)) {
+  if (!census_.admit(address) && !(makeRoomFor(address) && census_.admit(address))) {
     callIfSet(link.close);
     return 0;
   }
@@ -203,7 +203,17 @@ void Gateway::hangUp(ConnectionId id) {
   callIfSet(closeLink);
 }
 
-/// A client enters as soon as it has shaken hands; one that stays outside only holds a place.
+bool Gateway::makeRoomFor(const std::string& address) {
+  const auto found = std::ranges::find_if(connections_, [&](const auto& connection) {
+    const Client& client = context_.clients.at(connection.first);
+    return !client.entered && census_.wouldMakeRoom(client.address, address);
+  });
+  if (found == connections_.end()) return false;
+  hangUp(found->first);
+  return true;
+}
+
+/// A connection that has not entered only holds a place.
 void Gateway::hangUpOnStrangers() {
   const double longest = context_.options.connections.secondsToEnter * 1000.0;
   std::vector<ConnectionId> outside;

@@ -171,6 +171,12 @@ Player& ServerTest::addStranger(const std::string& address) {
   return player;
 }
 
+Player& ServerTest::addGuestAt(const std::string& address) {
+  Player& player = addStranger(address);
+  player.request("dataBaseHandler.createNewGuestUser");
+  return player;
+}
+
 void ServerTest::wait(double seconds) {
   for (long steps = std::lround(seconds / kStep); steps > 0; --steps) {
     clock.advance(kStep * 1000);

@@ -87,6 +87,8 @@ class ServerTest : public testing::Test {
   Player& addDeviceOf(const Player& player);
   /// A connection without an account, from the address given.
   Player& addStranger(const std::string& address = {});
+  /// A connection from the address that has made a guest, and may act as it.
+  Player& addGuestAt(const std::string& address);
   Account accountOf(const Player& player) { return server().account(player.uid); }
 
   void wait(double seconds);

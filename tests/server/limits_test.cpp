@@ -27,6 +27,30 @@ TEST(AddressKey, GroupsIpv6ByItsPrefixAndKeepsIpv4Whole) {
   }
 }
 
+TEST(Backlogs, APeerPastItsOwnLimitIsClosedAndPastTheSharedOneTheLargest) {
+  using Closed = std::vector<Backlogs::Peer>;
+  Backlogs backlogs(100, 250);
+  EXPECT_EQ(backlogs.add(1, 90), Closed{});
+  EXPECT_EQ(backlogs.add(2, 80), Closed{});
+  EXPECT_EQ(backlogs.add(1, 20), Closed{1});
+  EXPECT_EQ(backlogs.inAll(), 80);
+
+  EXPECT_EQ(backlogs.add(1, 60), Closed{});
+  EXPECT_EQ(backlogs.add(3, 100), Closed{});
+  EXPECT_EQ(backlogs.add(1, 30), Closed{3}) << "the largest, not the one that went past";
+  EXPECT_EQ(backlogs.inAll(), 170);
+
+  // What has been sent no longer counts, and a peer that has gone counts for nothing.
+  backlogs.remove(1, 90);
+  backlogs.forget(2);
+  backlogs.remove(2, 50);
+  EXPECT_EQ(backlogs.inAll(), 0);
+  EXPECT_EQ(backlogs.add(4, 100), Closed{});
+  EXPECT_EQ(backlogs.add(5, 100), Closed{});
+  EXPECT_EQ(backlogs.add(6, 70), Closed{4});
+  EXPECT_EQ(backlogs.inAll(), 170);
+}
+
 TEST_F(Limits, WhatOnePlayerSendsOthersHasABurstAndThenASteadyPace) {
   Player& mia = addPlayer("Mia");
   Player& leo = addPlayer("Leo");
@@ -86,7 +110,7 @@ TEST_F(Limits, PublicPostsHaveOnePaceForTheWholeServer) {
 
 TEST_F(Limits, ConnectionsAreCappedInAllAndByAddressIpv6ByItsPrefix) {
   options.connections = {.most = 4, .mostByAddress = 2};
-  const auto connectFrom = [&](const std::string& address) { return &addStranger(address); };
+  const auto connectFrom = [&](const std::string& address) { return &addGuestAt(address); };
   const std::vector<Player*> players = {
       connectFrom("192.0.2.1"),       connectFrom("192.0.2.1"),
       connectFrom("192.0.2.1"),       connectFrom("2001:db8:0:1::1"),
@@ -102,17 +126,50 @@ TEST_F(Limits, ConnectionsAreCappedInAllAndByAddressIpv6ByItsPrefix) {
   EXPECT_FALSE(connectFrom("192.0.2.2")->isConnected());
 }
 
-TEST_F(Limits, AConnectionThatDoesNotEnterIsClosed) {
+TEST_F(Limits, ANewcomerTakesThePlaceOfTheOldestConnectionThatActsAsNoOne) {
+  options.connections = {.most = 4, .mostByAddress = 2};
+  Player& guest = addGuestAt("192.0.2.1");
+  Player& oldest = addStranger("192.0.2.2");
+  Player& second = addStranger("192.0.2.1");
+  Player& third = addStranger("192.0.2.3");
+  // Its address has taken its share: only a stranger of its own gives way, though one is older.
+  Player& fromFullAddress = addStranger("192.0.2.1");
+  EXPECT_FALSE(second.isConnected());
+  EXPECT_TRUE(oldest.isConnected());
+  // Every place is taken: the oldest stranger anywhere gives way.
+  Player& fromElsewhere = addStranger("192.0.2.4");
+  EXPECT_FALSE(oldest.isConnected());
+  EXPECT_TRUE(third.isConnected());
+  // Once all act as someone, the newcomer is the one refused.
+  for (Player* player : {&third, &fromFullAddress, &fromElsewhere}) {
+    player->request("dataBaseHandler.createNewGuestUser");
+  }
+  EXPECT_FALSE(addStranger("192.0.2.5").isConnected());
+  for (const Player* player : {&guest, &third, &fromFullAddress, &fromElsewhere}) {
+    EXPECT_TRUE(player->isConnected());
+  }
+}
+
+TEST_F(Limits, OnlyAConnectionThatActsAsAnAccountOrHasMadeAGuestKeepsItsPlace) {
   options.connections.secondsToEnter = 10;
-  Player& entered = addStranger();
-  Player& outside = addStranger();
-  outside.disconnect();
-  outside.open(server());
+  Player& player = addPlayer();
+  Player& guest = addGuestAt("192.0.2.1");
+  Player& madeUpId = addStranger();
+  Player& wrongKey = addStranger();
+  wrongKey.request("entryHandler.entry", Json::object({{"uid", player.uid}, {"sK", "guessed"}}));
+  Player& silent = addStranger();
+  silent.disconnect();
+  silent.open(server());
   wait(9);
-  EXPECT_TRUE(outside.isConnected());
+  for (const Player* outside : {&madeUpId, &wrongKey, &silent}) {
+    EXPECT_TRUE(outside->isConnected());
+  }
   wait(2);
-  EXPECT_FALSE(outside.isConnected());
-  EXPECT_TRUE(entered.isConnected());
+  for (const Player* outside : {&madeUpId, &wrongKey, &silent}) {
+    EXPECT_FALSE(outside->isConnected());
+  }
+  EXPECT_TRUE(player.isConnected());
+  EXPECT_TRUE(guest.isConnected());
 }
 
 TEST_F(Limits, NoReplyEchoesMoreThanAnId) {
