@@ -5,9 +5,6 @@
 namespace quibbel {
 namespace {
 
-constexpr const char* kNoReply = "The server is not answering. Please try again.";
-constexpr const char* kErrorReply = "Something went wrong. Please try again.";
-
 struct InstalledMessageBoxes {
   std::shared_ptr<MessageBoxes> boxes;
 };

@@ -11,6 +11,10 @@
 
 namespace quibbel {
 
+/// What the message box of a failed wait says.
+inline constexpr const char* kNoReply = "The server is not answering. Please try again.";
+inline constexpr const char* kErrorReply = "Something went wrong. Please try again.";
+
 struct WaitParams {
   /// Gets a reply that came in time. The indicator is gone by then.
   std::function<void(const Json&)> onReply;
