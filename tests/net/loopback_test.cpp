@@ -233,5 +233,10 @@ TEST_F(LoopbackTest, APeerThatStopsReadingIsLetGoOnceAFewMegabytesWaitForIt) {
   EXPECT_LT(received, 10'000'000);
 }
 
+TEST(ServerProgram, TellsItsVersionWithoutAFolder) {
+  const test::ChildProcess server({test::builtProgram("quibbel-server"), "--version"});
+  EXPECT_THAT(server.readLine(), testing::MatchesRegex(R"(quibbel-server [0-9]+\.[0-9.]+)"));
+}
+
 }  // namespace
 }  // namespace quibbel::net
