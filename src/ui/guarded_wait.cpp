@@ -33,8 +33,7 @@ class Wait : public Component {
   void fail(const char* message) {
     close();
     callIfSet(params_.onFailure);
-    const auto& boxes = config_.ui.state<InstalledMessageBoxes>().boxes;
-    if (params_.showsMessage && boxes) boxes->showMessage(message);
+    if (params_.showsMessage) showWaitMessage(config_, message);
   }
 
   WaitParams params_;
@@ -50,6 +49,10 @@ std::function<void(const Json&)> waitFor(Component& owner, WaitParams params) {
 
 void installMessageBoxes(Config& config, std::shared_ptr<MessageBoxes> boxes) {
   config.ui.state<InstalledMessageBoxes>().boxes = std::move(boxes);
+}
+
+void showWaitMessage(Config& config, const std::string& text) {
+  if (const auto& boxes = config.ui.state<InstalledMessageBoxes>().boxes) boxes->showMessage(text);
 }
 
 }  // namespace quibbel

@@ -47,5 +47,7 @@ class MessageBoxes {
 };
 
 void installMessageBoxes(Config& config, std::shared_ptr<MessageBoxes> boxes);
+/// Shows the message box of a failed wait, for a caller that has waited without one.
+void showWaitMessage(Config& config, const std::string& text);
 
 }  // namespace quibbel

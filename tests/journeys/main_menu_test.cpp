@@ -285,8 +285,8 @@ TEST_F(MainMenuJourney, ALineFromANewSenderCostsNoMoreAmongManyConversations) {
   const std::size_t few = linesFromNewSenders(100);
   linesFromNewSenders(2'000 - senders);
   const std::size_t many = linesFromNewSenders(100);
-  // Twenty times the conversations. Where each line compared or rebuilt the record, it copied
-  // every conversation, and took twenty times the blocks or more; now it takes as many as its own.
+  // Twenty times the conversations. Where each line rebuilt the record to compare or store it, it
+  // copied every conversation and took over ten times the blocks; now it takes only its own.
   EXPECT_LT(many, few + few / 4) << few << " blocks among few, " << many << " among many";
   EXPECT_EQ(player.profile().getChatCount().size(), static_cast<std::size_t>(senders));
   EXPECT_EQ(player.profile().getChatCount("U-1234"), 1);

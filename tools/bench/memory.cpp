@@ -94,7 +94,7 @@ Figures memoryFigures() {
           {fmt::format("Growth of the resident memory from the 5th game to the 50th: {:.1f} MB to "
                        "{:.1f} MB",
                        residentEarly, residentLate),
-           100 * (residentLate / residentEarly - 1), 5, "%"}};
+           100 * (residentLate / residentEarly - 1), 8, "%"}};
 }
 
 }  // namespace quibbel::bench

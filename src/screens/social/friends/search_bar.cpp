@@ -11,7 +11,6 @@
 #include "engine/scene/shape.h"
 #include "engine/scene/stage.h"
 #include "screens/menu/account/login_class.h"
-#include "screens/popups/popupui_class.h"
 #include "ui/factories.h"
 #include "ui/guarded_wait.h"
 
@@ -142,7 +141,7 @@ void SearchBar::endOne(const char* fault) {
   onTheirWay_ = std::max(onTheirWay_ - 1, 0);
   // The searches still on their way may answer, and the last to arrive sets the list: the player
   // hears of a failure only when none is left to answer.
-  if (fault != nullptr && onTheirWay_ == 0) showMessage(config_, fault);
+  if (fault != nullptr && onTheirWay_ == 0) showWaitMessage(config_, fault);
 }
 
 void SearchBar::showFound(const Json& players) {
