@@ -17,6 +17,8 @@ int main(int argc, char** argv) try {
   std::string publicUrl;
   DigestRules digest;
   CLI::App arguments("A local game server for Quibbel.", "quibbel-server");
+  arguments.set_version_flag("--version", "quibbel-server " QUIBBEL_VERSION,
+                             "Print the version and exit");
   arguments.add_option("--port", port, "The port for the game and its files; 0 takes any free one")
       ->check(CLI::Range(0, 65535))
       ->capture_default_str();

@@ -209,9 +209,8 @@ void StartUp::onUpgradeReply(const Json& reply) {
 }
 
 void StartUp::settleName(const Json& reply) {
-  // The pop-ups go on to the main menu themselves, and with a new name they do not hand over. The
-  // handler leaves the connection alone while this scene lasts, so it may start at once.
-  config_.class_.SYSTEM_EVENT_HANDLER->onEventFunction();
+  // The pop-ups go on to the main menu themselves. A name settled in a conflict hands over, which
+  // installs the suspend and resume handler; a new name does not, and the run goes on without it.
   const auto login = loginClass::create(config_);
   const std::string uid = reply["uid"].asString();
   if (reply["askUsername"].isTrue()) return login->chooseUserName({.uid = uid});

@@ -318,18 +318,35 @@ TEST_F(StartUpJourney, UpgradesTheAccountOfTheFirstEdition) {
   }
 }
 
-TEST_F(StartUpJourney, AnUpgradeThatEndsWithANewNameStillReconnectsAfterMinimising) {
-  for (const Json& outcome : {Json::object({{"askUsername", true}}),
-                              Json::object({{"nameConflict", true}, {"qbl1Name", "Old"}})}) {
+TEST_F(StartUpJourney, AnUpgradeInstallsSuspendAndResumeOnlyWhereTheNameChoiceHandsOver) {
+  // Keeping a name of the conflict hands over; a name chosen anew never does, and the run then goes
+  // on without the handler, which would let the connection go in the background.
+  struct Case {
+    Json outcome;
+    std::vector<std::string> taps;
+    std::string name;
+    bool handsOver;
+  };
+  const Json conflict = Json::object({{"nameConflict", true}, {"qbl1Name", "Old"}});
+  const std::vector<Case> cases = {
+      {Json::object({{"askUsername", true}}), {}, "Newest", false},
+      {conflict, {"Create new username"}, "Newer", false},
+      {conflict, {"Old", "Yes"}, "Old", true},
+  };
+  for (const Case& way : cases) {
+    const auto& [outcome, taps, name, handsOver] = way;
     Player& player = addUpgrader(world, outcome);
-    if (outcome["nameConflict"]) player.tap("Create new username");
-    const std::string name = outcome["nameConflict"] ? "Newer" : "Newest";
-    fill(player, "name", name);
-    player.tap("okayup");
-    player.waitUntil("the main menu",
-                     [&] { return player.sees("Play") && player.profile().getUserName() == name; });
+    for (const std::string& control : taps) player.tap(control);
+    if (name != "Old") {
+      fill(player, "name", name);
+      player.tap("okayup");
+    }
+    player.waitUntil("the main menu", [&] {
+      return player.sees("Play") && player.profile().getUserName() == way.name;
+    });
+    world.advance(1000);
     player.minimise();
-    EXPECT_FALSE(player.config().class_.NETWORKER->isConnected()) << name;
+    EXPECT_EQ(player.config().class_.NETWORKER->isConnected(), !handsOver) << name;
     player.restore();
     player.waitUntil("the connection",
                      [&] { return player.config().class_.NETWORKER->isConnected(); });

@@ -332,5 +332,10 @@ TEST_F(CrowdTest, AThousandWebSocketsAtMost) {
   EXPECT_TRUE(newcomer.drain().second);
 }
 
+TEST(ServerProgram, TellsItsVersionWithoutAFolder) {
+  const test::ChildProcess server({test::builtProgram("quibbel-server"), "--version"});
+  EXPECT_THAT(server.readLine(), testing::MatchesRegex(R"(quibbel-server [0-9]+\.[0-9.]+)"));
+}
+
 }  // namespace
 }  // namespace quibbel::net
