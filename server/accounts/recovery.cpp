@@ -214,7 +214,8 @@ std::optional<HttpReply> Recovery::setPassword(const FormPost& post) {
   }
   const Sender sender{.connection = post.address, .address = post.address};
   if (context_.slowWork.isFull(sender)) {
-    return form(503, name, "Too many passwords are being changed from here. Please try again.");
+    return form(503, name,
+                "Too many passwords are being changed just now. Please try again in a moment.");
   }
   auto sealed = std::make_shared<Json>();
   context_.slowWork.post(

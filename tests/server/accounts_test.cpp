@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -462,6 +463,33 @@ TEST_F(AccountsTest, StretchingIsBoundedByPeerAndServedByTurnsBetweenAddresses) 
   EXPECT_TRUE(attacker.lastReply().has("uid"));
   EXPECT_TRUE(next.lastReply().has("uid"));
   EXPECT_TRUE(logIn(addPlayerAt("10.0.0.9"), name(8), kDigest).isNull());
+}
+
+TEST_F(AccountsTest, FewEnoughWaitForStretchingThatTheNextOneIsServedSoon) {
+  keepAside();
+  Player& guest = addPlayer();
+  guest.keyed(kSignUp, details("Mia"));
+  runAside();
+  const std::string uid = guest.lastReply()["uid"].asString();
+  askForRecovery(addPlayer(), "mia@example.org");
+  // Two under way and 64 waiting, from as many addresses, and then no more from anywhere.
+  const auto address = [](int number) {
+    return fmt::format("10.{}.{}.1", number / 200, number % 200);
+  };
+  for (int login = 0; login < 66; ++login) {
+    ASSERT_EQ(logIn(addPlayerAt(address(login)), "Mia", kDigest), Json()) << login;
+  }
+  EXPECT_EQ(logIn(addPlayerAt(address(66)), "Mia", kDigest), kHeld);
+  EXPECT_EQ(addPlayerAt(address(67)).keyed(kSignUp, details("Max")), kHeld);
+  HttpReply page{.status = 0};
+  setThroughLink(linkIn(uid), "new+one", address(68), page);
+  EXPECT_EQ(page.status, 503);
+  EXPECT_EQ(runAside(), 2U);
+  Player& next = addPlayerAt(address(69));
+  EXPECT_EQ(logIn(next, "Mia", kDigest), Json());
+  while (runAside() > 0) {
+  }
+  EXPECT_EQ(next.lastReply()["uid"], Json(uid));
 }
 
 TEST_F(AccountsTest, RecoveryRequestsAreLimitedAndEachLinkLastsUntilUsedOrExpired) {
