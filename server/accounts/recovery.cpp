@@ -212,7 +212,7 @@ std::optional<HttpReply> Recovery::setPassword(const FormPost& post) {
         400, name,
         fmt::format("A password has {} to {} characters.", kShortestPassword, kLongestPassword));
   }
-  const Sender sender{.connection = post.address, .address = post.address};
+  const Sender sender{.connection = post.address, .address = addressKey(post.address)};
   if (context_.slowWork.isFull(sender)) {
     return form(503, name,
                 "Too many passwords are being changed just now. Please try again in a moment.");

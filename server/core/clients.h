@@ -21,6 +21,8 @@ struct Client {
   std::string origin;
   /// The peer's network address, as limits count by it: see `addressKey`.
   std::string address;
+  /// The peer's own address, whole: see `hostAddress`.
+  std::string host;
   /// Whether it has made its entry, as every client does first.
   bool entered = false;
   /// The account that it acts as; empty while it has none. It acts as one only once it has shown

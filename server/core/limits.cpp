@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "server/core/clients.h"
 #include "server/core/refusal.h"
@@ -20,22 +21,39 @@ constexpr double kPaceByAccount = 2;
 constexpr double kBurstByAddress = 200;
 constexpr double kPaceByAddress = 10;
 
+constexpr std::array<unsigned char, 12> kMapped{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
+using Ipv6 = std::array<unsigned char, 16>;
+
+std::optional<Ipv6> ipv6Of(const std::string& text) {
+  Ipv6 bytes{};
+  if (inet_pton(AF_INET6, text.c_str(), bytes.data()) != 1) return std::nullopt;
+  return bytes;
+}
+
+std::string ipv6Text(const Ipv6& bytes) {
+  std::array<char, INET6_ADDRSTRLEN> text{};
+  inet_ntop(AF_INET6, bytes.data(), text.data(), text.size());
+  return text.data();
+}
+
 }  // namespace
 
-std::string addressKey(std::string_view address) {
-  std::array<unsigned char, 16> bytes{};
+std::string hostAddress(std::string_view address) {
   std::string text(address);
-  if (inet_pton(AF_INET6, text.c_str(), bytes.data()) != 1) return text;
-  constexpr std::array<unsigned char, 12> kMapped{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
-  if (std::equal(kMapped.begin(), kMapped.end(), bytes.begin())) {
-    std::array<char, INET_ADDRSTRLEN> v4{};
-    inet_ntop(AF_INET, bytes.data() + kMapped.size(), v4.data(), v4.size());
-    return v4.data();
-  }
-  std::fill(bytes.begin() + 8, bytes.end(), 0);
-  std::array<char, INET6_ADDRSTRLEN> v6{};
-  inet_ntop(AF_INET6, bytes.data(), v6.data(), v6.size());
-  return std::string(v6.data()) + "/64";
+  const auto bytes = ipv6Of(text);
+  if (!bytes) return text;
+  if (!std::equal(kMapped.begin(), kMapped.end(), bytes->begin())) return ipv6Text(*bytes);
+  std::array<char, INET_ADDRSTRLEN> v4{};
+  inet_ntop(AF_INET, bytes->data() + kMapped.size(), v4.data(), v4.size());
+  return v4.data();
+}
+
+std::string addressKey(std::string_view address) {
+  std::string host = hostAddress(address);
+  auto bytes = ipv6Of(host);
+  if (!bytes) return host;
+  std::fill(bytes->begin() + 8, bytes->end(), 0);
+  return ipv6Text(*bytes) + "/64";
 }
 
 bool Allowance::hasLeft(const std::string& key, double now) {
@@ -76,19 +94,14 @@ void Census::release(const std::string& address) {
   if (found != byAddress_.end() && --found->second == 0) byAddress_.erase(found);
 }
 
-bool RateLimit::isFull(const std::string& key, double now) {
+bool RateLimit::isFull(const std::string& key, double now, int pending) {
   std::erase_if(counts_, [&](const auto& entry) { return now - entry.second.since >= window_; });
   const auto found = counts_.find(key);
-  return found != counts_.end() && found->second.events >= most_;
+  return (found == counts_.end() ? 0 : found->second.events) + pending >= most_;
 }
 
 void RateLimit::count(const std::string& key, double now) {
   ++counts_.try_emplace(key, Count{.since = now}).first->second.events;
-}
-
-void RateLimit::uncount(const std::string& key) {
-  const auto found = counts_.find(key);
-  if (found != counts_.end() && --found->second.events <= 0) counts_.erase(found);
 }
 
 void PeerLimit::take(const Client& client, double now, const std::string& refusal) {
@@ -115,9 +128,11 @@ void Outreach::take(const Client& client, double now) {
   if (hasAddress) byAddress_.spend(client.address, now);
 }
 
-bool Backoff::mayTry(const std::string& key, double now) const {
+bool Backoff::mayTry(const std::string& key, double now, int pending) const {
   const auto found = failures_.find(key);
-  return found == failures_.end() || now - found->second.last >= waitAfter(found->second.count);
+  const int count = found == failures_.end() ? 0 : found->second.count;
+  if (pending > 0 && count + pending >= free_) return false;
+  return found == failures_.end() || now - found->second.last >= waitAfter(count);
 }
 
 void Backoff::failed(const std::string& key, double now) {

@@ -60,7 +60,7 @@ std::string addressOf(const tcp::socket& socket) {
 /// One accepted socket: it answers one HTTP request, or becomes a WebSocket.
 class Peer : public std::enable_shared_from_this<Peer> {
  public:
-  /// Counted in `census` until it has gone.
+  /// Counted in `census`, by the key of its whole `address`, until it has gone.
   Peer(tcp::socket socket, Server& server, Census& census, std::string address)
       : stream_(std::move(socket)),
         deadline_(stream_.get_executor()),
@@ -69,7 +69,7 @@ class Peer : public std::enable_shared_from_this<Peer> {
         address_(std::move(address)) {}
   Peer(const Peer&) = delete;
   Peer& operator=(const Peer&) = delete;
-  ~Peer() { census_.release(address_); }
+  ~Peer() { census_.release(addressKey(address_)); }
 
   void start() {
     Error ignored;
@@ -196,8 +196,8 @@ struct Front::State {
     acceptor.async_accept([this, &server](Error error, tcp::socket socket) {
       if (!error) {
         // One too many is closed at once, with its descriptor, rather than left waiting.
-        std::string address = addressKey(addressOf(socket));
-        if (census.admit(address)) {
+        std::string address = addressOf(socket);
+        if (census.admit(addressKey(address))) {
           std::make_shared<Peer>(std::move(socket), server, census, std::move(address))->start();
         }
         return accept(server);

@@ -72,6 +72,10 @@ class AccountsTest : public ServerTest {
     }
     return kept.size();
   }
+  void runAllAside() {
+    while (runAside() > 0) {
+    }
+  }
 
   /// Asks for a recovery link for the address and sets the password through it.
   int recover(const std::string& email, const std::string& uid, const std::string& password) {
@@ -400,6 +404,60 @@ TEST_F(AccountsTest, GuessesHoldBackTheirOwnAddressLongAndARecoveryClearsThem) {
   EXPECT_TRUE(thief.request("friendsHandler.pushGlobalMessage").has("error"));
   const std::string newDigest = passwordDigest("new one", "Mia", options.digest);
   EXPECT_TRUE(logIn(addPlayerAt("10.0.0.9"), "Mia", newDigest).has("uid"));
+}
+
+TEST_F(AccountsTest, ALoginDroppedUncheckedCountsForNothingAndTheOwnersDeviceIsNotHeldBack) {
+  keepAside();
+  Player& phone = addPlayerAt("10.0.0.7");
+  phone.keyed(kSignUp, details("Mia"));
+  runAllAside();
+  const std::string uid = phone.lastReply()["uid"].asString();
+  const std::string wrong(32, 'b');
+  const auto guess = [&](const std::string& address, int connections, bool leave) {
+    for (int connection = 0; connection < connections; ++connection) {
+      Player& guesser = addPlayerAt(address);
+      for (int login = 0; login < 2; ++login) EXPECT_EQ(logIn(guesser, "Mia", wrong), Json());
+      if (leave) guesser.disconnect();
+    }
+  };
+  // 30 addresses, each with five guesses and more that it drops before they are checked.
+  for (int address = 10; address < 40; ++address)
+    guess("10.0.1." + std::to_string(address), 3, true);
+  runAllAside();
+  Player& owner = addPlayerAt("10.0.0.6");
+  EXPECT_EQ(logIn(owner, "Mia", kDigest), Json());
+  runAllAside();
+  EXPECT_EQ(owner.lastReply()["uid"], Json(uid));
+
+  // Tries under way hold back as if they had failed, until they have been checked.
+  guess("10.0.0.7", 2, false);
+  Player& sibling = addPlayerAt("10.0.0.7");
+  EXPECT_EQ(logIn(sibling, "Mia", wrong), Json());
+  EXPECT_EQ(logIn(sibling, "Mia", kDigest), kHeld);
+  runAllAside();
+  EXPECT_EQ(sibling.lastReply(), Json::object({{"wrongPass", true}}));
+  // A guesser at the owner's address holds back a new device there, but not the owner's own.
+  EXPECT_EQ(logIn(addPlayerAt("10.0.0.7"), "Mia", kDigest), kHeld);
+  EXPECT_EQ(logIn(phone, "Mia", kDigest), Json());
+  runAllAside();
+  EXPECT_EQ(phone.lastReply()["uid"], Json(uid));
+}
+
+TEST_F(AccountsTest, EachDeviceOfAnIpv6HouseholdIsHeldBackAndKnownByItself) {
+  addPlayerAt("2001:db8:1:2::7").keyed(kSignUp, details("Mia"));
+  const std::string wrong(32, 'b');
+  Player& sibling = addPlayerAt("2001:db8:1:2::9");
+  for (int guess = 0; guess < 5; ++guess) logIn(sibling, "Mia", wrong);
+  EXPECT_EQ(logIn(addPlayerAt("2001:db8:1:2::9"), "Mia", kDigest), kHeld);
+  EXPECT_TRUE(logIn(addPlayerAt("2001:db8:1:2::7"), "Mia", kDigest).has("uid"));
+
+  for (int address = 10; address < 40; ++address) {
+    Player& guesser = addPlayerAt("10.0.1." + std::to_string(address));
+    for (int guess = 0; guess < 5; ++guess) logIn(guesser, "Mia", wrong);
+  }
+  wait(60 * 60);
+  EXPECT_TRUE(logIn(addPlayerAt("2001:db8:1:2::7"), "Mia", kDigest).has("uid"));
+  EXPECT_EQ(logIn(addPlayerAt("2001:db8:1:2::8"), "Mia", kDigest), kHeld);
 }
 
 TEST_F(AccountsTest, ALoginInFlightWithTheOldPasswordOpensNothingOnceItIsSetAnew) {

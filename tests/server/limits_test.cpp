@@ -15,15 +15,21 @@ void makeFriends(Server& server, const Player& one, const Player& other) {
 }
 
 TEST(AddressKey, GroupsIpv6ByItsPrefixAndKeepsIpv4Whole) {
-  for (const auto& [address, key] : std::vector<std::pair<std::string, std::string>>{
-           {"192.0.2.7", "192.0.2.7"},
-           {"::ffff:192.0.2.7", "192.0.2.7"},
-           {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64"},
-           {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
-           {"::1", "::/64"},
-           {"", ""}}) {
+  struct Case {
+    std::string address, key, host;
+  };
+  for (const auto& [address, key, host] :
+       std::vector<Case>{{"192.0.2.7", "192.0.2.7", "192.0.2.7"},
+                         {"::ffff:192.0.2.7", "192.0.2.7", "192.0.2.7"},
+                         {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64",
+                          "2001:db8:1:2:aaaa:bbbb:cccc:dddd"},
+                         {"2001:0db8:1:2:0:0:0:1", "2001:db8:1:2::/64", "2001:db8:1:2::1"},
+                         {"::1", "::/64", "::1"},
+                         {"", "", ""}}) {
     EXPECT_EQ(addressKey(address), key) << address;
     EXPECT_EQ(addressKey(key), key) << key;
+    EXPECT_EQ(hostAddress(address), host) << address;
+    EXPECT_EQ(addressKey(host), key) << host;
   }
 }
 
