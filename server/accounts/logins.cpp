@@ -36,6 +36,10 @@ constexpr int kKnownPlaces = 16;
 /// A player signs up once; a household or a classroom behind one router, a few dozen times.
 constexpr int kSignUpsByConnection = 3;
 constexpr int kSignUpsByAddress = 30;
+/// A sign-up that finds the address or the name taken tells whether it is registered, so these are
+/// bounded as recovery requests are, which tell the same.
+constexpr int kTakenByConnection = 10;
+constexpr int kTakenByAddress = 30;
 
 /// Valid text without blanks or control characters.
 bool isOneWord(const std::string& text) {
@@ -105,7 +109,8 @@ Logins::Logins(Context& context, const Entry& entry, Duels& duels)
       duels_(duels),
       failures_(kFreeFailures, kFirstWait, kLongestWait, kQuietTime),
       accountFailures_(kMostAccountFailures, kDay),
-      signUps_(kSignUpsByConnection, kSignUpsByAddress, kHour) {
+      signUps_(kSignUpsByConnection, kSignUpsByAddress, kHour),
+      takenAnswers_(kTakenByConnection, kTakenByAddress, kHour) {
   // The digest depends on the name given at sign-up, so that stays the name to log in with. A
   // guest signs up once; its account goes on, but `signed_up_guests` remembers it.
   context_.database.define(R"(
@@ -127,6 +132,8 @@ Logins::Logins(Context& context, const Entry& entry, Duels& duels)
 
 /// The guest's account goes on working, since the client keeps it until it has switched. The
 /// stretching takes long, so it is done aside, and what was looked at is looked at again after.
+/// A peer that has been told too often that what it gave is taken is told nothing more for a
+/// while, whatever it gives.
 Json Logins::signUp(const Request& request) {
   const std::string name = request.body["username"].asString();
   const std::string email = all_trim(request.body["email"].asString());
@@ -134,9 +141,14 @@ Json Logins::signUp(const Request& request) {
   const Account& guest = context_.accounts.get(request.uid);
   if (guest.isRegistered()) throw Refusal("already registered");
   if (!isName(name) || !isEmail(email)) throw Refusal("bad name or address");
-  if (const auto refused = refuseSignUp(guest.uid, name, email)) return *refused;
+  const double now = runtime_.now();
+  if (takenAnswers_.isFull(request.client, now)) throw Refusal::tryLater();
+  if (const auto refused = refuseSignUp(guest.uid, name, email)) {
+    takenAnswers_.count(request.client, now);
+    return *refused;
+  }
   if (context_.slowWork.isFull(Sender::of(request.client))) throw Refusal::tryLater();
-  signUps_.take(request.client, runtime_.now(), "too many sign-ups");
+  signUps_.take(request.client, now, "too many sign-ups");
 
   auto sealed = std::make_shared<Json>();
   return request

@@ -65,6 +65,8 @@ class Logins : public Actor {
   std::shared_ptr<std::map<std::string, int>> checking_ =
       std::make_shared<std::map<std::string, int>>();
   PeerLimit signUps_;
+  /// Sign-ups answered that the address or the name is taken.
+  PeerLimit takenAnswers_;
 };
 
 }  // namespace quibbel::server

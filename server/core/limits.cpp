@@ -105,14 +105,18 @@ void RateLimit::count(const std::string& key, double now) {
 }
 
 void PeerLimit::take(const Client& client, double now, const std::string& refusal) {
-  const std::string connection = std::to_string(client.id);
-  const bool hasAddress = !client.address.empty();
-  if (byConnection_.isFull(connection, now) ||
-      (hasAddress && byAddress_.isFull(client.address, now))) {
-    throw Refusal(refusal);
-  }
-  byConnection_.count(connection, now);
-  if (hasAddress) byAddress_.count(client.address, now);
+  if (isFull(client, now)) throw Refusal(refusal);
+  count(client, now);
+}
+
+bool PeerLimit::isFull(const Client& client, double now) {
+  return byConnection_.isFull(std::to_string(client.id), now) ||
+         (!client.address.empty() && byAddress_.isFull(client.address, now));
+}
+
+void PeerLimit::count(const Client& client, double now) {
+  byConnection_.count(std::to_string(client.id), now);
+  if (!client.address.empty()) byAddress_.count(client.address, now);
 }
 
 Outreach::Outreach()

@@ -90,6 +90,9 @@ class PeerLimit {
 
   /// Counts one more event of the client's, or refuses it with `refusal` when it would go over.
   void take(const Client& client, double now, const std::string& refusal);
+  /// Whether one more event of the client's would go over.
+  bool isFull(const Client& client, double now);
+  void count(const Client& client, double now);
 
  private:
   RateLimit byConnection_;

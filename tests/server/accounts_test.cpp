@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <utility>
@@ -305,6 +306,38 @@ TEST_F(AccountsTest, AGuestSignsUpOnceAndSignUpsAreLimitedByConnectionAndByAddre
   EXPECT_EQ(signUpsFrom(addDeviceAt("10.0.0.8")), 3);
   wait(60 * 60);
   EXPECT_EQ(signUpsFrom(addDeviceAt("10.0.0.9")), 3);
+}
+
+TEST_F(AccountsTest, ASignUpTellsWhatIsTakenOnlyAFewTimesAnHour) {
+  signUp("Mia", "mia@example.org");
+  const auto answers = [&](Player& asker, int asked) {
+    std::map<std::string, int> counted;
+    for (int ask = 0; ask < asked; ++ask) {
+      const Json taken = ask % 2 == 0 ? details("Mia").set("email", "mia@example.org")
+                                      : details("Mia").set("email", "new@example.org");
+      ++counted[asker.keyed(kSignUp, taken).dump()];
+    }
+    return counted;
+  };
+  const std::string exists = R"({"userExists":true})";
+  const std::string nameTaken = R"({"valid":false})";
+  const std::string later = kHeld.dump();
+  Player& asker = addPlayerAt("10.0.0.9");
+  EXPECT_EQ(answers(asker, 100),
+            (std::map<std::string, int>{{exists, 5}, {nameTaken, 5}, {later, 90}}));
+  // Past the limit what is free is not told apart from what is taken.
+  EXPECT_EQ(asker.keyed(kSignUp, details("Max")), kHeld);
+  int fromAddress = 0;
+  for (int device = 0; device < 3; ++device) {
+    const auto counted = answers(addPlayerAt("10.0.0.9"), 10);
+    fromAddress += counted.contains(exists) ? counted.at(exists) : 0;
+    fromAddress += counted.contains(nameTaken) ? counted.at(nameTaken) : 0;
+  }
+  EXPECT_EQ(fromAddress, 20);
+  EXPECT_EQ(answers(addPlayerAt("10.0.0.8"), 2),
+            (std::map<std::string, int>{{exists, 1}, {nameTaken, 1}}));
+  wait(60 * 60);
+  EXPECT_TRUE(asker.keyed(kSignUp, details("Max")).has("uid"));
 }
 
 TEST_F(AccountsTest, AFaultInWorkSetAsideIsAnsweredAsAFault) {
