@@ -13,13 +13,10 @@
 namespace quibbel::server {
 namespace {
 
-/// A player who chats as fast as one can type, or invites a whole list of friends at once, stays
-/// well within these.
+/// A player who chats or guesses as fast as one can type, or invites a whole list of friends at
+/// once, stays well within these.
 constexpr double kBurstByAccount = 40;
 constexpr double kPaceByAccount = 2;
-/// Enough for a room full of players behind one router.
-constexpr double kBurstByAddress = 200;
-constexpr double kPaceByAddress = 10;
 
 constexpr std::array<unsigned char, 12> kMapped{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
 using Ipv6 = std::array<unsigned char, 16>;
@@ -119,8 +116,9 @@ void PeerLimit::count(const Client& client, double now) {
   if (!client.address.empty()) byAddress_.count(client.address, now);
 }
 
-Outreach::Outreach()
-    : byAccount_(kBurstByAccount, kPaceByAccount), byAddress_(kBurstByAddress, kPaceByAddress) {}
+Outreach::Outreach(int household)
+    : byAccount_(kBurstByAccount, kPaceByAccount),
+      byAddress_(kBurstByAccount * household, kPaceByAccount * household) {}
 
 void Outreach::take(const Client& client, double now) {
   const bool hasAddress = !client.address.empty();

@@ -99,12 +99,13 @@ class PeerLimit {
   RateLimit byAddress_;
 };
 
-/// What players send to others, which is pushed to them or kept for them: each account, and each
-/// address that several may share, has a burst and then a steady pace that no real player keeps.
+/// What players send to others, which is pushed to them or kept for them: each account has a burst
+/// and then a steady pace that no real player keeps, and each address as much as a household of
+/// `household` such players together, so that only more accounts than it has connections run out.
 /// The limit counts messages, however many come in one frame.
 class Outreach {
  public:
-  Outreach();
+  explicit Outreach(int household);
 
   /// Counts one more message of the client's account, or refuses it when it would go over.
   void take(const Client& client, double now);

@@ -583,6 +583,51 @@ TEST_F(AccountsTest, FewEnoughWaitForStretchingThatTheNextOneIsServedSoon) {
   EXPECT_EQ(next.lastReply()["uid"], Json(uid));
 }
 
+TEST_F(AccountsTest, TheRecoveryPageHearsWhatWasDone) {
+  std::vector<std::string> faults;
+  options.onFault = [&](const std::string& message) { faults.push_back(message); };
+  const std::string uid = signUp("Mia", "mia@example.org")["uid"].asString();
+  const std::string newDigest = passwordDigest("new one", "Mia", options.digest);
+  askForRecovery(addPlayer(), "mia@example.org");
+  const std::string path = linkIn(uid);
+
+  // A fault after the new password has been stored undoes it whole.
+  Database& database = server().context().database;
+  database.define(
+      "CREATE TRIGGER refuse BEFORE DELETE ON recovery_links "
+      "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  database.commit();
+  EXPECT_EQ(server().post(path, "password=new+one&again=new+one").status, 500);
+  EXPECT_EQ(faults.size(), 1U);
+  EXPECT_EQ(logIn(addPlayer(), "Mia", newDigest), Json::object({{"wrongPass", true}}));
+  EXPECT_TRUE(logIn(addPlayer(), "Mia", kDigest).has("uid"));
+  database.define("DROP TRIGGER refuse");
+  database.commit();
+
+  // A page that would wait past its deadline is told that nothing has changed, and nothing does.
+  restart();
+  keepAside();
+  HttpReply page{.status = 0};
+  setThroughLink(path, "new+one", "10.0.0.7", page);
+  wait(15);
+  EXPECT_EQ(page.status, 0);
+  wait(10);
+  EXPECT_EQ(page.status, 503);
+  EXPECT_NE(page.body.find("has not been changed"), std::string::npos);
+  runAllAside();
+  EXPECT_EQ(page.status, 503);
+  Player& owner = addPlayer();
+  EXPECT_EQ(logIn(owner, "Mia", kDigest), Json());
+  runAllAside();
+  EXPECT_EQ(owner.lastReply()["uid"], Json(uid));
+  EXPECT_EQ(server().get(path).status, 200);
+  HttpReply again{.status = 0};
+  setThroughLink(path, "new+one", "10.0.0.7", again);
+  runAllAside();
+  EXPECT_EQ(again.status, 200);
+  EXPECT_EQ(server().get(path).status, 404);
+}
+
 TEST_F(AccountsTest, RecoveryRequestsAreLimitedAndEachLinkLastsUntilUsedOrExpired) {
   const std::string uid = signUp("Mia", "mia@example.org")["uid"].asString();
   askForRecovery(addPlayerAt("10.0.0.1"), "mia@example.org");

@@ -60,6 +60,25 @@ TEST_F(Limits, WhatOnePlayerSendsOthersHasABurstAndThenASteadyPace) {
   EXPECT_TRUE(mia.request(kLine, line)["sent"]);
 }
 
+TEST(Outreach, AFullHouseholdOfPlayersAtTheirPaceIsNeverRefused) {
+  constexpr int kHousehold = 50;
+  Outreach outreach(kHousehold);
+  std::vector<Client> household(kHousehold + 1);
+  for (int at = 0; at < std::ssize(household); ++at) {
+    household[at] = {.id = at + 1, .address = "192.0.2.1", .uid = "G" + std::to_string(at)};
+  }
+  const auto sendAt = [&](double seconds, int count) {
+    for (int player = 0; player < kHousehold; ++player) {
+      for (int sent = 0; sent < count; ++sent) outreach.take(household[player], seconds * 1000);
+    }
+  };
+  // Each at once as much as the burst that one may send, then for ten minutes its pace.
+  EXPECT_NO_THROW(sendAt(0, 40));
+  for (int second = 1; second <= 600; ++second) ASSERT_NO_THROW(sendAt(second, 2)) << second;
+  // One account more than the household has connections finds the address spent.
+  EXPECT_THROW(outreach.take(household.back(), 600'000), Refusal);
+}
+
 TEST_F(Limits, ConnectionsAreCappedInAllAndByAddressIpv6ByItsPrefix) {
   options.connections = {.most = 4, .mostByAddress = 2};
   const auto connectFrom = [&](const std::string& address) { return &addStranger(address); };
@@ -102,6 +121,7 @@ TEST_F(Limits, NoReplyEchoesMoreThanAnId) {
     EXPECT_LT(reply.dump().size(), 100) << route;
     EXPECT_TRUE(reply["error"]) << route;
     EXPECT_TRUE(mia.keyed(route, Json::object({{field, "0123abc"}}))[field]) << route;
+    EXPECT_EQ(mia.keyed(route, Json::object({{field, 4711}}))[field].asString(), "4711") << route;
   }
 }
 
