@@ -92,7 +92,8 @@ class Checking {
     const auto counts = counts_.lock();
     if (!counts) return;
     for (const std::string& key : keys_) {
-      if (const auto found = counts->find(key); --found->second <= 0) counts->erase(found);
+      const auto found = counts->find(key);
+      if (found != counts->end() && --found->second <= 0) counts->erase(found);
     }
   }
 
