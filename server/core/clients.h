@@ -21,6 +21,8 @@ struct Client {
   std::string origin;
   /// The peer's network address, as limits count by it: see `addressKey`.
   std::string address;
+  /// The peer's own address, whole: see `hostAddress`.
+  std::string host;
   /// Whether it has acted as an account, or was given one, as every client does within seconds of
   /// its entry. Only such a connection keeps its place.
   bool entered = false;

@@ -15,11 +15,9 @@ class RateLimit {
  public:
   RateLimit(int most, double window) : most_(most), window_(window) {}
 
-  /// Whether one more event would go over the limit.
-  bool isFull(const std::string& key, double now);
+  /// Whether one more event would go over the limit, were `pending` more to count first.
+  bool isFull(const std::string& key, double now, int pending = 0);
   void count(const std::string& key, double now);
-  /// Takes back one event that was counted before it was known to count.
-  void uncount(const std::string& key);
   void forget(const std::string& key) { counts_.erase(key); }
 
  private:
@@ -33,6 +31,9 @@ class RateLimit {
   std::map<std::string, Count> counts_;
 };
 
+/// A network address spelt one way: an IPv4 address that IPv6 maps as IPv4, an IPv6 address in its
+/// short form. It tells one device of a household from another where the household has IPv6.
+std::string hostAddress(std::string_view address);
 /// The part of a network address that per-address limits count by: an IPv4 address as it is (one
 /// that IPv6 maps too), and an IPv6 address by its /64, which one household or host is given whole.
 std::string addressKey(std::string_view address);
@@ -125,18 +126,22 @@ class PeerLimit {
 
   /// Counts one more event of the client's, or refuses it with `refusal` when it would go over.
   void take(const Client& client, double now, const std::string& refusal);
+  /// Whether one more event of the client's would go over.
+  bool isFull(const Client& client, double now);
+  void count(const Client& client, double now);
 
  private:
   RateLimit byConnection_;
   RateLimit byAddress_;
 };
 
-/// What players send to others, which is pushed to them or kept for them: each account, and each
-/// address that several may share, has a burst and then a steady pace that no real player keeps.
+/// What players send to others, which is pushed to them or kept for them: each account has a burst
+/// and then a steady pace that no real player keeps, and each address as much as a household of
+/// `household` such players together, so that only more accounts than it has connections run out.
 /// The limit counts messages, however many come in one frame.
 class Outreach {
  public:
-  Outreach();
+  explicit Outreach(int household);
 
   /// Counts one more message of the client's account, or refuses it when it would go over.
   void take(const Client& client, double now);
@@ -161,7 +166,9 @@ class Backoff {
   Backoff(int free, double first, double longest, double quiet)
       : free_(free), first_(first), longest_(longest), quiet_(quiet) {}
 
-  bool mayTry(const std::string& key, double now) const;
+  /// Whether one more try may start now. With `pending` tries under way, which may all fail, only
+  /// while the free ones last.
+  bool mayTry(const std::string& key, double now, int pending = 0) const;
   void failed(const std::string& key, double now);
   void succeeded(const std::string& key) { failures_.erase(key); }
   /// Forgets the failures of every key that begins with `prefix`.

@@ -13,7 +13,10 @@ constexpr std::size_t kLongestId = 64;
 
 std::string namedId(const Json& body, const std::string& field) {
   const Json& id = body[field];
-  if (!id.isString() || id.asString().size() > kLongestId) throw Refusal("no such " + field);
+  // A number stands for its text, as in every other field.
+  if (!(id.isString() || id.isNumber()) || id.asString().size() > kLongestId) {
+    throw Refusal("no such " + field);
+  }
   return id.asString();
 }
 

@@ -72,8 +72,8 @@ class Peer;
 
 /// The sockets that are open, and what waits to be sent to them.
 struct Crowd {
-  /// Makes room for one more socket from the address, if need be by closing the oldest that gives
-  /// way, or answers false.
+  /// Makes room for one more socket of the address's key, if need be by closing the oldest that
+  /// gives way, or answers false.
   bool admit(const std::string& address);
   /// Hands what the peers have left unread back to the system, once much of it has gone.
   void handBackMemory();
@@ -90,7 +90,8 @@ struct Crowd {
 /// One accepted socket: it answers one HTTP request, or becomes a WebSocket.
 class Peer : public std::enable_shared_from_this<Peer> {
  public:
-  /// Admitted to the crowd's census, and counted there until it closes.
+  /// Admitted to the crowd's census by the key of its whole `address`, and counted there until it
+  /// closes.
   Peer(tcp::socket socket, Server& server, Crowd& crowd, std::string address)
       : stream_(std::move(socket)),
         deadline_(stream_.get_executor()),
@@ -236,7 +237,7 @@ class Peer : public std::enable_shared_from_this<Peer> {
   /// message being written.
   void leave() {
     if (!std::exchange(counted_, false)) return;
-    crowd_.census.release(address_);
+    crowd_.census.release(addressKey(address_));
     crowd_.backlogs.forget(number_);
     if (!backlog_.empty()) backlog_.resize(1);
   }
@@ -265,7 +266,8 @@ class Peer : public std::enable_shared_from_this<Peer> {
 bool Crowd::admit(const std::string& address) {
   if (census.admit(address)) return true;
   const auto found = std::ranges::find_if(peers, [&](const auto& peer) {
-    return peer.second->givesWay() && census.wouldMakeRoom(peer.second->address(), address);
+    return peer.second->givesWay() &&
+           census.wouldMakeRoom(addressKey(peer.second->address()), address);
   });
   if (found == peers.end()) return false;
   found->second->close();
@@ -286,8 +288,8 @@ struct Front::State {
     acceptor.async_accept([this, &server](Error error, tcp::socket socket) {
       if (!error) {
         // One too many is closed at once, with its descriptor, rather than left waiting.
-        std::string address = addressKey(addressOf(socket));
-        if (crowd.admit(address)) {
+        std::string address = addressOf(socket);
+        if (crowd.admit(addressKey(address))) {
           std::make_shared<Peer>(std::move(socket), server, crowd, std::move(address))->start();
         }
         return accept(server);

@@ -41,6 +41,7 @@ ConnectionId Gateway::open(Link link) {
   }
   Client& client = context_.clients.add(link.origin);
   client.address = std::move(address);
+  client.host = hostAddress(link.address);
   const ConnectionId id = client.id;
   connections_[id] = {
       .link = std::move(link), .opened = runtime_.now(), .lastHeard = runtime_.now()};

@@ -396,17 +396,18 @@ TEST_F(Reporting, OneReporterStoresLittleHoweverFastAndLongItReports) {
   EXPECT_EQ(latest["last"], "latest");
 }
 
-TEST_F(Reporting, ReportsFromOneAddressHaveAPace) {
+TEST_F(Reporting, AFullHouseholdIsAnsweredAndKeepsOnlyEachOnesLatest) {
   Player& ann = addPlayer("Ann");
+  // As many guests as one address may connect, each past its own burst: each is answered, and
+  // what the address can store is bounded by each one's latest.
   int kept = 0;
-  for (int guests = 0; guests < 15; ++guests) {
+  for (int guests = 0; guests < 50; ++guests) {
     Player& guest = guestAt("192.0.2.9");
-    guest.requestMany(kReport, reportOf(ann, "spam").set("sK", guest.key), 20);
+    guest.requestMany(kReport, reportOf(ann, "spam").set("sK", guest.key), 60);
     EXPECT_EQ(guest.lastReply(), Json::object({{"reported", true}}));
     kept += keptOf(guest);
   }
-  EXPECT_GE(kept, 150);
-  EXPECT_LE(kept, 250);
+  EXPECT_EQ(kept, 50 * 20);
 }
 
 /// The database of an earlier version has the table alone; a start adds what the counts need.

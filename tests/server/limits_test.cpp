@@ -15,15 +15,21 @@ void makeFriends(Server& server, const Player& one, const Player& other) {
 }
 
 TEST(AddressKey, GroupsIpv6ByItsPrefixAndKeepsIpv4Whole) {
-  for (const auto& [address, key] : std::vector<std::pair<std::string, std::string>>{
-           {"192.0.2.7", "192.0.2.7"},
-           {"::ffff:192.0.2.7", "192.0.2.7"},
-           {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64"},
-           {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
-           {"::1", "::/64"},
-           {"", ""}}) {
+  struct Case {
+    std::string address, key, host;
+  };
+  for (const auto& [address, key, host] :
+       std::vector<Case>{{"192.0.2.7", "192.0.2.7", "192.0.2.7"},
+                         {"::ffff:192.0.2.7", "192.0.2.7", "192.0.2.7"},
+                         {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64",
+                          "2001:db8:1:2:aaaa:bbbb:cccc:dddd"},
+                         {"2001:0db8:1:2:0:0:0:1", "2001:db8:1:2::/64", "2001:db8:1:2::1"},
+                         {"::1", "::/64", "::1"},
+                         {"", "", ""}}) {
     EXPECT_EQ(addressKey(address), key) << address;
     EXPECT_EQ(addressKey(key), key) << key;
+    EXPECT_EQ(hostAddress(address), host) << address;
+    EXPECT_EQ(addressKey(host), key) << host;
   }
 }
 
@@ -108,6 +114,25 @@ TEST_F(Limits, PublicPostsHaveOnePaceForTheWholeServer) {
   EXPECT_EQ(guest.take("gcm").size(), 40);
 }
 
+TEST(Outreach, AFullHouseholdOfPlayersAtTheirPaceIsNeverRefused) {
+  constexpr int kHousehold = 50;
+  Outreach outreach(kHousehold);
+  std::vector<Client> household(kHousehold + 1);
+  for (int at = 0; at < std::ssize(household); ++at) {
+    household[at] = {.id = at + 1, .address = "192.0.2.1", .uid = "G" + std::to_string(at)};
+  }
+  const auto sendAt = [&](double seconds, int count) {
+    for (int player = 0; player < kHousehold; ++player) {
+      for (int sent = 0; sent < count; ++sent) outreach.take(household[player], seconds * 1000);
+    }
+  };
+  // Each at once as much as the burst that one may send, then for ten minutes its pace.
+  EXPECT_NO_THROW(sendAt(0, 40));
+  for (int second = 1; second <= 600; ++second) ASSERT_NO_THROW(sendAt(second, 2)) << second;
+  // One account more than the household has connections finds the address spent.
+  EXPECT_THROW(outreach.take(household.back(), 600'000), Refusal);
+}
+
 TEST_F(Limits, ConnectionsAreCappedInAllAndByAddressIpv6ByItsPrefix) {
   options.connections = {.most = 4, .mostByAddress = 2};
   const auto connectFrom = [&](const std::string& address) { return &addGuestAt(address); };
@@ -183,6 +208,7 @@ TEST_F(Limits, NoReplyEchoesMoreThanAnId) {
     EXPECT_LT(reply.dump().size(), 100) << route;
     EXPECT_TRUE(reply["error"]) << route;
     EXPECT_TRUE(mia.keyed(route, Json::object({{field, "0123abc"}}))[field]) << route;
+    EXPECT_EQ(mia.keyed(route, Json::object({{field, 4711}}))[field].asString(), "4711") << route;
   }
 }
 
