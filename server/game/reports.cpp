@@ -14,11 +14,24 @@ constexpr int kReportsKept = 20;
 }  // namespace
 
 Reports::Reports(Context& context) : Actor(context) {
-  context_.database.define(R"(
+  Database& database = context_.database;
+  const bool warnedBefore =
+      !database.row("SELECT 1 FROM sqlite_master WHERE name = 'report_warnings'").isNull();
+  database.define(R"(
       CREATE TABLE IF NOT EXISTS reports (
         reporter TEXT NOT NULL, reported TEXT NOT NULL, text TEXT NOT NULL, made_at INTEGER);
       CREATE INDEX IF NOT EXISTS reports_by_reported ON reports (reported, reporter);
-      CREATE INDEX IF NOT EXISTS reports_by_reporter ON reports (reporter))");
+      CREATE INDEX IF NOT EXISTS reports_by_reporter ON reports (reporter);
+      CREATE TABLE IF NOT EXISTS report_warnings (
+        reported TEXT PRIMARY KEY, reporters INTEGER NOT NULL))");
+  if (!warnedBefore) {
+    // Those whom an earlier version warned were warned at each new reporter.
+    database.execute(R"(
+        INSERT INTO report_warnings
+          SELECT reported, count(DISTINCT reporter) AS n FROM reports GROUP BY reported
+          HAVING n >= ?)",
+                     {kReportersForAWarning});
+  }
   route("connector.dataBaseHandler.userReport", Access::keyed, &Reports::report);
 }
 
@@ -40,19 +53,21 @@ Json Reports::report(const Request& request) {
 void Reports::keep(const std::string& reporter, const std::string& reported,
                    const std::string& text) {
   Database& database = context_.database;
-  const bool before =
-      !database
-           .row("SELECT 1 FROM reports WHERE reported = ? AND reporter = ?", {reported, reporter})
-           .isNull();
   database.execute("INSERT INTO reports VALUES (?, ?, ?, ?)",
                    {reporter, reported, text, context_.now()});
   database.execute(R"(
       DELETE FROM reports WHERE rowid IN (
         SELECT rowid FROM reports WHERE reporter = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?))",
                    {reporter, kReportsKept});
-  if (!before && reportersOf(reported) >= kReportersForAWarning) {
-    context_.accounts.edit(reported).shouldWarn = true;
-  }
+  // A warning comes with each reporter past the most that have brought one. So a reporter whose
+  // earlier report the bound has dropped brings none when it reports the same player again.
+  const int reporters = reportersOf(reported);
+  if (reporters < kReportersForAWarning) return;
+  const int raised = database.execute(R"(
+      INSERT INTO report_warnings VALUES (?, ?) ON CONFLICT (reported) DO UPDATE
+        SET reporters = excluded.reporters WHERE excluded.reporters > report_warnings.reporters)",
+                                      {reported, reporters});
+  if (raised == 1) context_.accounts.edit(reported).shouldWarn = true;
 }
 
 int Reports::reportersOf(const std::string& uid) {

@@ -1,5 +1,6 @@
 // Players' reports of one another. The latest of each reporter are kept for whoever runs the
-// server to read, and a player whom several people have reported is warned at the next start.
+// server to read, and a player whom several people have reported is warned at the next start, and
+// again with each further reporter.
 #pragma once
 
 #include "server/core/actor.h"

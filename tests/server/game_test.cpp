@@ -410,12 +410,37 @@ TEST_F(Reporting, AFullHouseholdIsAnsweredAndKeepsOnlyEachOnesLatest) {
   EXPECT_EQ(kept, 50 * 20);
 }
 
+/// The bound on what a reporter keeps drops its earlier reports; one who reports the same player
+/// again is no further reporter.
+TEST_F(Reporting, AReporterWhoseReportWasDroppedBringsNoSecondWarning) {
+  Player& ann = addPlayer("Ann");
+  Player& ben = addPlayer("Ben");
+  Player& last = addPlayer();
+  for (Player* reporter : {&addPlayer(), &addPlayer(), &last}) {
+    reporter->keyed(kReport, reportOf(ann, "rude"));
+  }
+  EXPECT_TRUE(accountOf(ann).shouldWarn);
+  ann.keyed("dataBaseHandler.updateShouldWarn");
+
+  for (int reports = 0; reports < 20; ++reports) last.keyed(kReport, reportOf(ben, "other"));
+  last.keyed(kReport, reportOf(ann, "rude again"));
+  EXPECT_EQ(keptOf(last), 20);
+  EXPECT_FALSE(accountOf(ann).shouldWarn);
+  addPlayer().keyed(kReport, reportOf(ann, "rude"));
+  EXPECT_TRUE(accountOf(ann).shouldWarn);
+}
+
 /// The database of an earlier version has the table alone; a start adds what the counts need.
 TEST_F(Reporting, ADatabaseOfAnEarlierVersionIsIndexedOnStart) {
-  server().context().database.define(
-      "DROP INDEX IF EXISTS reports_by_reported; DROP INDEX IF EXISTS reports_by_reporter");
+  server().context().database.define(R"(
+      DROP INDEX IF EXISTS reports_by_reported; DROP INDEX IF EXISTS reports_by_reporter;
+      DROP TABLE report_warnings;
+      INSERT INTO reports VALUES ('Pbob', 'Pann', 'rude', 0), ('Pcat', 'Pann', 'rude', 0),
+        ('Pdan', 'Pann', 'rude', 0), ('Pbob', 'Peve', 'rude', 0))");
   server().context().database.commit();
   restart();
+  EXPECT_EQ(server().context().database.rows("SELECT * FROM report_warnings"),
+            Json::Array{Json::object({{"reported", "Pann"}, {"reporters", 3}})});
   for (const char* query : {"SELECT count(DISTINCT reporter) FROM reports WHERE reported = 'a'",
                             "SELECT rowid FROM reports WHERE reporter = 'a' ORDER BY rowid DESC"}) {
     const Json plan = server().context().database.row(std::string("EXPLAIN QUERY PLAN ") + query);
