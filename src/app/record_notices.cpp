@@ -14,8 +14,7 @@ constexpr auto kFromCopy =
 constexpr auto kLost =
     "Your saved account could not be read, so a new one is made. The damaged file is kept in the "
     "data folder.";
-constexpr auto kCannotSave =
-    "Your progress cannot be saved, as the disk may be full. The game keeps trying.";
+constexpr auto kCannotSave = "Your progress cannot be saved. The game keeps trying.";
 
 }  // namespace
 

@@ -292,13 +292,13 @@ TEST_F(StartUpJourney, ADamagedRecordGoesOnFromTheLastGoodCopyAndWithoutOneSaysS
 
 TEST_F(StartUpJourney, AFirstStartThatCannotWriteItsRecordMakesNoGuestUntilItCan) {
   Player& player = world.addDevice();
-  // A folder in the place of the temporary file refuses every write, as a full disk does.
-  const std::filesystem::path blocker = player.dataDir() / ".preferences.json.tmp";
-  std::filesystem::create_directories(blocker);
-  constexpr auto kCannotSave =
-      "Your progress cannot be saved, as the disk may be full. The game keeps trying.";
+  // A folder that comes in the place of the record once it has been read refuses every write, as
+  // a full disk does; at a quit it goes, so that the next start can read.
+  const std::filesystem::path blocker = player.dataDir() / "preferences.json";
+  const auto blockWrites = [&](Config&) { std::filesystem::create_directories(blocker); };
+  constexpr auto kCannotSave = "Your progress cannot be saved. The game keeps trying.";
   for (int start = 0; start < 2; ++start) {
-    player.launch();
+    player.launch(blockWrites);
     player.waitFor(kCannotSave);
     player.tap("Okay");
     world.advance(10'000);
@@ -306,8 +306,9 @@ TEST_F(StartUpJourney, AFirstStartThatCannotWriteItsRecordMakesNoGuestUntilItCan
     EXPECT_FALSE(account::isAccountId(player.uid()));
     EXPECT_FALSE(player.sees(kCannotSave)) << "said once";
     player.quit();
+    std::filesystem::remove(blocker);
   }
-  player.launch();
+  player.launch(blockWrites);
   player.waitFor(kCannotSave);
   std::filesystem::remove(blocker);
   player.waitFor("Your progress is saved again.");

@@ -142,7 +142,10 @@ bool storeIn(Json& parent, std::string_view name, const Json& value) {
 Preferences::Preferences(Runtime& runtime, fs::path file) : Owner(runtime), file_(std::move(file)) {
   load();
   listen(runtime.frameEnd, [this] {
-    if (unwritten_ && runtime_.now() >= nextTry_) write();
+    settle(writer_.takeOutcome());
+    if (!unwritten_ || runtime_.now() < nextTry_ || writer_.isBusy() || isHeld()) return;
+    startWrite();
+    settle(writer_.takeOutcome());
   });
 }
 
@@ -176,21 +179,44 @@ void Preferences::saveInside(std::string_view key, std::initializer_list<std::st
   unwritten_ = true;
 }
 
-bool Preferences::flush() { return !unwritten_ || write(); }
+bool Preferences::flush() {
+  settle(writer_.wait());
+  return !unwritten_ || write();
+}
 
 bool Preferences::write() {
+  if (isHeld()) return true;
+  settle(writer_.wait());
+  startWrite();
+  return settle(writer_.wait());
+}
+
+bool Preferences::isHeld() const {
   // A record that awaits its server's claim stays as it is on disk until then, unless it has to be
   // put back from the copy.
-  if (!claimant_.empty() && recovery_ == Recovery::none) return true;
-  const std::string text = text_.of(values_);
-  const bool written = writeFileAtomically(file_, text);
-  copyIsCurrent_ = copyIsCurrent_ && !written;
-  if (written && runtime_.now() >= nextCopy_ && readsBack(text)) keepCopy(text);
-  unwritten_ = !written;
+  return !claimant_.empty() && recovery_ == Recovery::none;
+}
+
+void Preferences::startWrite() {
+  const bool copyDue = runtime_.now() >= nextCopy_;
+  writer_.start({.file = file_, .text = text_.of(values_), .copy = copyDue ? copyFile() : ""});
+  // What changes while the write is under way is due again.
+  unwritten_ = false;
+}
+
+bool Preferences::settle(const std::optional<RecordWritten>& outcome) {
+  if (!outcome) return !unwritten_;
+  const bool written = outcome->written();
+  copyIsCurrent_ = (copyIsCurrent_ && !written) || outcome->copyKept();
+  if (outcome->copyTried) noteCopy(outcome->copyFailure);
+  unwritten_ = unwritten_ || !written;
   nextTry_ = written ? 0 : runtime_.now() + kRetryTime;
   if (written != failing_) return written;
   failing_ = !written;
-  if (failing_) fmt::print(stderr, "Could not save {}; trying again.\n", file_.string());
+  if (failing_) {
+    fmt::print(stderr, "Could not save {}: {}; trying again.\n", file_.string(),
+               outcome->failure.message());
+  }
   runtime_.raise(savingWorks, written);
   return written;
 }
@@ -233,9 +259,17 @@ void Preferences::recoverFromCopy() {
 bool Preferences::readsBack(const std::string& text) const { return readFile(file_) == text; }
 
 void Preferences::keepCopy(const std::string& whole) {
-  if (readFile(copyFile()) != whole && !writeFileAtomically(copyFile(), whole)) return;
-  copyIsCurrent_ = true;
+  const std::error_code failure = keepCopyOf(whole, copyFile());
+  copyIsCurrent_ = !failure;
+  noteCopy(failure);
+}
+
+void Preferences::noteCopy(std::error_code failure) {
+  // One that cannot be kept is tried again with the next, not at every write.
   nextCopy_ = runtime_.now() + kCopyInterval;
+  if (failure) {
+    fmt::print(stderr, "Could not keep the copy {}: {}.\n", copyFile().string(), failure.message());
+  }
 }
 
 fs::path Preferences::copyFile() const { return file_.string() + ".backup"; }
@@ -267,6 +301,7 @@ void Preferences::claim() {
 
 bool Preferences::leaveUnclaimed() {
   if (claimant_.empty()) return false;
+  writer_.wait();
   file_ = std::exchange(claimantFile_, {});
   values_ = Json::object();
   text_.forgetAll();

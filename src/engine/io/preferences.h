@@ -10,6 +10,7 @@
 
 #include "engine/base/json.h"
 #include "engine/io/kept_text.h"
+#include "engine/io/record_writer.h"
 #include "engine/time/owner.h"
 
 namespace quibbel {
@@ -41,11 +42,15 @@ class Preferences : public Owner {
   /// the way when they are missing, so that one small change to a large tree costs only itself.
   void saveInside(std::string_view key, std::initializer_list<std::string_view> path,
                   const Json& value);
-  /// Writes what has changed now. After a failure the changes stay due, and the ends of frames try
-  /// them again, once a second.
+  /// Writes what has changed now, once a write under way has ended, and answers whether all has
+  /// landed. After a failure the changes stay due, and the ends of frames try them again, once a
+  /// second.
   bool flush();
   /// Writes the whole store now, changed or not, and answers whether that worked.
   bool write();
+  /// From now on the ends of frames hand the file to a thread of its own to write, so that a large
+  /// record does not hold up the window.
+  void writeInBackground() { writer_.writeInBackground(); }
 
   /// A record that names no server, as older versions kept it, may hold the account of another
   /// server than `server`. It is used, but neither written (unless it was put back from the copy)
@@ -74,6 +79,11 @@ class Preferences : public Owner {
   /// Keeps beside the file a copy of `whole`, which it holds. The copy is what a later start falls
   /// back on when the file is damaged.
   void keepCopy(const std::string& whole);
+  void noteCopy(std::error_code failure);
+  bool isHeld() const;
+  void startWrite();
+  /// Takes in how a write ended; answers whether it landed.
+  bool settle(const std::optional<RecordWritten>& outcome);
   std::filesystem::path copyFile() const;
 
   std::filesystem::path file_;
@@ -88,6 +98,7 @@ class Preferences : public Owner {
   bool copyIsCurrent_ = false;
   double nextTry_ = 0;
   double nextCopy_ = 0;
+  RecordWriter writer_;
 };
 
 /// The store of the account that `server` ("HOST:PORT") made, in `folder`. The first server to use
