@@ -21,7 +21,9 @@ Engine::Engine(const EngineParams& params)
       assets_(std::make_shared<Assets>(params.assetDir)),
       dataFolder_(std::make_shared<DataFolder>(params.dataDir)),
       preferences_(openPreferences(*runtime_, dataFolder_->path(), params.server)),
-      documents_(std::make_shared<Documents>(dataFolder_->path() / "documents")),
+      // Each server's account keeps its drawings apart, as it keeps its record.
+      documents_(std::make_shared<Documents>(
+          [preferences = preferences_.get()] { return documentsFolderOf(preferences->file()); })),
       stage_(std::make_shared<Stage>(*runtime_, contentSizeFor(params.display))),
       input_(std::make_shared<Input>(*runtime_, *stage_)),
       transitions_(std::make_shared<Transitions>(*runtime_)),

@@ -91,6 +91,31 @@ TEST_F(StartUpJourney, ARecordThatNamesNoServerStaysWithTheServerThatKnowsItsAcc
   EXPECT_EQ((*Json::parse(readFile(record).value_or("")))["server"], "127.0.0.1:7700");
 }
 
+TEST_F(StartUpJourney, AnotherServersAccountLeavesTheDrawingsOfTheFirstAlone) {
+  Player& player = world.addPlayer();
+  const std::filesystem::path documents = player.dataDir() / "documents";
+  // A drawing of this player's own, and the archive of a turn that this server no longer lists.
+  const std::map<std::string, std::string> kept = {
+      {"entireGroup0.png", "the first server's drawing"},
+      {"drawing_data/gone.zip", "an archive"},
+      {"gone.txt", "[]"}};
+  for (const auto& [name, content] : kept) player.engine().documents().write(name, content);
+  // A device opens its files as it is started up.
+  player.settings.server.port = 7701;
+  player.quit();
+  world.stopServer();
+  world.serverOptions.dataDir = world.folder() / "another";
+  world.startServer();
+  player.launch();
+  player.waitForMainMenu();
+  EXPECT_FALSE(player.engine().documents().exists("entireGroup0.png"));
+  player.engine().documents().write("entireGroup0.png", "the other server's drawing");
+  world.advance(1000);
+  for (const auto& [name, content] : kept) EXPECT_EQ(readFile(documents / name), content) << name;
+  EXPECT_EQ(readFile(player.dataDir() / "documents-127.0.0.1_7701" / "entireGroup0.png"),
+            "the other server's drawing");
+}
+
 TEST_F(StartUpJourney, AnEntryReplyWithANonsensicalIdLeavesTheAccount) {
   Player& player = world.addPlayer();
   const std::string uid = player.uid();
@@ -293,9 +318,12 @@ TEST_F(StartUpJourney, ADamagedRecordGoesOnFromTheLastGoodCopyAndWithoutOneSaysS
 TEST_F(StartUpJourney, AFirstStartThatCannotWriteItsRecordMakesNoGuestUntilItCan) {
   Player& player = world.addDevice();
   // A folder that comes in the place of the record once it has been read refuses every write, as
-  // a full disk does; at a quit it goes, so that the next start can read.
+  // a full disk does; before a quit it goes, so that the next start can read.
   const std::filesystem::path blocker = player.dataDir() / "preferences.json";
-  const auto blockWrites = [&](Config&) { std::filesystem::create_directories(blocker); };
+  const auto blockWrites = [&](Config&) {
+    std::filesystem::remove(blocker);
+    std::filesystem::create_directory(blocker);
+  };
   constexpr auto kCannotSave = "Your progress cannot be saved. The game keeps trying.";
   for (int start = 0; start < 2; ++start) {
     player.launch(blockWrites);
@@ -305,8 +333,8 @@ TEST_F(StartUpJourney, AFirstStartThatCannotWriteItsRecordMakesNoGuestUntilItCan
     EXPECT_EQ(player.scene(), LOADING_SCENE);
     EXPECT_FALSE(account::isAccountId(player.uid()));
     EXPECT_FALSE(player.sees(kCannotSave)) << "said once";
-    player.quit();
     std::filesystem::remove(blocker);
+    player.quit();
   }
   player.launch(blockWrites);
   player.waitFor(kCannotSave);

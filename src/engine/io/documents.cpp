@@ -9,13 +9,17 @@ namespace quibbel {
 
 namespace fs = std::filesystem;
 
-Documents::Documents(fs::path folder) : folder_(std::move(folder)) { makePrivateFolder(folder_); }
+Documents::Documents(fs::path folder) : folder_([folder] { return folder; }) {
+  makePrivateFolder(folder);
+}
+
+Documents::Documents(std::function<fs::path()> folder) : folder_(std::move(folder)) {}
 
 std::optional<fs::path> Documents::path(std::string_view name) const {
   if (name.empty() || !std::ranges::all_of(splitString(name, '/'), isPlainFileName)) {
     return std::nullopt;
   }
-  return folder_ / name;
+  return folder_() / name;
 }
 
 bool Documents::exists(std::string_view name) const {
@@ -30,7 +34,7 @@ std::optional<std::string> Documents::read(std::string_view name) const {
 }
 
 std::vector<std::string> Documents::list(std::string_view folder) const {
-  const auto place = folder.empty() ? folder_ : path(folder);
+  const auto place = folder.empty() ? folder_() : path(folder);
   if (!place) return {};
   std::vector<std::string> names;
   std::error_code error;

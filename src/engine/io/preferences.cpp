@@ -35,9 +35,12 @@ std::optional<Json> parseRecord(std::string_view text) {
   return std::nullopt;
 }
 
+/// The record's own name, which the files of each server's account carry too.
+constexpr std::string_view kRecordName = "preferences";
+
 /// One file for each server, with a name that any folder takes.
 std::string fileNameFor(std::string_view server) {
-  std::string name = "preferences-";
+  std::string name = std::string(kRecordName) + "-";
   for (const char c : server) {
     const bool plain = std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '-';
     name += plain ? c : '_';
@@ -313,6 +316,13 @@ bool Preferences::leaveUnclaimed() {
   load();
   claim();
   return true;
+}
+
+fs::path documentsFolderOf(const fs::path& file) {
+  const std::string name = file.stem().string();
+  const std::string_view server =
+      name.starts_with(kRecordName) ? std::string_view(name).substr(kRecordName.size()) : "";
+  return file.parent_path() / fmt::format("documents{}", server);
 }
 
 std::shared_ptr<Preferences> openPreferences(Runtime& runtime, const fs::path& folder,

@@ -105,6 +105,10 @@ class Preferences : public Owner {
 /// a folder keeps the plain preferences file; each other server has a file of its own. A plain
 /// file that names no server and holds something awaits the claim of the server whose account it
 /// holds. Without a server, the plain file.
+/// The documents folder that goes with the record in `file`: "documents" beside the plain record,
+/// and beside the record of one server a folder named as that record is, "documents-HOST_PORT".
+std::filesystem::path documentsFolderOf(const std::filesystem::path& file);
+
 std::shared_ptr<Preferences> openPreferences(Runtime& runtime, const std::filesystem::path& folder,
                                              std::string_view server);
 
