@@ -202,7 +202,9 @@ bool Preferences::isHeld() const {
 
 void Preferences::startWrite() {
   const bool copyDue = runtime_.now() >= nextCopy_;
-  writer_.start({.file = file_, .text = text_.of(values_), .copy = copyDue ? copyFile() : ""});
+  std::string text = writer_.takeRoom();
+  text_.of(values_, text);
+  writer_.start({.file = file_, .text = std::move(text), .copy = copyDue ? copyFile() : ""});
   // What changes while the write is under way is due again.
   unwritten_ = false;
 }

@@ -30,14 +30,15 @@ RecordWriter::~RecordWriter() { wait(); }
 void RecordWriter::start(RecordWrite job) {
   wait();
   busy_ = true;
+  job_ = std::move(job);
   if (!inBackground_) {
-    outcome_ = write(job);
+    outcome_ = write(job_);
     ended_ = true;
     return;
   }
   ended_ = false;
-  worker_ = std::thread([this, job = std::move(job)] {
-    outcome_ = write(job);
+  worker_ = std::thread([this] {
+    outcome_ = write(job_);
     ended_ = true;
   });
 }
@@ -51,6 +52,7 @@ std::optional<RecordWritten> RecordWriter::wait() {
   if (!busy_) return std::nullopt;
   if (worker_.joinable()) worker_.join();
   busy_ = false;
+  room_ = std::move(job_.text);
   return std::exchange(outcome_, {});
 }
 

@@ -52,6 +52,8 @@ class RecordWriter {
   std::optional<RecordWritten> takeOutcome();
   /// Waits for the write that was started to end, and answers its outcome.
   std::optional<RecordWritten> wait();
+  /// The text of the last write that has ended, to be written into again.
+  std::string takeRoom() { return std::move(room_); }
 
  private:
   bool inBackground_ = false;
@@ -59,6 +61,10 @@ class RecordWriter {
   std::thread worker_;
   /// Written by the worker alone, and read only once it has been joined.
   RecordWritten outcome_;
+  /// The job under way, which the worker alone reads until it has been joined, and afterwards the
+  /// room that its text took.
+  RecordWrite job_;
+  std::string room_;
   std::atomic<bool> ended_ = false;
 };
 
