@@ -112,8 +112,9 @@ TEST_F(StartUpJourney, AnotherServersAccountLeavesTheDrawingsOfTheFirstAlone) {
   player.engine().documents().write("entireGroup0.png", "the other server's drawing");
   world.advance(1000);
   for (const auto& [name, content] : kept) EXPECT_EQ(readFile(documents / name), content) << name;
-  EXPECT_EQ(readFile(player.dataDir() / "documents-127.0.0.1_7701" / "entireGroup0.png"),
-            "the other server's drawing");
+  const std::filesystem::path own = player.dataDir() / "documents-127.0.0.1_7701";
+  EXPECT_EQ(readFile(own / "entireGroup0.png"), "the other server's drawing");
+  EXPECT_EQ(std::filesystem::status(own).permissions(), std::filesystem::perms::owner_all);
 }
 
 TEST_F(StartUpJourney, AnEntryReplyWithANonsensicalIdLeavesTheAccount) {

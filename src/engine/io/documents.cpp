@@ -48,12 +48,17 @@ std::vector<std::string> Documents::list(std::string_view folder) const {
 
 bool Documents::write(std::string_view name, std::string_view content) {
   const auto file = path(name);
-  return file && makePrivateFolder(file->parent_path()) && writeFileAtomically(*file, content);
+  return file && makeFolders(file->parent_path()) && writeFileAtomically(*file, content);
 }
 
 bool Documents::makeFolder(std::string_view name) {
   const auto folder = path(name);
-  return folder && makePrivateFolder(*folder);
+  return folder && makeFolders(*folder);
+}
+
+bool Documents::makeFolders(const fs::path& inside) const {
+  // The documents folder is the owner's alone, also when it is made for what goes into it.
+  return makePrivateFolder(folder_()) && makePrivateFolder(inside);
 }
 
 bool Documents::remove(std::string_view name) {

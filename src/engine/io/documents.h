@@ -34,6 +34,9 @@ class Documents {
   bool remove(std::string_view name);
 
  private:
+  /// Makes the documents folder, and the folder `inside` it.
+  bool makeFolders(const std::filesystem::path& inside) const;
+
   std::function<std::filesystem::path()> folder_;
 };
 
