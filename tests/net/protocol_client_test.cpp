@@ -307,6 +307,18 @@ TEST_F(ProtocolClientTest, AServerThatSendsFasterThanItIsHeardIsReadNoFurtherMea
   EXPECT_EQ(seen, numbersBelow(30)) << "what was held back comes in later frames, in order";
 }
 
+TEST_F(ProtocolClientTest, AConnectionThatIsLetGoWaitsForWhatHasArrivedNoLongerThanAQuit) {
+  startWithChatsOfAMillisecondEach();
+  std::string burst;
+  for (int number = 0; number < 6000; ++number) {
+    burst += push("onChat", fmt::format(R"({{"n":{}}})", number));
+  }
+  server.send(burst);
+  advance(10);
+  client->disconnect();
+  EXPECT_EQ(seen, numbersBelow(10 + static_cast<int>(WebSocket::kLongestDrain)));
+}
+
 TEST_F(ProtocolClientTest, OwesTheNextConnectionNoHeartbeatOfTheLast) {
   server.handshakeReply = R"({"code":200,"sys":{"heartbeat":10}})";
   start();
