@@ -41,8 +41,9 @@ struct DigestRules {
 
 using Worker = std::function<void(std::function<void()> work, std::function<void()> done)>;
 
-/// How many connections are kept at once. One past these is closed as soon as it opens, and one
-/// that has not entered within `secondsToEnter` is closed then.
+/// How many connections are kept at once. One past these takes the place of the oldest that has not
+/// entered (acted as an account, or made a guest), or is closed as soon as it opens when there is
+/// none; and one that has not entered within `secondsToEnter` is closed then.
 struct ConnectionLimits {
   int most = 1000;
   /// Enough for a room full of players behind one router, each with a few devices.

@@ -1,5 +1,7 @@
 #include "server/accounts/logins.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -28,11 +30,16 @@ constexpr double kQuietTime = kDay;
 /// Failures at one account from all addresses together in a day: more than one address makes
 /// under its own backoff (about 110 on the first day), so only a guesser with many reaches it.
 constexpr int kMostAccountFailures = 150;
-/// The addresses that an account is known at, for its failures at others not to hold them back.
-constexpr int kKnownAddresses = 16;
+/// The addresses and devices that an account is known at, for its failures at others not to hold
+/// them back.
+constexpr int kKnownPlaces = 16;
 /// A player signs up once; a household or a classroom behind one router, a few dozen times.
 constexpr int kSignUpsByConnection = 3;
 constexpr int kSignUpsByAddress = 30;
+/// A sign-up that finds the address or the name taken tells whether it is registered, so these are
+/// bounded as recovery requests are, which tell the same.
+constexpr int kTakenByConnection = 10;
+constexpr int kTakenByAddress = 30;
 
 /// Valid text without blanks or control characters.
 bool isOneWord(const std::string& text) {
@@ -69,6 +76,32 @@ void takeProgress(Account& account, const Account& guest) {
   }
 }
 
+/// Holds its keys as being checked for as long as it lives: until its login has been answered, or
+/// dropped as its connection has gone.
+class Checking {
+ public:
+  using Counts = std::map<std::string, int>;
+
+  Checking(const std::shared_ptr<Counts>& counts, std::vector<std::string> keys)
+      : counts_(counts), keys_(std::move(keys)) {
+    for (const std::string& key : keys_) ++(*counts)[key];
+  }
+  Checking(const Checking&) = delete;
+  Checking& operator=(const Checking&) = delete;
+  ~Checking() {
+    const auto counts = counts_.lock();
+    if (!counts) return;
+    for (const std::string& key : keys_) {
+      const auto found = counts->find(key);
+      if (found != counts->end() && --found->second <= 0) counts->erase(found);
+    }
+  }
+
+ private:
+  std::weak_ptr<Counts> counts_;
+  std::vector<std::string> keys_;
+};
+
 }  // namespace
 
 Logins::Logins(Context& context, const Entry& entry, Duels& duels)
@@ -77,7 +110,8 @@ Logins::Logins(Context& context, const Entry& entry, Duels& duels)
       duels_(duels),
       failures_(kFreeFailures, kFirstWait, kLongestWait, kQuietTime),
       accountFailures_(kMostAccountFailures, kDay),
-      signUps_(kSignUpsByConnection, kSignUpsByAddress, kHour) {
+      signUps_(kSignUpsByConnection, kSignUpsByAddress, kHour),
+      takenAnswers_(kTakenByConnection, kTakenByAddress, kHour) {
   // The digest depends on the name given at sign-up, so that stays the name to log in with. A
   // guest signs up once; its account goes on, but `signed_up_guests` remembers it.
   context_.database.define(R"(
@@ -87,7 +121,10 @@ Logins::Logins(Context& context, const Entry& entry, Duels& duels)
       CREATE TABLE IF NOT EXISTS signed_up_guests (guest TEXT PRIMARY KEY, uid TEXT NOT NULL);
       CREATE TABLE IF NOT EXISTS login_addresses (
         uid TEXT NOT NULL, address TEXT NOT NULL, last INTEGER NOT NULL,
-        PRIMARY KEY (uid, address)))");
+        PRIMARY KEY (uid, address));
+      CREATE TABLE IF NOT EXISTS login_devices (
+        uid TEXT NOT NULL, device TEXT NOT NULL, last INTEGER NOT NULL,
+        PRIMARY KEY (uid, device)))");
   route("connector.dataBaseHandler.sinUpChineseQbl1", Access::keyed, &Logins::signUp);
   route("connector.dataBaseHandler.passwordVerification", Access::keyed, &Logins::logIn);
   route("connector.dataBaseHandler.updateCurrentProgress", Access::keyed, &Logins::replaceProgress);
@@ -96,6 +133,8 @@ Logins::Logins(Context& context, const Entry& entry, Duels& duels)
 
 /// The guest's account goes on working, since the client keeps it until it has switched. The
 /// stretching takes long, so it is done aside, and what was looked at is looked at again after.
+/// A peer that has been told too often that what it gave is taken is told nothing more for a
+/// while, whatever it gives.
 Json Logins::signUp(const Request& request) {
   const std::string name = request.body["username"].asString();
   const std::string email = all_trim(request.body["email"].asString());
@@ -103,9 +142,14 @@ Json Logins::signUp(const Request& request) {
   const Account& guest = context_.accounts.get(request.uid);
   if (guest.isRegistered()) throw Refusal("already registered");
   if (!isName(name) || !isEmail(email)) throw Refusal("bad name or address");
-  if (const auto refused = refuseSignUp(guest.uid, name, email)) return *refused;
+  const double now = runtime_.now();
+  if (takenAnswers_.isFull(request.client, now)) throw Refusal::tryLater();
+  if (const auto refused = refuseSignUp(guest.uid, name, email)) {
+    takenAnswers_.count(request.client, now);
+    return *refused;
+  }
   if (context_.slowWork.isFull(Sender::of(request.client))) throw Refusal::tryLater();
-  signUps_.take(request.client, runtime_.now(), "too many sign-ups");
+  signUps_.take(request.client, now, "too many sign-ups");
 
   auto sealed = std::make_shared<Json>();
   return request
@@ -129,7 +173,7 @@ Json Logins::finishSignUp(Client& client, const std::string& guestUid, const std
                             {account.uid, name, email, sealed});
   context_.database.execute("INSERT INTO signed_up_guests (guest, uid) VALUES (?, ?)",
                             {guest.uid, account.uid});
-  rememberAddress(account.uid, client.address);
+  rememberPlace(account.uid, client.host, guest.uid);
   return handOver(context_.accounts, account, client, Json::object({{"isPresent", true}}));
 }
 
@@ -151,12 +195,16 @@ std::optional<Json> Logins::refuseSignUp(const std::string& guest, const std::st
 /// may have is turned away first. A name that nobody has is not held back otherwise, as that
 /// costs nothing and opens nothing.
 ///
-/// Failures are counted three ways. By account and address, so that whoever guesses from one
-/// address holds back only himself there, and not the owner on another. By connection, so that
-/// one connection cannot go through many accounts. And by account alone, up to a daily cap that
-/// one address never reaches, so that a guesser with many addresses is stopped as well; but not at
-/// an address that the account has logged in from before, where the owner comes back. A new
-/// password set through the recovery page clears what the account has counted.
+/// A failure counts once the password has been checked, three ways. By account and whole address,
+/// so that whoever guesses from one address holds back only himself there, and not the owner on
+/// another, nor another device of the same household. By connection, so that one connection
+/// cannot go through many accounts. And by account alone, up to a daily cap that one address never
+/// reaches, so that a guesser with many addresses is stopped as well; but not at an address that
+/// the account has logged in from before, where the owner comes back. The owner's own device (see
+/// `isKnownDevice`) is held back only by its own failures, by device in place of address. Tries
+/// under way are held as if they had failed, so that many sent at once wait too; one dropped
+/// unchecked, as its connection has gone, counts for nothing. A new password set through the
+/// recovery page clears what the account has counted.
 ///
 /// A login that is held back is not told that the password is wrong, as it may be right.
 Json Logins::logIn(const Request& request) {
@@ -168,36 +216,53 @@ Json Logins::logIn(const Request& request) {
                             {request.body["userName"].asString()});
   if (!login) return Json::object({{"noUser", true}});
   const std::string uid = login["uid"].asString();
-  const double now = runtime_.now();
-  if (isHeldBack(request.client, uid, now)) throw Refusal::tryLater();
-  for (const std::string& key : failureKeys(request.client, uid)) failures_.failed(key, now);
-  accountFailures_.count(uid, now);
+  const bool isKnown = isKnownDevice(uid, request.uid);
+  const std::vector<std::string> keys = failureKeys(request.client, uid, isKnown);
+  if (isHeldBack(keys, uid, isKnown, request.client.host, runtime_.now())) {
+    throw Refusal::tryLater();
+  }
+  std::vector<std::string> held = keys;
+  held.push_back(uid);
+  auto checking = std::make_shared<Checking>(checking_, std::move(held));
 
   auto fits = std::make_shared<bool>(false);
   Json sealed = login["password"].unwrapped();
   return request
       .aside([fits, sealed, digest] { *fits = passwordFits(sealed, digest); },
-             [this, uid, sealed, fits](Client& client) {
-               return finishLogIn(client, uid, sealed, *fits);
+             [this, uid, device = request.uid, keys, sealed, fits, checking](Client& client) {
+               return finishLogIn(client, uid, device, keys, sealed, *fits);
              })
       .value_or(Json());
 }
 
-bool Logins::isHeldBack(const Client& client, const std::string& uid, double now) {
-  const auto mayTry = [&](const std::string& key) { return failures_.mayTry(key, now); };
-  if (!std::ranges::all_of(failureKeys(client, uid), mayTry)) return true;
-  return accountFailures_.isFull(uid, now) && !isKnownAt(uid, client.address);
+bool Logins::isHeldBack(const std::vector<std::string>& keys, const std::string& uid, bool isKnown,
+                        const std::string& host, double now) {
+  const auto mayTry = [&](const std::string& key) {
+    return failures_.mayTry(key, now, checking(key));
+  };
+  if (!std::ranges::all_of(keys, mayTry)) return true;
+  return !isKnown && accountFailures_.isFull(uid, now, checking(uid)) && !isKnownAt(uid, host);
+}
+
+int Logins::checking(const std::string& key) const {
+  const auto found = checking_->find(key);
+  return found == checking_->end() ? 0 : found->second;
 }
 
 /// The password may have been set anew while the one given was being checked, and then it opens
-/// nothing any more.
-Json Logins::finishLogIn(Client& client, const std::string& uid, const Json& sealed, bool fits) {
+/// nothing any more, though it was no wrong guess.
+Json Logins::finishLogIn(Client& client, const std::string& uid, const std::string& device,
+                         const std::vector<std::string>& keys, const Json& sealed, bool fits) {
+  const double now = runtime_.now();
+  if (!fits) {
+    for (const std::string& key : keys) failures_.failed(key, now);
+    accountFailures_.count(uid, now);
+    return Json::object({{"wrongPass", true}});
+  }
   const Json login = context_.database.row("SELECT password FROM logins WHERE uid = ?", {uid});
-  if (!fits || login["password"].unwrapped() != sealed) return Json::object({{"wrongPass", true}});
-  // Every try counted as a failure until it was known; this one was not.
-  for (const std::string& key : failureKeys(client, uid)) failures_.succeeded(key);
-  accountFailures_.uncount(uid);
-  rememberAddress(uid, client.address);
+  if (login["password"].unwrapped() != sealed) return Json::object({{"wrongPass", true}});
+  for (const std::string& key : keys) failures_.succeeded(key);
+  rememberPlace(uid, client.host, device);
   const Account& account = context_.accounts.get(uid);
   return handOver(context_.accounts, account, client,
                   account.name.empty()
@@ -210,25 +275,41 @@ void Logins::passwordChanged(const std::string& uid) {
   accountFailures_.forget(uid);
 }
 
-bool Logins::isKnownAt(const std::string& uid, const std::string& address) {
-  return !address.empty() &&
+bool Logins::isKnownAt(const std::string& uid, const std::string& host) {
+  return !host.empty() &&
          context_.database.row("SELECT 1 FROM login_addresses WHERE uid = ? AND address = ?",
-                               {uid, address});
+                               {uid, host});
 }
 
-void Logins::rememberAddress(const std::string& uid, const std::string& address) {
-  if (address.empty()) return;
-  context_.database.execute(
-      "INSERT OR REPLACE INTO login_addresses (uid, address, last) VALUES (?, ?, ?)",
-      {uid, address, context_.now()});
-  context_.database.execute(
-      "DELETE FROM login_addresses WHERE uid = ?1 AND address NOT IN (SELECT address FROM "
-      "login_addresses WHERE uid = ?1 ORDER BY last DESC LIMIT ?2)",
-      {uid, kKnownAddresses});
+bool Logins::isKnownDevice(const std::string& uid, const std::string& device) {
+  return !device.empty() &&
+         (device == uid ||
+          context_.database.row("SELECT 1 FROM login_devices WHERE uid = ? AND device = ?",
+                                {uid, device}));
 }
 
-std::vector<std::string> Logins::failureKeys(const Client& client, const std::string& uid) {
-  return {uid + " " + client.address, "#" + std::to_string(client.id)};
+void Logins::rememberPlace(const std::string& uid, const std::string& host,
+                           const std::string& device) {
+  const auto remember = [&](std::string_view table, std::string_view column,
+                            const std::string& place) {
+    if (place.empty() || place == uid) return;
+    context_.database.execute(
+        fmt::format("INSERT OR REPLACE INTO {} (uid, {}, last) VALUES (?, ?, ?)", table, column),
+        {uid, place, context_.now()});
+    context_.database.execute(
+        fmt::format("DELETE FROM {0} WHERE uid = ?1 AND {1} NOT IN (SELECT {1} FROM {0} WHERE "
+                    "uid = ?1 ORDER BY last DESC LIMIT ?2)",
+                    table, column),
+        {uid, kKnownPlaces});
+  };
+  remember("login_addresses", "address", host);
+  remember("login_devices", "device", device);
+}
+
+std::vector<std::string> Logins::failureKeys(const Client& client, const std::string& uid,
+                                             bool isKnown) {
+  return {uid + " " + (isKnown ? "device " + client.uid : client.host),
+          "#" + std::to_string(client.id)};
 }
 
 /// A name in use is given only to an account that had it in an earlier edition.

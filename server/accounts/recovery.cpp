@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "engine/base/strings.h"
 #include "server/accounts/logins.h"
@@ -24,6 +25,9 @@ constexpr double kHour = 60 * 60 * 1000;
 constexpr int kRequestsByAccount = 5;
 constexpr int kRequestsByConnection = 10;
 constexpr int kRequestsByAddress = 30;
+/// How long the page waits for the new password to be stretched: well within the half minute that a
+/// request is given over HTTP, so that the page always hears what was done.
+constexpr double kLongestWait = 20 * 1000;
 
 /// The mail holds the link, which is as good as the password, so it is its owner's alone.
 void writeMail(const std::filesystem::path& folder, const Json& login, const std::string& link) {
@@ -192,7 +196,8 @@ std::optional<HttpReply> Recovery::openLink(const std::string& token) {
   return form(200, login["name"].asString(), "");
 }
 
-/// The stretching takes long, so it is done aside, and the link is looked at again after.
+/// The stretching takes long, so it is done aside, and the link is looked at again after. The page
+/// is answered once: when the password has been set, or at the deadline, after which it is not.
 std::optional<HttpReply> Recovery::setPassword(const FormPost& post) {
   const std::string& token = post.rest;
   const std::string& sent = post.fields;
@@ -212,23 +217,34 @@ std::optional<HttpReply> Recovery::setPassword(const FormPost& post) {
         400, name,
         fmt::format("A password has {} to {} characters.", kShortestPassword, kLongestPassword));
   }
-  const Sender sender{.connection = post.address, .address = post.address};
+  const Sender sender{.connection = post.address, .address = addressKey(post.address)};
   if (context_.slowWork.isFull(sender)) {
-    return form(503, name, "Too many passwords are being changed from here. Please try again.");
+    return form(503, name,
+                "Too many passwords are being changed just now. Please try again in a moment.");
   }
   auto sealed = std::make_shared<Json>();
+  auto later = std::make_shared<std::function<void(HttpReply)>>(post.later);
+  const auto answer = [later](HttpReply reply) {
+    if (const auto once = std::exchange(*later, nullptr)) once(std::move(reply));
+  };
   context_.slowWork.post(
       sender,
       [sealed, digest = passwordDigest(*password, name, context_.options.digest),
        cost = context_.options.passwordCost] { *sealed = sealPassword(digest, cost); },
-      [this, post, sealed] {
+      [this, token = post.rest, sealed, later, answer] {
+        if (!*later) return;
         HttpReply reply{.status = 500};
         context_.attempt([&] {
           if (sealed->isNull()) throw std::runtime_error("the new password was not sealed");
-          reply = finishSetting(post.rest, *sealed);
+          reply = finishSetting(token, *sealed);
         });
-        post.later(std::move(reply));
+        answer(std::move(reply));
       });
+  if (*later) {
+    after(kLongestWait, [answer, name] {
+      answer(form(503, name, "The password has not been changed. Please try again in a moment."));
+    });
+  }
   return std::nullopt;
 }
 

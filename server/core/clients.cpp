@@ -5,24 +5,33 @@
 namespace quibbel::server {
 
 void Clients::push(const std::string& uid, const Json& body, const std::string& route) {
-  if (uid.empty()) return;
-  for (const auto& [id, client] : clients_) {
-    if (client.uid == uid) pushes_.push_back({.to = id, .route = route, .body = body});
-  }
+  const auto found = byAccount_.find(uid);
+  if (found == byAccount_.end()) return;
+  addPush({found->second.begin(), found->second.end()}, body, route);
 }
 
-bool Clients::isOnline(const std::string& uid) const { return firstOf(uid) != nullptr; }
+void Clients::pushToAllBut(const std::string& except, const Json& body, const std::string& route) {
+  std::vector<ConnectionId> to;
+  for (const auto& [uid, connections] : byAccount_) {
+    if (uid != except) to.insert(to.end(), connections.begin(), connections.end());
+  }
+  if (!to.empty()) addPush(std::move(to), body, route);
+}
 
-std::set<std::string> Clients::online() const {
-  std::set<std::string> uids;
-  for (const auto& [id, client] : clients_) uids.insert(client.uid);
-  uids.erase("");
-  return uids;
+void Clients::pushToOthers(const std::string& uid, ConnectionId except, const Json& body,
+                           const std::string& route) {
+  const auto found = byAccount_.find(uid);
+  if (found == byAccount_.end()) return;
+  std::vector<ConnectionId> to;
+  for (const ConnectionId id : found->second) {
+    if (id != except) to.push_back(id);
+  }
+  if (!to.empty()) addPush(std::move(to), body, route);
 }
 
 std::string Clients::originOf(const std::string& uid) const {
-  const Client* client = firstOf(uid);
-  return client != nullptr ? client->origin : "";
+  const auto found = byAccount_.find(uid);
+  return found != byAccount_.end() ? clients_.at(*found->second.begin()).origin : "";
 }
 
 Client& Clients::add(std::string origin) {
@@ -34,6 +43,8 @@ void Clients::bind(Client& client, const std::string& uid) {
   if (client.uid == uid) return;
   const bool arrives = !isOnline(uid);
   const std::string previous = std::exchange(client.uid, uid);
+  forgetConnection(previous, client.id);
+  if (!uid.empty()) byAccount_[uid].insert(client.id);
   if (!previous.empty() && !isOnline(previous)) disconnected.emit(previous);
   if (!uid.empty()) (arrives ? connected : doubted).emit(uid);
 }
@@ -46,14 +57,24 @@ void Clients::letGo(const std::string& uid) {
   }
 }
 
+void Clients::remove(ConnectionId id) {
+  const auto found = clients_.find(id);
+  if (found == clients_.end()) return;
+  forgetConnection(found->second.uid, id);
+  clients_.erase(found);
+}
+
 std::vector<Push> Clients::takePushes() { return std::exchange(pushes_, {}); }
 
-const Client* Clients::firstOf(const std::string& uid) const {
-  if (uid.empty()) return nullptr;
-  for (const auto& [id, client] : clients_) {
-    if (client.uid == uid) return &client;
+void Clients::addPush(std::vector<ConnectionId> to, const Json& body, const std::string& route) {
+  pushes_.push_back({.to = std::move(to), .route = route, .body = body});
+}
+
+void Clients::forgetConnection(const std::string& uid, ConnectionId id) {
+  const auto found = byAccount_.find(uid);
+  if (found != byAccount_.end() && found->second.erase(id) == 1 && found->second.empty()) {
+    byAccount_.erase(found);
   }
-  return nullptr;
 }
 
 }  // namespace quibbel::server

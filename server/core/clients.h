@@ -21,7 +21,10 @@ struct Client {
   std::string origin;
   /// The peer's network address, as limits count by it: see `addressKey`.
   std::string address;
-  /// Whether it has made its entry, as every client does first.
+  /// The peer's own address, whole: see `hostAddress`.
+  std::string host;
+  /// Whether it has acted as an account, or was given one, as every client does within seconds of
+  /// its entry. Only such a connection keeps its place.
   bool entered = false;
   /// The account that it acts as; empty while it has none. It acts as one only once it has shown
   /// that account's key, or was just given it.
@@ -32,8 +35,9 @@ struct Client {
   std::set<std::string> proved;
 };
 
+/// One body for one or more connections, which is written once for them all.
 struct Push {
-  ConnectionId to = 0;
+  std::vector<ConnectionId> to;
   std::string route;
   Json body;
 };
@@ -42,8 +46,13 @@ class Clients {
  public:
   /// Reaches every connection of the account; for a player who is away it is lost.
   void push(const std::string& uid, const Json& body, const std::string& route = kOnChat);
-  bool isOnline(const std::string& uid) const;
-  std::set<std::string> online() const;
+  /// Reaches every connection that acts as an account, but those of `except`.
+  void pushToAllBut(const std::string& except, const Json& body,
+                    const std::string& route = kOnChat);
+  /// As `push`, but leaves out the connection `except`, which knows already.
+  void pushToOthers(const std::string& uid, ConnectionId except, const Json& body,
+                    const std::string& route = kOnChat);
+  bool isOnline(const std::string& uid) const { return byAccount_.contains(uid); }
   /// Where the player reaches this server over HTTP; empty for one who is away.
   std::string originOf(const std::string& uid) const;
 
@@ -54,7 +63,7 @@ class Clients {
   /// Makes every connection that acts as the account act as none, and forgets that any was given
   /// it or has proved it, as when its keys no longer open it.
   void letGo(const std::string& uid);
-  void remove(ConnectionId id) { clients_.erase(id); }
+  void remove(ConnectionId id);
   std::vector<Push> takePushes();
 
   /// An account has got its first connection, or lost its last one.
@@ -65,9 +74,13 @@ class Clients {
   Signal<const std::string&> doubted;
 
  private:
-  const Client* firstOf(const std::string& uid) const;
+  void addPush(std::vector<ConnectionId> to, const Json& body, const std::string& route);
+  /// Takes the connection out of those that act as the account.
+  void forgetConnection(const std::string& uid, ConnectionId id);
 
   std::map<ConnectionId, Client> clients_;
+  /// The connections that act as each account, which has an entry only while it has some.
+  std::map<std::string, std::set<ConnectionId>> byAccount_;
   ConnectionId lastId_ = 0;
   std::vector<Push> pushes_;
 };

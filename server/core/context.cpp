@@ -69,6 +69,8 @@ void Context::transact(const Callback& work) {
 }
 
 void Context::attempt(const Callback& work) {
+  // Inside an open transaction the work is a part of it, which can be undone only with the rest.
+  if (inTransaction_) return work();
   try {
     transact(work);
   } catch (const std::exception& error) {

@@ -25,7 +25,8 @@ class Context {
   /// Runs `work` in a transaction, or in the one that is open. Its pushes leave after the commit;
   /// an exception undoes what it stored, drops them and travels on.
   void transact(const Callback& work);
-  /// The same for work that nobody waits for: an exception is reported as a fault.
+  /// The same for work that nobody waits for: an exception is reported as a fault, or travels on
+  /// out of a transaction that is open, which it undoes whole.
   void attempt(const Callback& work);
   void reportFault(const std::string& message) const;
 
@@ -44,7 +45,7 @@ class Context {
   Files files;
   WorkQueue slowWork{options.worker, options.workers};
   /// What players send to one another, on whichever route they send it.
-  Outreach outreach;
+  Outreach outreach{options.connections.mostByAddress};
 
   /// For areas to add to the reply of the start-up fetch.
   Signal<const Request&, Json&> startingUp;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "server/core/clients.h"
 #include "server/core/refusal.h"
@@ -12,30 +13,48 @@
 namespace quibbel::server {
 namespace {
 
-/// A player who chats as fast as one can type, or invites a whole list of friends at once, stays
-/// well within these.
+/// A player who chats or guesses as fast as one can type, or invites a whole list of friends at
+/// once, stays well within these.
 constexpr double kBurstByAccount = 40;
 constexpr double kPaceByAccount = 2;
-/// Enough for a room full of players behind one router.
-constexpr double kBurstByAddress = 200;
-constexpr double kPaceByAddress = 10;
+/// Messages to everybody, from all senders together: more than anyone can read.
+constexpr double kBurstForAll = 20;
+constexpr double kPaceForAll = 5;
+constexpr const char* kTooManyMessages = "too many messages";
+
+constexpr std::array<unsigned char, 12> kMapped{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
+using Ipv6 = std::array<unsigned char, 16>;
+
+std::optional<Ipv6> ipv6Of(const std::string& text) {
+  Ipv6 bytes{};
+  if (inet_pton(AF_INET6, text.c_str(), bytes.data()) != 1) return std::nullopt;
+  return bytes;
+}
+
+std::string ipv6Text(const Ipv6& bytes) {
+  std::array<char, INET6_ADDRSTRLEN> text{};
+  inet_ntop(AF_INET6, bytes.data(), text.data(), text.size());
+  return text.data();
+}
 
 }  // namespace
 
-std::string addressKey(std::string_view address) {
-  std::array<unsigned char, 16> bytes{};
+std::string hostAddress(std::string_view address) {
   std::string text(address);
-  if (inet_pton(AF_INET6, text.c_str(), bytes.data()) != 1) return text;
-  constexpr std::array<unsigned char, 12> kMapped{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
-  if (std::equal(kMapped.begin(), kMapped.end(), bytes.begin())) {
-    std::array<char, INET_ADDRSTRLEN> v4{};
-    inet_ntop(AF_INET, bytes.data() + kMapped.size(), v4.data(), v4.size());
-    return v4.data();
-  }
-  std::fill(bytes.begin() + 8, bytes.end(), 0);
-  std::array<char, INET6_ADDRSTRLEN> v6{};
-  inet_ntop(AF_INET6, bytes.data(), v6.data(), v6.size());
-  return std::string(v6.data()) + "/64";
+  const auto bytes = ipv6Of(text);
+  if (!bytes) return text;
+  if (!std::equal(kMapped.begin(), kMapped.end(), bytes->begin())) return ipv6Text(*bytes);
+  std::array<char, INET_ADDRSTRLEN> v4{};
+  inet_ntop(AF_INET, bytes->data() + kMapped.size(), v4.data(), v4.size());
+  return v4.data();
+}
+
+std::string addressKey(std::string_view address) {
+  std::string host = hostAddress(address);
+  auto bytes = ipv6Of(host);
+  if (!bytes) return host;
+  std::fill(bytes->begin() + 8, bytes->end(), 0);
+  return ipv6Text(*bytes) + "/64";
 }
 
 bool Allowance::hasLeft(const std::string& key, double now) {
@@ -62,12 +81,15 @@ void Allowance::forgetFull(double now) {
 }
 
 bool Census::admit(const std::string& address) {
-  const auto found = byAddress_.find(address);
-  const bool fromAddressFull = found != byAddress_.end() && found->second >= mostByAddress_;
-  if (total_ >= most_ || (!address.empty() && fromAddressFull)) return false;
+  if (total_ >= most_ || isFullAt(address)) return false;
   ++total_;
   if (!address.empty()) ++byAddress_[address];
   return true;
+}
+
+bool Census::isFullAt(const std::string& address) const {
+  const auto found = byAddress_.find(address);
+  return !address.empty() && found != byAddress_.end() && found->second >= mostByAddress_;
 }
 
 void Census::release(const std::string& address) {
@@ -76,48 +98,96 @@ void Census::release(const std::string& address) {
   if (found != byAddress_.end() && --found->second == 0) byAddress_.erase(found);
 }
 
-bool RateLimit::isFull(const std::string& key, double now) {
+std::vector<Backlogs::Peer> Backlogs::add(Peer peer, std::size_t bytes) {
+  std::size_t& waiting = byPeer_[peer];
+  waiting += bytes;
+  inAll_ += bytes;
+  if (waiting > mostEach_) {
+    forget(peer);
+    return {peer};
+  }
+  std::vector<Peer> closed;
+  while (inAll_ > mostInAll_) {
+    const auto largest = std::ranges::max_element(
+        byPeer_, [](const auto& one, const auto& other) { return one.second < other.second; });
+    closed.push_back(largest->first);
+    forget(largest->first);
+  }
+  return closed;
+}
+
+void Backlogs::remove(Peer peer, std::size_t bytes) {
+  const auto found = byPeer_.find(peer);
+  if (found == byPeer_.end()) return;
+  const std::size_t sent = std::min(bytes, found->second);
+  found->second -= sent;
+  inAll_ -= sent;
+}
+
+void Backlogs::forget(Peer peer) {
+  const auto found = byPeer_.find(peer);
+  if (found == byPeer_.end()) return;
+  inAll_ -= found->second;
+  byPeer_.erase(found);
+}
+
+bool RateLimit::isFull(const std::string& key, double now, int pending) {
   std::erase_if(counts_, [&](const auto& entry) { return now - entry.second.since >= window_; });
   const auto found = counts_.find(key);
-  return found != counts_.end() && found->second.events >= most_;
+  return (found == counts_.end() ? 0 : found->second.events) + pending >= most_;
 }
 
 void RateLimit::count(const std::string& key, double now) {
   ++counts_.try_emplace(key, Count{.since = now}).first->second.events;
 }
 
-void RateLimit::uncount(const std::string& key) {
-  const auto found = counts_.find(key);
-  if (found != counts_.end() && --found->second.events <= 0) counts_.erase(found);
-}
-
 void PeerLimit::take(const Client& client, double now, const std::string& refusal) {
-  const std::string connection = std::to_string(client.id);
-  const bool hasAddress = !client.address.empty();
-  if (byConnection_.isFull(connection, now) ||
-      (hasAddress && byAddress_.isFull(client.address, now))) {
-    throw Refusal(refusal);
-  }
-  byConnection_.count(connection, now);
-  if (hasAddress) byAddress_.count(client.address, now);
+  if (isFull(client, now)) throw Refusal(refusal);
+  count(client, now);
 }
 
-Outreach::Outreach()
-    : byAccount_(kBurstByAccount, kPaceByAccount), byAddress_(kBurstByAddress, kPaceByAddress) {}
+bool PeerLimit::isFull(const Client& client, double now) {
+  return byConnection_.isFull(std::to_string(client.id), now) ||
+         (!client.address.empty() && byAddress_.isFull(client.address, now));
+}
+
+void PeerLimit::count(const Client& client, double now) {
+  byConnection_.count(std::to_string(client.id), now);
+  if (!client.address.empty()) byAddress_.count(client.address, now);
+}
+
+Outreach::Outreach(int household)
+    : byAccount_(kBurstByAccount, kPaceByAccount),
+      byAddress_(kBurstByAccount * household, kPaceByAccount * household),
+      forAll_(kBurstForAll, kPaceForAll) {}
 
 void Outreach::take(const Client& client, double now) {
+  if (!tryTake(client, now)) throw Refusal(kTooManyMessages);
+}
+
+bool Outreach::tryTake(const Client& client, double now) {
   const bool hasAddress = !client.address.empty();
   if (!byAccount_.hasLeft(client.uid, now) ||
       (hasAddress && !byAddress_.hasLeft(client.address, now))) {
-    throw Refusal("too many messages");
+    return false;
   }
   byAccount_.spend(client.uid, now);
   if (hasAddress) byAddress_.spend(client.address, now);
+  return true;
 }
 
-bool Backoff::mayTry(const std::string& key, double now) const {
+void Outreach::takeForAll(const Client& client, double now) {
+  // One key, as the pace is the whole server's.
+  if (!forAll_.hasLeft({}, now)) throw Refusal(kTooManyMessages);
+  take(client, now);
+  forAll_.spend({}, now);
+}
+
+bool Backoff::mayTry(const std::string& key, double now, int pending) const {
   const auto found = failures_.find(key);
-  return found == failures_.end() || now - found->second.last >= waitAfter(found->second.count);
+  const int count = found == failures_.end() ? 0 : found->second.count;
+  if (pending > 0 && count + pending >= free_) return false;
+  return found == failures_.end() || now - found->second.last >= waitAfter(count);
 }
 
 void Backoff::failed(const std::string& key, double now) {

@@ -1,9 +1,12 @@
 // Limits on what one peer may ask for in a while, on the runtime's clock in milliseconds.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quibbel::server {
 
@@ -12,11 +15,9 @@ class RateLimit {
  public:
   RateLimit(int most, double window) : most_(most), window_(window) {}
 
-  /// Whether one more event would go over the limit.
-  bool isFull(const std::string& key, double now);
+  /// Whether one more event would go over the limit, were `pending` more to count first.
+  bool isFull(const std::string& key, double now, int pending = 0);
   void count(const std::string& key, double now);
-  /// Takes back one event that was counted before it was known to count.
-  void uncount(const std::string& key);
   void forget(const std::string& key) { counts_.erase(key); }
 
  private:
@@ -30,6 +31,9 @@ class RateLimit {
   std::map<std::string, Count> counts_;
 };
 
+/// A network address spelt one way: an IPv4 address that IPv6 maps as IPv4, an IPv6 address in its
+/// short form. It tells one device of a household from another where the household has IPv6.
+std::string hostAddress(std::string_view address);
 /// The part of a network address that per-address limits count by: an IPv4 address as it is (one
 /// that IPv6 maps too), and an IPv6 address by its /64, which one household or host is given whole.
 std::string addressKey(std::string_view address);
@@ -68,14 +72,47 @@ class Census {
 
   /// Counts one more connection from the address, or answers false when it would be one too many.
   bool admit(const std::string& address);
+  /// Whether closing one connection from `other` would leave room for one more from `address`.
+  bool wouldMakeRoom(const std::string& other, const std::string& address) const {
+    return other == address || !isFullAt(address);
+  }
   /// For each connection admitted, once.
   void release(const std::string& address);
 
  private:
+  /// Whether the address has taken its share.
+  bool isFullAt(const std::string& address) const;
+
   int most_;
   int mostByAddress_;
   int total_ = 0;
   std::map<std::string, int> byAddress_;
+};
+
+/// The bytes that wait to be sent, for each peer and for all of them: each has a budget of its own,
+/// and all share one that is smaller than the sum of those.
+class Backlogs {
+ public:
+  using Peer = std::uint64_t;
+
+  Backlogs(std::size_t mostEach, std::size_t mostInAll)
+      : mostEach_(mostEach), mostInAll_(mostInAll) {}
+
+  /// Counts `bytes` more for the peer, and answers the peers to close, whose bytes it no longer
+  /// counts: this one when it goes past its own budget; otherwise, while all go past theirs, the
+  /// one with the most bytes waiting.
+  std::vector<Peer> add(Peer peer, std::size_t bytes);
+  /// The bytes have been sent.
+  void remove(Peer peer, std::size_t bytes);
+  /// The peer has gone, or is closed, and what waits for it will not be sent.
+  void forget(Peer peer);
+  std::size_t inAll() const { return inAll_; }
+
+ private:
+  std::size_t mostEach_;
+  std::size_t mostInAll_;
+  std::map<Peer, std::size_t> byPeer_;
+  std::size_t inAll_ = 0;
 };
 
 struct Client;
@@ -89,25 +126,35 @@ class PeerLimit {
 
   /// Counts one more event of the client's, or refuses it with `refusal` when it would go over.
   void take(const Client& client, double now, const std::string& refusal);
+  /// Whether one more event of the client's would go over.
+  bool isFull(const Client& client, double now);
+  void count(const Client& client, double now);
 
  private:
   RateLimit byConnection_;
   RateLimit byAddress_;
 };
 
-/// What players send to others, which is pushed to them or kept for them: each account, and each
-/// address that several may share, has a burst and then a steady pace that no real player keeps.
+/// What players send to others, which is pushed to them or kept for them: each account has a burst
+/// and then a steady pace that no real player keeps, and each address as much as a household of
+/// `household` such players together, so that only more accounts than it has connections run out.
 /// The limit counts messages, however many come in one frame.
 class Outreach {
  public:
-  Outreach();
+  explicit Outreach(int household);
 
   /// Counts one more message of the client's account, or refuses it when it would go over.
   void take(const Client& client, double now);
+  /// The same, answering whether it was within the pace.
+  bool tryTake(const Client& client, double now);
+  /// The same for a message to everybody online, each of which costs the server as much as a
+  /// message to each of them: all such messages together have a pace too, which comes first.
+  void takeForAll(const Client& client, double now);
 
  private:
   Allowance byAccount_;
   Allowance byAddress_;
+  Allowance forAll_;
 };
 
 /// After `free` failures in a row each further try must wait, twice as long as the one before, up
@@ -119,7 +166,9 @@ class Backoff {
   Backoff(int free, double first, double longest, double quiet)
       : free_(free), first_(first), longest_(longest), quiet_(quiet) {}
 
-  bool mayTry(const std::string& key, double now) const;
+  /// Whether one more try may start now. With `pending` tries under way, which may all fail, only
+  /// while the free ones last.
+  bool mayTry(const std::string& key, double now, int pending = 0) const;
   void failed(const std::string& key, double now);
   void succeeded(const std::string& key) { failures_.erase(key); }
   /// Forgets the failures of every key that begins with `prefix`.

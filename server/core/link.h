@@ -2,16 +2,25 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace quibbel::server {
 
 using ConnectionId = int;
 
+/// The bytes of one binary message. One that goes to many peers is written once, and shared.
+using Frame = std::shared_ptr<const std::string>;
+
+inline Frame frameOf(std::string bytes) {
+  return std::make_shared<const std::string>(std::move(bytes));
+}
+
 /// The server's hold on one WebSocket.
 struct Link {
   /// Sends one binary message.
-  std::function<void(std::string frame)> send;
+  std::function<void(const Frame& frame)> send;
   std::function<void()> close;
   /// Where this peer reaches the server over HTTP; links to files begin with it.
   std::string origin = "http://127.0.0.1:7700";

@@ -13,7 +13,10 @@ constexpr std::size_t kLongestId = 64;
 
 std::string namedId(const Json& body, const std::string& field) {
   const Json& id = body[field];
-  if (!id.isString() || id.asString().size() > kLongestId) throw Refusal("no such " + field);
+  // A number stands for its text, as in every other field.
+  if (!(id.isString() || id.isNumber()) || id.asString().size() > kLongestId) {
+    throw Refusal("no such " + field);
+  }
   return id.asString();
 }
 
@@ -51,6 +54,7 @@ bool Routes::prove(Client& client, const Json& key) {
   const Account* account = accounts_.find(client.claimed);
   if (account == nullptr || !account->isOpenedBy(key.asString())) return false;
   client.proved.insert(account->uid);
+  client.entered = true;
   clients_.bind(client, account->uid);
   return true;
 }

@@ -38,9 +38,9 @@ struct Request {
       aside;
 };
 
-/// An id of the server's that the request names in `field`. One that is not a string, or is
-/// longer than any id the server makes, names nothing and is refused, so that no reply or push
-/// echoes more than an id.
+/// An id of the server's that the request names in `field`, as text. One that is neither a string
+/// nor a number, or is longer than any id the server makes, names nothing and is refused, so that
+/// no reply or push echoes more than an id.
 std::string namedId(const Json& body, const std::string& field);
 
 class Routes {

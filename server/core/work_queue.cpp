@@ -9,6 +9,8 @@ namespace {
 /// sends a few.
 constexpr int kMostByConnection = 2;
 constexpr int kMostByAddress = 8;
+/// Past this many waiting in all, the next would wait seconds: better to say so at once.
+constexpr int kMostWaiting = 64;
 
 int countOf(const std::map<std::string, int>& counts, const std::string& key) {
   const auto found = counts.find(key);
@@ -25,7 +27,8 @@ void take(std::map<std::string, int>& counts, const std::string& key) {
 Sender Sender::of(const Client& client) { return {std::to_string(client.id), client.address}; }
 
 bool WorkQueue::isFull(const Sender& sender) const {
-  return countOf(byConnection_, sender.connection) >= kMostByConnection ||
+  return waitingInAll_ >= kMostWaiting ||
+         countOf(byConnection_, sender.connection) >= kMostByConnection ||
          (!sender.address.empty() && countOf(byAddress_, sender.address) >= kMostByAddress);
 }
 
@@ -40,6 +43,7 @@ void WorkQueue::post(const Sender& sender, std::function<void()> work, std::func
   std::deque<Job>& waiting = waiting_[turn];
   if (waiting.empty()) turns_.push_back(turn);
   waiting.push_back({sender, std::move(work), std::move(done)});
+  ++waitingInAll_;
   start();
 }
 
@@ -49,6 +53,7 @@ void WorkQueue::forget(const std::string& connection) {
       if (job.sender.connection != connection) return false;
       take(byConnection_, connection);
       take(byAddress_, job.sender.address);
+      --waitingInAll_;
       return true;
     });
   }
@@ -68,6 +73,7 @@ void WorkQueue::start() {
     std::deque<Job>& waiting = waiting_[turn];
     Job job = std::move(waiting.front());
     waiting.pop_front();
+    --waitingInAll_;
     if (waiting.empty()) {
       waiting_.erase(turn);
     } else {

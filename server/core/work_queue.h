@@ -27,7 +27,8 @@ class WorkQueue {
   /// `atOnce` is how many pieces the worker does at a time.
   WorkQueue(Worker worker, int atOnce) : worker_(std::move(worker)), atOnce_(atOnce) {}
 
-  /// Whether the sender has as much queued or under way as it may have.
+  /// Whether the sender has as much queued or under way as it may have, or the queue as much
+  /// waiting as it takes from all.
   bool isFull(const Sender& sender) const;
   /// Does `work` on the worker, or in place without one, and then `done` on the serving thread.
   void post(const Sender& sender, std::function<void()> work, std::function<void()> done);
@@ -51,6 +52,7 @@ class WorkQueue {
   /// What waits, by turn, and the turns in the order that they come.
   std::map<std::string, std::deque<Job>> waiting_;
   std::deque<std::string> turns_;
+  int waitingInAll_ = 0;
   /// Queued or under way.
   std::map<std::string, int> byConnection_;
   std::map<std::string, int> byAddress_;

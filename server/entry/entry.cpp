@@ -17,6 +17,7 @@ constexpr int kGuestsByAddress = 100;
 
 Json handOver(Accounts& accounts, const Account& account, Client& client, Json reply) {
   client.proved.insert(account.uid);
+  client.entered = true;
   reply.set("uid", account.uid).set("sK", accounts.issueKey(account.uid));
   return reply;
 }
@@ -47,7 +48,6 @@ bool Entry::offersName(const std::string& uid, const std::string& name) const {
 /// request tells it otherwise, and it starts afresh. A known id is only a claim: the connection
 /// acts as that account once it shows the key, here or in a later request.
 Json Entry::enter(const Request& request) {
-  request.client.entered = true;
   const Account* account = context_.accounts.find(request.body["uid"].asString());
   if (account == nullptr) return Json::object();
   if (!request.uid.empty() && request.uid != account->uid) throw Refusal("already entered");

@@ -40,10 +40,19 @@ void Game::startTurn() {
   const Seat& drawer = *table_.find(drawers_.front());
   drawers_.pop_front();
   ++round_;
-  turn_ = std::make_unique<Turn>(context_, table_, drawer, offerFor(drawer));
+  turn_ = std::make_unique<Turn>(context_, table_, drawer, offerFor(drawer),
+                                 [this] { after(0, &Game::startChosenTurn); });
   for (const Seat& seat : table_.seats) {
     if (seat.practice) practicePlayers_.emplace_back(context_, library_, *turn_, seat.uid);
   }
+}
+
+void Game::startChosenTurn() {
+  // Once the reply to the choice has gone, the drawing starts at once, on a clock of its own.
+  if (!turn_ || turn_->phase() != Turn::Phase::choosing || !turn_->chosen()) return;
+  clock_.cancel();
+  turn_->start();
+  clock_ = every(1000, &Game::tick);
 }
 
 Turn::Offer Game::offerFor(const Seat& drawer) {

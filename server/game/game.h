@@ -32,6 +32,7 @@ class Game : public Actor {
   void tick();
   bool hasNextTurn();
   void startTurn();
+  void startChosenTurn();
   Turn::Offer offerFor(const Seat& drawer);
   void endTurn();
   void finish();

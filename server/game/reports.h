@@ -1,5 +1,5 @@
-// Players' reports of one another. They are kept for whoever runs the server to read, and a player
-// whom several people have reported is warned at the next start.
+// Players' reports of one another. The latest of each reporter are kept for whoever runs the
+// server to read, and a player whom several people have reported is warned at the next start.
 #pragma once
 
 #include "server/core/actor.h"
@@ -12,6 +12,7 @@ class Reports : public Actor {
 
  private:
   Json report(const Request& request);
+  void keep(const std::string& reporter, const std::string& reported, const std::string& text);
   int reportersOf(const std::string& uid);
 };
 

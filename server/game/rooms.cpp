@@ -64,13 +64,24 @@ std::string Rooms::seatTogether(const std::vector<std::string>& uids, bool open)
   Room& room = addRoom(open);
   for (const std::string& uid : uids) room.seat(context_.accounts.get(uid), false);
   room.table().tellAll(room.details().set("tl", true).set("migrate", open));
+  gathered_.insert(room.id());
   after(0, [this, id = room.id()] { dissolveIfEmpty(id); });
   return room.id();
 }
 
 Json Rooms::quit(const Request& request) {
-  leave(request.uid);
+  leaveOn(request);
   return Json::object();
+}
+
+void Rooms::leaveOn(const Request& request) {
+  Room* room = find(request.uid);
+  const bool inGatheredLobby =
+      room != nullptr && room->game() == nullptr && gathered_.contains(room->id());
+  leave(request.uid);
+  if (inGatheredLobby) {
+    context_.clients.pushToOthers(request.uid, request.client.id, Json::object({{"al", true}}));
+  }
 }
 
 void Rooms::leave(const std::string& uid) {
@@ -170,6 +181,7 @@ void Rooms::remove(const std::string& id) {
   const auto found = std::ranges::find(rooms_, id, &Room::id);
   if (found == rooms_.end()) return;
   (*found)->close();
+  gathered_.erase(id);
   runtime_.deleteLater(*found);
   rooms_.erase(found);
 }

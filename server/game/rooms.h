@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ class Rooms : public Actor {
   std::string seatTogether(const std::vector<std::string>& uids, bool open);
   /// Harmless for a player who is in no room.
   void leave(const std::string& uid);
+  /// As `leave`, asked on one of the player's connections. A lobby that a "tl" push has opened
+  /// shows on all of them, and those that did not ask are told with an "al" push that their seat
+  /// is gone, as they would otherwise wait for a game that starts without them.
+  void leaveOn(const Request& request);
 
   /// The id of the room in whose lobby or running game the player sits; otherwise empty.
   std::string roomOf(const std::string& uid) const;
@@ -55,6 +60,8 @@ class Rooms : public Actor {
 
   const Library& library_;
   std::vector<std::shared_ptr<Room>> rooms_;
+  /// The rooms whose players were taken there together.
+  std::set<std::string> gathered_;
   int lastRoom_ = 0;
 };
 

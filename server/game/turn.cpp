@@ -1,6 +1,7 @@
 #include "server/game/turn.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/strings.h"
 #include "server/game/draw_code.h"
@@ -26,13 +27,14 @@ Json freshCanvas() {
 
 }  // namespace
 
-Turn::Turn(Context& context, Table& table, const Seat& drawer, Offer offer)
+Turn::Turn(Context& context, Table& table, const Seat& drawer, Offer offer, Callback onChosen)
     : context_(context),
       pace_(context.options.pace),
       table_(table),
       drawer_(drawer.uid),
       drawerName_(drawer.name()),
-      offer_(offer) {
+      offer_(offer),
+      onChosen_(std::move(onChosen)) {
   enter(Phase::choosing, pace_.betweenTurns);
   table_.tellAll(offerPush());
   tellChoiceTime();
@@ -99,7 +101,7 @@ Json Turn::choose(const std::string& uid, const Json& request) {
   }
   price_ = price;
   chosen_ = true;
-  secondsLeft_ = std::min(secondsLeft_, 2);
+  onChosen_();
   return table_.find(uid)->practice ? Json() : totalsReply(context_.accounts.get(uid));
 }
 

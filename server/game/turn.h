@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/callback.h"
 #include "server/core/context.h"
 #include "server/game/aids.h"
 #include "server/game/table.h"
@@ -19,13 +20,16 @@ class Turn {
   /// Each word costs as many power-ups as its place says, so the first is free.
   using Offer = std::array<const Word*, 4>;
 
-  Turn(Context& context, Table& table, const Seat& drawer, Offer offer);
+  /// `onChosen` is told of the drawer's choice, after which the game calls `start`.
+  Turn(Context& context, Table& table, const Seat& drawer, Offer offer, Callback onChosen);
 
   void tick();
   /// Ends the turn early, because its drawer or its last guesser has gone.
   void abandon();
 
   Json choose(const std::string& uid, const Json& request);
+  /// Begins the drawing of the chosen word, or of the free one when nothing was chosen.
+  void start();
   void draw(const std::string& uid, const Json& event);
   void guess(const std::string& uid, const Json& request);
   Json hint(const std::string& uid, const Json& request);
@@ -38,6 +42,7 @@ class Turn {
   void distrustCount(const std::string& uid) { players_[uid].canvas = Canvas::unknown; }
 
   Phase phase() const { return phase_; }
+  bool chosen() const { return chosen_; }
   const std::string& drawer() const { return drawer_; }
   /// Empty while nobody has found the word.
   const std::string& guesser() const { return guesser_; }
@@ -63,7 +68,6 @@ class Turn {
   void enter(Phase phase, int seconds);
   Json offerPush() const;
   void tellChoiceTime() const;
-  void start();
   void tickDrawing();
   void record(const std::string& uid, const std::string& code);
   void extend(const std::string& uid, const Json& event);
@@ -78,6 +82,7 @@ class Turn {
   std::string drawer_;
   Json drawerName_;
   Offer offer_;
+  Callback onChosen_;
   int price_ = 0;
   bool chosen_ = false;
   Phase phase_ = Phase::choosing;

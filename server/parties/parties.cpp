@@ -101,7 +101,7 @@ Json Parties::join(const Request& request) {
 
 Json Parties::quit(const Request& request) {
   remove(request.uid);
-  rooms_.leave(request.uid);
+  rooms_.leaveOn(request);
   return Json::object();
 }
 

@@ -23,7 +23,7 @@ PublicChat::PublicChat(Context& context, Rooms& rooms, Parties& parties)
 Json PublicChat::post(const Request& request) {
   const Account& poster = context_.accounts.get(request.uid);
   if (!poster.isRegistered() || poster.banned) throw Refusal("may not post");
-  context_.outreach.take(request.client, runtime_.now());
+  context_.outreach.takeForAll(request.client, runtime_.now());
   Json message = publicDetails(poster).set("msgType", "gcm");
   const int msgId = request.body["msgId"].asInt();
   if (request.body["emojiId"] == "emoji1") {
@@ -34,9 +34,7 @@ Json PublicChat::post(const Request& request) {
   } else {
     throw Refusal("no such message");
   }
-  for (const std::string& uid : context_.clients.online()) {
-    if (uid != poster.uid) context_.clients.push(uid, message);
-  }
+  context_.clients.pushToAllBut(poster.uid, message);
   return Json::object();
 }
 

@@ -11,7 +11,10 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <deque>
+#include <map>
+#include <vector>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include "server/core/limits.h"
@@ -30,11 +33,19 @@ using namespace std::chrono_literals;
 
 constexpr auto kTickInterval = 20ms;
 constexpr auto kPauseAfterFailure = 200ms;
+/// Before the first byte of a request, and then for all of it.
+constexpr auto kLongestSilenceFirst = 5s;
 constexpr auto kHttpTimeout = 30s;
 constexpr std::size_t kLongestMessage = 256 * 1024;
 constexpr std::size_t kLongestForm = 4 * 1024;
 /// A peer that leaves this much unread is not listening any more.
 constexpr std::size_t kLongestBacklog = 4 * 1024 * 1024;
+/// What all peers together may leave unread, a small part of what their own limits add up to.
+constexpr std::size_t kBacklogsInAll = 256 * 1024 * 1024;
+/// The fall in what waits for peers after which memory goes back to the system.
+constexpr std::size_t kMemoryWorthHandingBack = 16 * 1024 * 1024;
+/// What a connection keeps of the buffer for the messages it reads.
+constexpr std::size_t kBufferKept = 16 * 1024;
 /// Descriptors kept for the database, the files being read or written, and the loop's own.
 constexpr int kDescriptorsForFiles = 64;
 /// Sockets kept for the HTTP page and downloads while every place for a WebSocket is taken.
@@ -57,29 +68,65 @@ std::string addressOf(const tcp::socket& socket) {
   return unknown ? "" : peer.address().to_string();
 }
 
+class Peer;
+
+/// The sockets that are open, and what waits to be sent to them.
+struct Crowd {
+  /// Makes room for one more socket of the address's key, if need be by closing the oldest that
+  /// gives way, or answers false.
+  bool admit(const std::string& address);
+  /// Hands what the peers have left unread back to the system, once much of it has gone.
+  void handBackMemory();
+
+  Census census{mostSockets(), kSocketsByAddress};
+  Backlogs backlogs{kLongestBacklog, kBacklogsInAll};
+  /// By number, and so the oldest first.
+  std::map<Backlogs::Peer, Peer*> peers;
+  Backlogs::Peer lastNumber = 0;
+  /// The most bytes that have waited since memory was last handed back.
+  std::size_t mostWaiting = 0;
+};
+
 /// One accepted socket: it answers one HTTP request, or becomes a WebSocket.
 class Peer : public std::enable_shared_from_this<Peer> {
  public:
-  /// Counted in `census` until it has gone.
-  Peer(tcp::socket socket, Server& server, Census& census, std::string address)
+  /// Admitted to the crowd's census by the key of its whole `address`, and counted there until it
+  /// closes.
+  Peer(tcp::socket socket, Server& server, Crowd& crowd, std::string address)
       : stream_(std::move(socket)),
         deadline_(stream_.get_executor()),
         server_(server),
-        census_(census),
-        address_(std::move(address)) {}
+        crowd_(crowd),
+        address_(std::move(address)),
+        number_(++crowd.lastNumber) {
+    crowd_.peers.emplace(number_, this);
+  }
   Peer(const Peer&) = delete;
   Peer& operator=(const Peer&) = delete;
-  ~Peer() { census_.release(address_); }
+  ~Peer() {
+    leave();
+    crowd_.peers.erase(number_);
+  }
 
   void start() {
     Error ignored;
     socket().set_option(tcp::no_delay(true), ignored);
-    deadline_.expires_after(kHttpTimeout);
-    deadline_.async_wait([weak = weak_from_this()](Error error) {
-      if (const auto self = weak.lock(); self && !error) self->close();
-    });
-    parser_.body_limit(kLongestForm);
-    http::async_read(socket(), buffer_, parser_, then(&Peer::onRequest));
+    // A player's socket asks at once; one that says nothing only holds a place.
+    expireAfter(kLongestSilenceFirst);
+    socket().async_wait(tcp::socket::wait_read,
+                        [next = then(&Peer::readRequest)](Error error) { next(error, 0); });
+  }
+
+  /// Whether it may be closed to make room for another: it is no WebSocket, which the server
+  /// weighs by whom it acts as, and it waits for no answer of the server's.
+  bool givesWay() const { return counted_ && connection_ == 0 && !awaitingAnswer_; }
+  const std::string& address() const { return address_; }
+
+  /// The operation that is waiting fails, and so leads to `end`.
+  void close() {
+    Error ignored;
+    socket().close(ignored);
+    leave();
   }
 
  private:
@@ -94,6 +141,19 @@ class Peer : public std::enable_shared_from_this<Peer> {
     };
   }
 
+  void expireAfter(std::chrono::steady_clock::duration wait) {
+    deadline_.expires_after(wait);
+    deadline_.async_wait([weak = weak_from_this()](Error error) {
+      if (const auto self = weak.lock(); self && !error) self->close();
+    });
+  }
+
+  void readRequest() {
+    expireAfter(kHttpTimeout);
+    parser_.body_limit(kLongestForm);
+    http::async_read(socket(), buffer_, parser_, then(&Peer::onRequest));
+  }
+
   const http::request<http::string_body>& request() const { return parser_.get(); }
 
   void onRequest() {
@@ -106,6 +166,7 @@ class Peer : public std::enable_shared_from_this<Peer> {
   void answerHttp() {
     const std::string target(request().target());
     if (request().method() == http::verb::post) {
+      awaitingAnswer_ = true;
       return server_.post(
           target, request().body(), address_,
           [self = shared_from_this()](HttpReply reply) { self->answer(std::move(reply)); });
@@ -114,6 +175,7 @@ class Peer : public std::enable_shared_from_this<Peer> {
   }
 
   void answer(HttpReply reply) {
+    awaitingAnswer_ = false;
     response_.result(reply.status);
     response_.set(http::field::content_type, reply.contentType);
     response_.keep_alive(false);
@@ -127,8 +189,8 @@ class Peer : public std::enable_shared_from_this<Peer> {
     const auto self = weak_from_this();
     connection_ = server_.open({
         .send =
-            [self](std::string frame) {
-              if (const auto peer = self.lock()) peer->send(std::move(frame));
+            [self](const Frame& frame) {
+              if (const auto peer = self.lock()) peer->send(frame);
             },
         .close =
             [self] {
@@ -142,6 +204,8 @@ class Peer : public std::enable_shared_from_this<Peer> {
 
   void read() {
     buffer_.clear();
+    // One long message leaves no long buffer behind it.
+    if (buffer_.capacity() > kBufferKept) buffer_.shrink_to_fit();
     stream_.async_read(buffer_, then(&Peer::onMessage));
   }
 
@@ -150,25 +214,32 @@ class Peer : public std::enable_shared_from_this<Peer> {
     read();
   }
 
-  void send(std::string frame) {
-    if (backlogBytes_ + frame.size() > kLongestBacklog) return close();
-    backlogBytes_ += frame.size();
-    backlog_.push_back(std::move(frame));
-    if (backlog_.size() == 1) write();
+  /// A frame that goes to many peers waits in each backlog as the same bytes.
+  void send(const Frame& frame) {
+    if (!counted_) return;
+    const std::vector<Backlogs::Peer> over = crowd_.backlogs.add(number_, frame->size());
+    if (std::ranges::find(over, number_) == over.end()) {
+      backlog_.push_back(frame);
+      if (backlog_.size() == 1) write();
+    }
+    for (const Backlogs::Peer number : over) crowd_.peers.at(number)->close();
   }
 
-  void write() { stream_.async_write(asio::buffer(backlog_.front()), then(&Peer::onWritten)); }
+  void write() { stream_.async_write(asio::buffer(*backlog_.front()), then(&Peer::onWritten)); }
 
   void onWritten() {
-    backlogBytes_ -= backlog_.front().size();
+    crowd_.backlogs.remove(number_, backlog_.front()->size());
     backlog_.pop_front();
     if (!backlog_.empty()) write();
   }
 
-  /// The operation that is waiting fails, and so leads to `end`.
-  void close() {
-    Error ignored;
-    socket().close(ignored);
+  /// Gives up its place at once, as its descriptor is closed, and drops what waits for it but the
+  /// message being written.
+  void leave() {
+    if (!std::exchange(counted_, false)) return;
+    crowd_.census.release(addressKey(address_));
+    crowd_.backlogs.forget(number_);
+    if (!backlog_.empty()) backlog_.resize(1);
   }
 
   void end() {
@@ -179,15 +250,36 @@ class Peer : public std::enable_shared_from_this<Peer> {
   websocket::stream<tcp::socket, false> stream_;
   asio::steady_timer deadline_;
   Server& server_;
-  Census& census_;
+  Crowd& crowd_;
   const std::string address_;
+  const Backlogs::Peer number_;
+  bool counted_ = true;
+  bool awaitingAnswer_ = false;
   ConnectionId connection_ = 0;
   beast::flat_buffer buffer_;
   http::request_parser<http::string_body> parser_;
   http::response<http::string_body> response_;
-  std::deque<std::string> backlog_;
-  std::size_t backlogBytes_ = 0;
+  /// Its front is being written.
+  std::deque<Frame> backlog_;
 };
+
+bool Crowd::admit(const std::string& address) {
+  if (census.admit(address)) return true;
+  const auto found = std::ranges::find_if(peers, [&](const auto& peer) {
+    return peer.second->givesWay() &&
+           census.wouldMakeRoom(addressKey(peer.second->address()), address);
+  });
+  if (found == peers.end()) return false;
+  found->second->close();
+  return census.admit(address);
+}
+
+void Crowd::handBackMemory() {
+  mostWaiting = std::max(mostWaiting, backlogs.inAll());
+  if (mostWaiting - backlogs.inAll() < kMemoryWorthHandingBack) return;
+  mostWaiting = backlogs.inAll();
+  malloc_trim(0);
+}
 
 }  // namespace
 
@@ -196,9 +288,9 @@ struct Front::State {
     acceptor.async_accept([this, &server](Error error, tcp::socket socket) {
       if (!error) {
         // One too many is closed at once, with its descriptor, rather than left waiting.
-        std::string address = addressKey(addressOf(socket));
-        if (census.admit(address)) {
-          std::make_shared<Peer>(std::move(socket), server, census, std::move(address))->start();
+        std::string address = addressOf(socket);
+        if (crowd.admit(addressKey(address))) {
+          std::make_shared<Peer>(std::move(socket), server, crowd, std::move(address))->start();
         }
         return accept(server);
       }
@@ -210,16 +302,18 @@ struct Front::State {
 
   void tick(Server& server) {
     server.tick();
+    crowd.handBackMemory();
     ticker.expires_after(kTickInterval);
     ticker.async_wait([this, &server](Error) { tick(server); });
   }
 
+  /// Goes after the loop, whose handlers hold the peers that are counted in it until they go.
+  Crowd crowd;
   asio::io_context io{1};
   tcp::acceptor acceptor{io};
   asio::steady_timer ticker{io};
   asio::steady_timer pause{io};
   asio::signal_set signals{io, SIGINT, SIGTERM};
-  Census census{mostSockets(), kSocketsByAddress};
   /// Goes before the loop that its work is handed back to.
   asio::thread_pool workers{Front::kWorkers};
 };

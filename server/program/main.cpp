@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include <CLI/CLI.hpp>
 
 #include "engine/time/clock.h"
@@ -15,6 +17,8 @@ int main(int argc, char** argv) try {
   std::string publicUrl;
   DigestRules digest;
   CLI::App arguments("A local game server for Quibbel.", "quibbel-server");
+  arguments.set_version_flag("--version", "quibbel-server " QUIBBEL_VERSION,
+                             "Print the version and exit");
   arguments.add_option("--port", port, "The port for the game and its files; 0 takes any free one")
       ->check(CLI::Range(0, 65535))
       ->capture_default_str();
@@ -47,10 +51,12 @@ int main(int argc, char** argv) try {
                front.endpoint());
   }
   const quibbel::SystemClock clock;
+  // As many as the descriptors allow, and no more than the server keeps by default.
+  const int mostConnections = std::min(ConnectionLimits{}.most, Front::mostConnections());
   Server server(clock, {.dataDir = dataDir,
                         .address = publicUrl.empty() ? "http://" + front.endpoint() : publicUrl,
                         .digest = digest,
-                        .connections = {.most = Front::mostConnections()},
+                        .connections = {.most = mostConnections},
                         .worker = front.worker(),
                         .workers = Front::kWorkers});
   fmt::print("quibbel-server: listening on {}\n", front.endpoint());

@@ -35,12 +35,13 @@ Gateway::Gateway(Context& context)
 
 ConnectionId Gateway::open(Link link) {
   std::string address = addressKey(link.address);
-  if (!census_.admit(address)) {
+  if (!census_.admit(address) && !(makeRoomFor(address) && census_.admit(address))) {
     callIfSet(link.close);
     return 0;
   }
   Client& client = context_.clients.add(link.origin);
   client.address = std::move(address);
+  client.host = hostAddress(link.address);
   const ConnectionId id = client.id;
   connections_[id] = {
       .link = std::move(link), .opened = runtime_.now(), .lastHeard = runtime_.now()};
@@ -70,14 +71,14 @@ bool Gateway::accept(ConnectionId id, const wire::Package& package) {
   Stage& stage = connections_.at(id).stage;
   if (stage == Stage::opened && package.type == PackageType::handshake) {
     stage = Stage::greeted;
-    send(id, wire::writePackage(PackageType::handshake, greeting()));
+    send(id, frameOf(wire::writePackage(PackageType::handshake, greeting())));
     return true;
   }
   // The client only ever answers heartbeats, so the first one is ours.
   if ((stage == Stage::greeted && package.type == PackageType::acknowledgement) ||
       (stage == Stage::ready && package.type == PackageType::heartbeat)) {
     stage = Stage::ready;
-    send(id, wire::writePackage(PackageType::heartbeat));
+    send(id, frameOf(wire::writePackage(PackageType::heartbeat)));
     return true;
   }
   if (stage != Stage::ready || package.type != PackageType::data) return false;
@@ -179,18 +180,22 @@ std::optional<Json> Gateway::setAside(ConnectionId id, std::optional<std::uint32
   return std::nullopt;
 }
 
-/// The reply goes first: it often opens the screen that the pushes are for.
+/// The reply goes first: it often opens the screen that the pushes are for. A push is written
+/// once, however many it goes to.
 void Gateway::flush() {
-  if (auto reply = std::exchange(reply_, std::nullopt)) send(reply->to, std::move(reply->frame));
+  if (auto reply = std::exchange(reply_, std::nullopt)) {
+    send(reply->to, frameOf(std::move(reply->frame)));
+  }
   for (const Push& push : context_.clients.takePushes()) {
     const auto index = std::ranges::find(dictionary_, push.route) - dictionary_.begin();
-    send(push.to, wire::writePush(static_cast<int>(index) + 1, push.body.dump()));
+    const Frame frame = frameOf(wire::writePush(static_cast<int>(index) + 1, push.body.dump()));
+    for (const ConnectionId to : push.to) send(to, frame);
   }
 }
 
-void Gateway::send(ConnectionId id, std::string frame) {
+void Gateway::send(ConnectionId id, const Frame& frame) {
   const auto found = connections_.find(id);
-  if (found != connections_.end()) found->second.link.send(std::move(frame));
+  if (found != connections_.end()) found->second.link.send(frame);
 }
 
 void Gateway::hangUp(ConnectionId id) {
@@ -199,7 +204,17 @@ void Gateway::hangUp(ConnectionId id) {
   callIfSet(closeLink);
 }
 
-/// A client enters as soon as it has shaken hands; one that stays outside only holds a place.
+bool Gateway::makeRoomFor(const std::string& address) {
+  const auto found = std::ranges::find_if(connections_, [&](const auto& connection) {
+    const Client& client = context_.clients.at(connection.first);
+    return !client.entered && census_.wouldMakeRoom(client.address, address);
+  });
+  if (found == connections_.end()) return false;
+  hangUp(found->first);
+  return true;
+}
+
+/// A connection that has not entered only holds a place.
 void Gateway::hangUpOnStrangers() {
   const double longest = context_.options.connections.secondsToEnter * 1000.0;
   std::vector<ConnectionId> outside;

@@ -20,7 +20,8 @@ class Gateway : public Owner {
   /// Built after the areas, since it numbers their routes.
   explicit Gateway(Context& context);
 
-  /// Answers 0, and closes the link, when it would be one connection too many.
+  /// Answers 0, and closes the link, when it would be one connection too many and none that has not
+  /// entered can make room for it.
   ConnectionId open(Link link);
   void receive(ConnectionId id, std::string_view frame);
   void forget(ConnectionId id);
@@ -51,8 +52,10 @@ class Gateway : public Owner {
   std::optional<Json> setAside(ConnectionId id, std::optional<std::uint32_t> callId,
                                std::function<void()> work, std::function<Json(Client&)> finish);
   void flush();
-  void send(ConnectionId id, std::string frame);
+  void send(ConnectionId id, const Frame& frame);
   void hangUp(ConnectionId id);
+  /// Closes the oldest connection that has not entered and whose place would do for the address.
+  bool makeRoomFor(const std::string& address);
   void hangUpOnSilent();
   void hangUpOnStrangers();
 

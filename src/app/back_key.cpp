@@ -62,7 +62,7 @@ void BackKey::handle(const KeyEvent& key) {
   }
 }
 
-void BackKey::closeChat(const globalChatClass& chat) {
+void BackKey::closeChat(globalChatClass& chat) {
   const Group root = config_.engine.stage().root();
   const auto above = [&](const auto& layer) {
     return layer && layer->group().numChildren() > 0 &&
@@ -72,7 +72,7 @@ void BackKey::closeChat(const globalChatClass& chat) {
     account->removeAll();
   } else if (const auto popup = popupuiClass::getInstance(config_); above(popup)) {
     popupuiClass::destroyCurrent(config_);
-  } else {
+  } else if (!chat.closePicker()) {
     globalChatClass::closeAndEnableMenu(config_);
   }
 }

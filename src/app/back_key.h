@@ -15,8 +15,9 @@ class BackKey : public Component {
 
  private:
   void handle(const KeyEvent& key);
-  /// A pop-up or an account card that has opened over the public chat goes before the chat.
-  void closeChat(const globalChatClass& chat);
+  /// A pop-up or an account card that has opened over the public chat goes before the chat, and
+  /// so does its phrase picker.
+  void closeChat(globalChatClass& chat);
   /// The hub that waits hidden behind the menu is nothing that the player could want closed.
   bool isMenuBare() const;
   void closePanels();

@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "core/settings.h"
+#include "data/account_record.h"
 #include "engine/assets.h"
 #include "engine/audio/desktop_audio.h"
 #include "engine/desktop/desktop_device.h"
@@ -42,6 +43,7 @@ void play(const Settings& settings) {
                  .assetDir = assetDir,
                  .dataDir = settings.dataDir,
                  .server = fmt::format("{}:{}", settings.server.host, settings.server.port),
+                 .openPreferences = &AccountRecord::open,
                  .seed = std::random_device()()});
   if (const auto icon = engine.assets().bitmap("icon.png")) window.setIcon(*icon);
   engine.preferences().writeInBackground();

@@ -1,5 +1,9 @@
 #include "app/record_notices.h"
 
+#include <fmt/format.h>
+
+#include "core/missing_content.h"
+#include "data/account_record.h"
 #include "engine/engine.h"
 #include "engine/io/preferences.h"
 #include "screens/popups/popupui_class.h"
@@ -14,6 +18,12 @@ constexpr auto kFromCopy =
 constexpr auto kLost =
     "Your saved account could not be read, so a new one is made. The damaged file is kept in the "
     "data folder.";
+constexpr auto kCopySetAside =
+    "Your saved account was not found, so a new one is made. The copy of the last one is kept in "
+    "the data folder.";
+constexpr auto kForgotten =
+    "The server did not accept your saved account, so it is forgotten here.";
+constexpr auto kKeptAs = "A copy of it is kept in the data folder as:";
 constexpr auto kCannotSave = "Your progress cannot be saved. The game keeps trying.";
 
 }  // namespace
@@ -24,9 +34,26 @@ RecordNotices::RecordNotices(Config& config) : Component(config) {
     tell(kFromCopy);
   } else if (preferences.recovery() == Recovery::lost) {
     tell(kLost);
+  } else if (preferences.recovery() == Recovery::copySetAside) {
+    tell(kCopySetAside);
   }
   listen(preferences.savingWorks, &RecordNotices::onSaving);
   if (preferences.isFailing()) onSaving(false);
+  if (AccountRecord* record = accountRecordOf(config.engine)) {
+    listen(record->accountKept, &RecordNotices::onAccountKept);
+  }
+}
+
+void RecordNotices::onAccountKept(const std::filesystem::path& kept) {
+  std::string text = translate(kForgotten);
+  if (!kept.empty()) {
+    // A file's name is shown as it is in every language.
+    const std::string name = kept.filename().string();
+    config_.ui.state<MissingContent>().allow(name);
+    text += fmt::format("\n{}\n{}", translate(kKeptAs), name);
+  }
+  // The loading scene that a forgotten account starts again clears the screen as it begins.
+  after(0, [this, text] { tell(text); });
 }
 
 void RecordNotices::onSaving(bool works) {

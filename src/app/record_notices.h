@@ -1,7 +1,8 @@
-// Tells the player when the stored record had to be recovered, and when progress cannot be saved
-// and can be again.
+// Tells the player when the stored record had to be recovered or an account was forgotten, and
+// when progress cannot be saved and can be again.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,8 @@ class RecordNotices : public Component {
 
  private:
   void onSaving(bool works);
+  /// Says where the account that the server would not accept is kept.
+  void onAccountKept(const std::filesystem::path& kept);
   std::weak_ptr<popupuiClass> tell(const std::string& text);
 
   /// Goes once progress is saved again.

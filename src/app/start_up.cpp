@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "app/system_event_handler.h"
+#include "data/account_record.h"
 #include "data/db_dealer.h"
 #include "data/profile_manager.h"
 #include "engine/base/random.h"
@@ -125,9 +126,21 @@ void StartUp::onEntryReply(const Json& reply) {
   watchdog_.cancel();
   if (reply["error"] || reply["code"]) return connectAgain();
   showStatus("Connected");
-  if (const std::string uid = reply["uid"].asString(); account::isAccountId(uid))
-    profile().setUserID(uid);
+  const std::string uid = reply["uid"].asString();
+  settleClaim(account::isAccountId(uid));
+  if (account::isAccountId(uid)) profile().setUserID(uid);
   chooseAccount();
+}
+
+// The entry reply names the id when the server knows it, even where the key it has is revoked:
+// the record is then this server's, and only a record whose id the server does not know is left
+// to another.
+void StartUp::settleClaim(bool known) {
+  AccountRecord* record = accountRecordOf(config_.engine);
+  if (record == nullptr || !record->awaitsClaim()) return;
+  if (known || !account::isAccountId(profile().getUserID())) return record->claim();
+  record->leaveUnclaimed();
+  profile().forgetRecord();
 }
 
 void StartUp::onConnectionError() {
@@ -138,8 +151,6 @@ void StartUp::onConnectionError() {
 
 void StartUp::chooseAccount() {
   if (!account::isAccountId(profile().getUserID())) {
-    // A record without an account is nobody else's.
-    config_.engine.preferences().claim();
     const auto file = config_.engine.documents().read("playerdetails");
     const auto userName = firstEditionUserName(file.value_or(""));
     return userName ? upgradeAccount(*userName) : createGuest();
@@ -198,9 +209,8 @@ void StartUp::onUpgradeReply(const Json& reply) {
 }
 
 void StartUp::settleName(const Json& reply) {
-  // The pop-ups go on to the main menu themselves, and with a new name they do not hand over. The
-  // handler leaves the connection alone while this scene lasts, so it may start at once.
-  config_.class_.SYSTEM_EVENT_HANDLER->onEventFunction();
+  // The pop-ups go on to the main menu themselves. A name settled in a conflict hands over, which
+  // installs the suspend and resume handler; a new name does not, and the run goes on without it.
   const auto login = loginClass::create(config_);
   const std::string uid = reply["uid"].asString();
   if (reply["askUsername"].isTrue()) return login->chooseUserName({.uid = uid});

@@ -36,6 +36,8 @@ class StartUp : public Component {
   void onEntryReply(const Json& reply);
   void onConnectionError();
 
+  /// Claims a record that names no server, or leaves it, by whether the server knows its id.
+  void settleClaim(bool known);
   void chooseAccount();
   void createGuest();
   void upgradeAccount(const std::string& userName);

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "core/firebase.h"
+#include "data/account_record.h"
 #include "data/data_host.h"
 #include "data/profile_manager.h"
 #include "data/start_fetch.h"
 #include "data/turn_archives.h"
 #include "engine/engine.h"
-#include "engine/io/preferences.h"
 #include "net/networker.h"
 #include "net/routes.h"
 
@@ -79,8 +79,16 @@ void dbDealer::goToLoadingScreen() {
 
 void dbDealer::forgetAccount() {
   // An account from a record that no server had claimed may be another server's: the record is
-  // left to it, and the new account is made in a record of this server's own.
-  if (config_.engine.preferences().leaveUnclaimed()) profile().forgetRecord();
+  // left to it, and the new account is made in a record of this server's own. In a record of its
+  // own the account may still be the player's only one, made by another server at this address:
+  // the whole record is kept aside first.
+  if (AccountRecord* record = accountRecordOf(config_.engine)) {
+    if (record->leaveUnclaimed()) {
+      profile().forgetRecord();
+    } else {
+      record->keepBeforeForgetting();
+    }
+  }
   profile().setUserName({});
   profile().setUserID({});
   profile().setsecretKey({});
@@ -114,7 +122,7 @@ void dbDealer::onStartDetails(const Json& reply, const std::string& ownUid,
     return;
   }
 
-  config_.engine.preferences().claim();
+  if (AccountRecord* record = accountRecordOf(config_.engine)) record->claim();
   data::storeStartDetails(config_, *host_, reply, ownUid);
   if (options.reCreateScrollView) host_->rebuildTurnList();
   data::fetchFriendLists(config_, reply, options.notify, callback);

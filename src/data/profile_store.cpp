@@ -4,6 +4,7 @@
 #include <ctime>
 #include <utility>
 
+#include "data/account_record.h"
 #include "engine/engine.h"
 #include "engine/io/documents.h"
 #include "engine/io/preferences.h"
@@ -11,7 +12,7 @@
 namespace quibbel {
 namespace {
 
-constexpr std::string_view kRecordKey = "new_ProfileData";
+constexpr std::string_view kRecordKey = kProfileRecordKey;
 
 constexpr std::string_view kDefaultRecord = R"({
   "notificationToken": "..", "IsloggedInUser": false, "newUser": false, "newGuestUser": false,

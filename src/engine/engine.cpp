@@ -6,6 +6,7 @@
 #include "engine/io/data_folder.h"
 #include "engine/io/documents.h"
 #include "engine/io/preferences.h"
+#include "engine/io/server_names.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/transitions.h"
@@ -13,6 +14,15 @@
 #include "engine/widgets/keyboard.h"
 
 namespace quibbel {
+namespace {
+
+std::shared_ptr<Preferences> preferencesFor(Runtime& runtime, const EngineParams& params,
+                                            const std::filesystem::path& folder) {
+  if (params.openPreferences) return params.openPreferences(runtime, folder, params.server);
+  return std::make_shared<Preferences>(runtime, folder / "preferences.json");
+}
+
+}  // namespace
 
 Engine::Engine(const EngineParams& params)
     : runtime_(std::make_shared<Runtime>(params.clock)),
@@ -20,8 +30,9 @@ Engine::Engine(const EngineParams& params)
       keyboard_(std::make_shared<Keyboard>(*runtime_)),
       assets_(std::make_shared<Assets>(params.assetDir)),
       dataFolder_(std::make_shared<DataFolder>(params.dataDir)),
-      preferences_(openPreferences(*runtime_, dataFolder_->path(), params.server)),
-      // Each server's account keeps its drawings apart, as it keeps its record.
+      preferences_(preferencesFor(*runtime_, params, dataFolder_->path())),
+      // Each server's account keeps its drawings apart, as it keeps its record, and they follow
+      // the record when it moves to another file.
       documents_(std::make_shared<Documents>(
           [preferences = preferences_.get()] { return documentsFolderOf(preferences->file()); })),
       stage_(std::make_shared<Stage>(*runtime_, contentSizeFor(params.display))),

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/base/geometry.h"
 
@@ -37,6 +39,10 @@ struct EngineParams {
   std::filesystem::path dataDir;
   /// The server ("HOST:PORT") whose account the preferences hold; none keeps one store.
   std::string server;
+  /// Opens the preferences in the data folder for the server. Without it, the plain file.
+  std::function<std::shared_ptr<Preferences>(Runtime&, const std::filesystem::path& folder,
+                                             std::string_view server)>
+      openPreferences;
   std::uint64_t seed = 1;
 };
 

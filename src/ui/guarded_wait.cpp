@@ -5,9 +5,6 @@
 namespace quibbel {
 namespace {
 
-constexpr const char* kNoReply = "The server is not answering. Please try again.";
-constexpr const char* kErrorReply = "Something went wrong. Please try again.";
-
 struct InstalledMessageBoxes {
   std::shared_ptr<MessageBoxes> boxes;
 };
@@ -36,8 +33,7 @@ class Wait : public Component {
   void fail(const char* message) {
     close();
     callIfSet(params_.onFailure);
-    const auto& boxes = config_.ui.state<InstalledMessageBoxes>().boxes;
-    if (params_.showsMessage && boxes) boxes->showMessage(message);
+    if (params_.showsMessage) showWaitMessage(config_, message);
   }
 
   WaitParams params_;
@@ -53,6 +49,10 @@ std::function<void(const Json&)> waitFor(Component& owner, WaitParams params) {
 
 void installMessageBoxes(Config& config, std::shared_ptr<MessageBoxes> boxes) {
   config.ui.state<InstalledMessageBoxes>().boxes = std::move(boxes);
+}
+
+void showWaitMessage(Config& config, const std::string& text) {
+  if (const auto& boxes = config.ui.state<InstalledMessageBoxes>().boxes) boxes->showMessage(text);
 }
 
 }  // namespace quibbel

@@ -11,6 +11,10 @@
 
 namespace quibbel {
 
+/// What the message box of a failed wait says.
+inline constexpr const char* kNoReply = "The server is not answering. Please try again.";
+inline constexpr const char* kErrorReply = "Something went wrong. Please try again.";
+
 struct WaitParams {
   /// Gets a reply that came in time. The indicator is gone by then.
   std::function<void(const Json&)> onReply;
@@ -43,5 +47,7 @@ class MessageBoxes {
 };
 
 void installMessageBoxes(Config& config, std::shared_ptr<MessageBoxes> boxes);
+/// Shows the message box of a failed wait, for a caller that has waited without one.
+void showWaitMessage(Config& config, const std::string& text);
 
 }  // namespace quibbel

@@ -2,7 +2,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -13,6 +12,7 @@
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "tests/data/client.h"
+#include "tests/support/thread_time.h"
 
 namespace quibbel::test {
 namespace {
@@ -290,17 +290,16 @@ TEST_F(ProfileTest, StoringAChatLineTakesTimeInProportionToTheConversations) {
       const std::string uid = fmt::format("P{}", conversations + 2 * run + 1);
       appendChatLine(table, {.friendUid = "P0", .msg = "new", .uidOfMsgToDisplay = uid});
       ++unread[uid];
-      const auto start = std::chrono::steady_clock::now();
+      const double start = test::threadSeconds();
       profile().setMsgTable(table);
       profile().setChatCount(unread);
-      fastest = std::min(
-          fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      fastest = std::min(fastest, test::threadSeconds() - start);
     }
     EXPECT_EQ(stored()["msgTable"].size(), table.size());
     return fastest;
   };
-  // Sixteen times the conversations, sixteen times the work. Twice that leaves room for a busy
-  // machine; where a store grew with the square of the conversations, it took over four times.
+  // Sixteen times the conversations, sixteen times the work. Twice that leaves room for the
+  // caches; where a store grew with the square of the conversations, it took over four times.
   const double few = storingALine(500);
   EXPECT_LT(storingALine(8'000) / few, 32);
 }

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
+
+#include "tests/support/thread_time.h"
 
 namespace quibbel {
 namespace {
@@ -78,10 +79,9 @@ TEST(Json, ComparingObjectsTakesTimeInProportionToTheirSize) {
     const Json other = Json::objectOf(std::move(backward));
     double fastest = INFINITY;
     for (int run = 0; run < 5; ++run) {
-      const auto start = std::chrono::steady_clock::now();
+      const double start = test::threadSeconds();
       EXPECT_EQ(one, other);
-      fastest = std::min(
-          fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      fastest = std::min(fastest, test::threadSeconds() - start);
     }
     return fastest;
   };

@@ -79,10 +79,14 @@ TEST_F(StorageTest, ASaveTakesEveryChangeIntoWhatIsStored) {
 
 TEST_F(StorageTest, TheFileHoldsTheRecordAfterEveryKindOfChange) {
   // Large objects are written from the kept text of their members, so each change must reach the
-  // file whether it adds, drops, grows, shrinks or reshapes a member, at any depth.
+  // file whether it adds, drops, grows, shrinks or reshapes a member, at any depth, whatever its
+  // name.
   Json chats = Json::object();
   for (int number = 0; number < 40; ++number) chats.set(fmt::format("P{}", number), Json::array());
-  const Json record = Json::object({{"a", 1}, {"chats", chats}, {"counts", Json::object()}});
+  chats.set("", Json::array());
+  // A member may be named by the empty text, and the record is large enough to be kept in pieces.
+  Json record = Json::object({{"a", 1}, {"chats", chats}, {"counts", Json::object()}});
+  for (int number = 0; number < 32; ++number) record.set(fmt::format("f{}", number), number);
   const Json fewChats = Json::object({{"P1", Json::array({"hi"})}});
   using Path = std::initializer_list<std::string_view>;
   const std::function<void(Preferences&)> changes[] = {
@@ -96,6 +100,11 @@ TEST_F(StorageTest, TheFileHoldsTheRecordAfterEveryKindOfChange) {
       [](Preferences& store) {
         store.saveInside("profile", Path{"chats", "P40"}, "new");
       },
+      [](Preferences& store) {
+        store.saveInside("profile", Path{"chats", ""}, "named by nothing");
+      },
+      [](Preferences& store) { store.saveInside("profile", Path{""}, 2); },
+      [](Preferences& store) { store.saveInside("profile", Path{""}, 3); },
       [](Preferences& store) {
         store.saveInside("profile", Path{"chats", "P3"}, nullptr);
       },
@@ -190,6 +199,97 @@ TEST_F(StorageTest, ARecordThatCannotBeReadIsReportedAndLeftWhereItIs) {
   EXPECT_FALSE(fs::exists(file.string() + ".unreadable-1"));
 }
 
+TEST_F(StorageTest, ACopyThatCannotBeReadIsReportedAndOneThatIsDamagedIsKept) {
+  const std::string copy = file.string() + ".backup";
+  const std::string cut = R"({"profile":{"userID":"G)";
+  // Anything but a file at the copy's name cannot be read, even by the superuser.
+  writeFileAtomically(file, cut);
+  fs::create_directory(copy);
+  EXPECT_THROW(Preferences(runtime, file), DataFolderError);
+  EXPECT_EQ(readFile(file), cut) << "left where it is";
+  fs::remove(copy);
+
+  // A damaged copy is set aside beside the damaged record, and the next copy takes its place only
+  // once both are safe.
+  const std::string damagedCopy = R"({"profile":{"userID":"G1","se)";
+  writeFileAtomically(copy, damagedCopy);
+  {
+    Preferences lost(runtime, file);
+    EXPECT_EQ(lost.recovery(), Recovery::lost);
+    lost.save("profile", Json::object({{"userID", "G2"}}));
+  }
+  EXPECT_EQ(readFile(file.string() + ".unreadable-1"), cut);
+  EXPECT_EQ(readFile(copy + ".unreadable-1"), damagedCopy);
+  EXPECT_EQ(readFile(copy), R"({"profile":{"userID":"G2"}})");
+}
+
+TEST_F(StorageTest, ACopyWithoutItsRecordIsStartedFromOnlyWhereTheRecordWasBeingReplaced) {
+  const std::string copy = file.string() + ".backup";
+  const std::string old = R"({"coins":3472})";
+  // The player deleted the record to start afresh: the copy is kept aside, and not taken up.
+  writeFileAtomically(copy, old);
+  {
+    const Preferences fresh(runtime, file);
+    EXPECT_EQ(fresh.recovery(), Recovery::copySetAside);
+    EXPECT_TRUE(fresh.get("coins").isNull());
+    EXPECT_EQ(fresh.setAside(), copy + ".old-1");
+  }
+  EXPECT_EQ(readFile(copy + ".old-1"), old);
+
+  // A damaged copy alone is kept aside in the same way, even beside a damaged record that was set
+  // aside, and the store starts empty.
+  fs::remove(file);
+  fs::remove(copy);
+  writeFileAtomically(file.string() + ".unreadable-1", "{");
+  writeFileAtomically(copy, "{\"co");
+  EXPECT_EQ(Preferences(runtime, file).recovery(), Recovery::lost);
+  EXPECT_EQ(readFile(copy + ".unreadable-1"), "{\"co");
+}
+
+TEST_F(StorageTest, HeldWritesWaitButTheEndOfTheRunKeepsThem) {
+  writeFileAtomically(file, R"({"coins":1})");
+  {
+    Preferences preferences(runtime, file);
+    preferences.holdWrites(true);
+    preferences.save("coins", 2);
+    for (int frame = 0; frame < 3; ++frame) runtime.runFrame();
+    EXPECT_FALSE(preferences.write()) << "nothing was written";
+    EXPECT_EQ(readFile(file), R"({"coins":1})");
+  }
+  EXPECT_EQ(readFile(file), R"({"coins":2})");
+}
+
+TEST_F(StorageTest, AStoreKeepsItselfAsideAndMovesToAnotherFile) {
+  Preferences preferences(runtime, file);
+  preferences.save("coins", 2);
+  EXPECT_EQ(preferences.keepAside("forgotten"), fs::path(file.string() + ".forgotten-1"));
+  EXPECT_EQ(preferences.keepAside("forgotten"), fs::path(file.string() + ".forgotten-2"));
+  EXPECT_EQ(readFile(file.string() + ".forgotten-2"), R"({"coins":2})");
+
+  const fs::path other = folder.path() / "other.json";
+  writeFileAtomically(other, R"({"coins":7})");
+  preferences.moveTo(other);
+  EXPECT_EQ(preferences.get("coins"), 7);
+  preferences.save("sound", true);
+  runtime.runFrame();
+  EXPECT_EQ(readFile(other), R"({"coins":7,"sound":true})");
+  EXPECT_FALSE(fs::exists(file)) << "what the first held stays unwritten";
+}
+
+TEST_F(StorageTest, ARecordOfAShapeThatTheOwnerCannotUseIsDamaged) {
+  const PreferencesOptions options{.usable = [](const Json& record) {
+    return record["coins"].isNull() || record["coins"].isNumber();
+  }};
+  writeFileAtomically(file, R"({"coins":3472})");
+  { const Preferences good(runtime, file, options); }
+  writeFileAtomically(file, R"({"coins":"many"})");
+  const Preferences restored(runtime, file, options);
+  EXPECT_EQ(restored.recovery(), Recovery::fromCopy);
+  EXPECT_EQ(restored.get("coins"), 3472);
+  EXPECT_EQ(readFile(file.string() + ".backup"), R"({"coins":3472})");
+  EXPECT_EQ(readFile(file.string() + ".unreadable-1"), R"({"coins":"many"})");
+}
+
 TEST_F(StorageTest, AFailedSaveStaysDueAndIsTriedAgainOnceASecond) {
   // A folder that comes in the place of the record refuses every write, as a full disk does.
   const fs::path blocker = file;
@@ -275,40 +375,16 @@ TEST_F(StorageTest, AWriteOffTheFrameLandsWholeAndAFlushWaitsForIt) {
   EXPECT_TRUE(preferences.flush());
   EXPECT_EQ(stored(), 3);
   EXPECT_THAT(told, ElementsAre(false, true));
-}
 
-TEST_F(StorageTest, EachServerKeepsItsOwnAccountInOneFolder) {
-  // Records of older versions name no server: the first one to accept the account keeps it.
-  const std::string older = R"({"profile":{"userID":"G1"}})";
-  writeFileAtomically(file, older);
-  const auto userOf = [&](std::string_view server) {
-    return openPreferences(runtime, folder.path(), server)->get("profile")["userID"].asString();
-  };
-  {
-    const auto refusing = openPreferences(runtime, folder.path(), "[::1]:7700");
-    EXPECT_EQ(refusing->get("profile")["userID"], "G1");
-    refusing->save("today", 2);
-    runtime.runFrame();
-    EXPECT_TRUE(refusing->leaveUnclaimed());
-    EXPECT_FALSE(refusing->leaveUnclaimed());
-    EXPECT_TRUE(refusing->get("profile").isNull());
-    refusing->save("profile", Json::object({{"userID", "G2"}}));
-  }
-  EXPECT_EQ(readFile(file), older);
-  EXPECT_EQ(userOf("[::1]:7700"), "G2");
-  EXPECT_TRUE(fs::exists(folder.path() / "preferences-___1__7700.json.backup"));
-  openPreferences(runtime, folder.path(), "127.0.0.1:7700")->claim();
-  EXPECT_EQ(userOf("127.0.0.1:7700"), "G1");
-  EXPECT_EQ(userOf("[::1]:7700"), "G2");
-  EXPECT_EQ(userOf(""), "G1");
-  EXPECT_EQ((*Json::parse(readFile(file).value_or("")))["server"], "127.0.0.1:7700");
-
-  // A new record holds no account, and is the first server's at once. The copies go too, or the
-  // records would start from them.
-  for (const fs::path& gone : {folder.path() / "preferences-___1__7700.json", file})
-    for (const std::string& end : {"", ".backup"}) fs::remove(gone.string() + end);
-  openPreferences(runtime, folder.path(), "[::1]:7700")->save("profile", Json::object());
-  EXPECT_EQ((*Json::parse(readFile(file).value_or("")))["server"], "[::1]:7700");
+  // Held writes stay in memory, off the frame too, until the end of the run writes them.
+  preferences.holdWrites(true);
+  preferences.save("coins", 4);
+  clock.advance(1000);
+  runtime.runFrame();
+  EXPECT_FALSE(preferences.write());
+  EXPECT_EQ(stored(), 3);
+  EXPECT_TRUE(preferences.flush());
+  EXPECT_EQ(stored(), 4);
 }
 
 TEST_F(StorageTest, AStopBeforeTheCopyIsWrittenBackLosesNothing) {
@@ -324,15 +400,6 @@ TEST_F(StorageTest, AStopBeforeTheCopyIsWrittenBackLosesNothing) {
     restored.save("sound", true);
   }
   EXPECT_EQ(readFile(file.string() + ".backup"), R"({"coins":3472,"sound":true})");
-}
-
-TEST_F(StorageTest, APlainRecordDamagedBeyondRepairLeavesTheOtherServersTheirOwn) {
-  openPreferences(runtime, folder.path(), "a:1")->save("coins", 1);
-  openPreferences(runtime, folder.path(), "b:2")->save("coins", 2);
-  fs::remove(file.string() + ".backup");
-  writeFileAtomically(file, "[]");
-  EXPECT_EQ(openPreferences(runtime, folder.path(), "b:2")->get("coins"), 2);
-  EXPECT_TRUE(openPreferences(runtime, folder.path(), "a:1")->get("coins").isNull());
 }
 
 TEST_F(StorageTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewContent) {

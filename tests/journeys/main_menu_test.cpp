@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
 
 #include "app/loading_scene.h"
 #include "app/pushes/push_router.h"
@@ -23,12 +22,25 @@
 #include "screens/social/party/party_cards.h"
 #include "server/core/account.h"
 #include "server/core/context.h"
+#include "tests/journeys/allocations.h"
 #include "tests/support/journey.h"
 
 namespace quibbel::test {
 namespace {
 
 constexpr auto kQuitQuestion = "Are you sure you want to quit the game?";
+
+/// Times work by how much of it is done, as each look at the clock costs a tenth of a millisecond:
+/// the network, which looks once for each package, runs out of a frame's share after a hundred, on
+/// a fast machine as on a busy one.
+class CountingClock final : public Clock {
+ public:
+  double milliseconds() const override { return static_cast<double>(looks_++) / 10; }
+  double epochSeconds() const override { return milliseconds() / 1000; }
+
+ private:
+  mutable long looks_ = 0;
+};
 
 class MainMenuJourney : public Journey {
  protected:
@@ -258,28 +270,24 @@ TEST_F(MainMenuJourney, ALineFromANewSenderCostsNoMoreAmongManyConversations) {
   const std::string me = player.profile().getUserID();
   const auto receive = pushRouter(player.config(), false).at(ConnectionEvent::ON_MESSAGE);
   int senders = 0;
+  // Counted in blocks taken from the heap, which neither a busy machine nor a fast one changes.
   const auto linesFromNewSenders = [&](int count) {
-    const auto start = std::chrono::steady_clock::now();
+    const std::size_t before = allocationsOnThisThread();
     for (int line = 0; line < count; ++line) {
       receive(Json::object({{"msgType", "m"},
                             {"uid", fmt::format("U-{}", senders++)},
                             {"friendUid", me},
                             {"msg", "hi"}}));
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  };
-  const auto fastestOfThree = [&](int count) {
-    return std::min(
-        {linesFromNewSenders(count), linesFromNewSenders(count), linesFromNewSenders(count)});
+    return allocationsOnThisThread() - before;
   };
   linesFromNewSenders(100);
-  const double few = fastestOfThree(100);
+  const std::size_t few = linesFromNewSenders(100);
   linesFromNewSenders(2'000 - senders);
-  const double many = fastestOfThree(100);
-  // Twenty times the conversations. Where each line compared or rebuilt the record, the lines
-  // took twenty times as long or more. What is left to grow, looking a conversation up by name and
-  // the list of recent friends, keeps them below half that, even under the sanitizers.
-  EXPECT_LT(many, 10 * few) << few << " s among few, " << many << " s among many";
+  const std::size_t many = linesFromNewSenders(100);
+  // Twenty times the conversations. Where each line rebuilt the record to compare or store it, it
+  // copied every conversation and took over ten times the blocks; now it takes only its own.
+  EXPECT_LT(many, few + few / 4) << few << " blocks among few, " << many << " among many";
   EXPECT_EQ(player.profile().getChatCount().size(), static_cast<std::size_t>(senders));
   EXPECT_EQ(player.profile().getChatCount("U-1234"), 1);
   EXPECT_EQ(player.profile().getChatCountForMain(), senders);
@@ -321,8 +329,7 @@ void sendLines(World& world, Player& player, int firstSender, int senders, bool 
 TEST_F(MainMenuJourney, LinesThatHaveArrivedTakeTheirTurnsAndAreStoredBeforeTheConnectionGoes) {
   Player& player = world.addPlayer();
   Runtime& runtime = player.engine().runtime();
-  // Work is timed as it really takes, so that a frame's share runs out.
-  const SystemClock work;
+  const CountingClock work;
   runtime.timeWorkBy(work);
   constexpr std::size_t kLines = 1'000;
   std::size_t sent = 0;
@@ -393,7 +400,7 @@ TEST_F(MainMenuJourney, AReloadJoinsOneUnderWayUnlessItsConnectionWasLetGoMeanwh
 TEST_F(MainMenuJourney, ALossHeardAsTheAppGoesToTheBackgroundIsMendedAtOnceOnItsReturn) {
   Player& player = world.addPlayer();
   Runtime& runtime = player.engine().runtime();
-  const SystemClock work;
+  const CountingClock work;
   runtime.timeWorkBy(work);
   constexpr std::size_t kLines = 1'000;
   const auto stored = [&] { return player.profile().profileTable()["msgTable"].size(); };

@@ -22,6 +22,55 @@ namespace {
 
 using StartUpJourney = Journey;
 
+/// Quits the player and starts the world's server anew on `port`, from the data of `dataDir`: a
+/// server of another world has other accounts. The player is launched and left in the loading
+/// scene.
+void visit(World& world, Player& player, int port, const std::string& dataDir, int seed = 0) {
+  player.settings.server.port = port;
+  player.quit();
+  world.stopServer();
+  world.serverOptions.dataDir = world.folder() / dataDir;
+  world.serverOptions.seed = seed != 0 ? seed : port - 7699;
+  world.startServer();
+  player.launch();
+}
+
+std::string translated(Player& player, std::string_view text) {
+  return player.config().class_.TRANSLATIONS->find(text);
+}
+
+/// Changes the record on disk, as an older version would have left it.
+void rewrite(const std::filesystem::path& record, const std::function<void(Json&)>& change) {
+  Json stored = Json::parse(readFile(record).value_or("")).value_or(Json::object());
+  change(stored);
+  writeFileAtomically(record, stored.dump());
+}
+
+/// Records of older versions name no server.
+void unmark(const std::filesystem::path& record) {
+  rewrite(record, [](Json& stored) { stored.erase("server"); });
+}
+
+std::string uidIn(const std::filesystem::path& file) {
+  const Json record = Json::parse(readFile(file).value_or("")).value_or(Json());
+  return record["new_ProfileData"]["userID"].asString();
+}
+
+constexpr auto kForgotten =
+    "The server did not accept your saved account, so it is forgotten here.";
+
+/// Waits for the notice that the account was forgotten and kept as `kept`, and closes it.
+void closeForgottenNotice(Player& player, const std::filesystem::path& kept) {
+  player.waitUntil("the notice", [&] {
+    return player.seesPart(translated(player, kForgotten)) &&
+           player.seesPart(kept.filename().string());
+  });
+  player.tap("Okay");
+}
+constexpr auto kLost =
+    "Your saved account could not be read, so a new one is made. The damaged file is kept in the "
+    "data folder.";
+
 constexpr auto kMaintenanceFile = "maintenance.json";
 
 TEST_F(StartUpJourney, AFirstStartMakesAGuestAndTheSecondKeepsIt) {
@@ -63,20 +112,11 @@ TEST_F(StartUpJourney, ARecordThatNamesNoServerStaysWithTheServerThatKnowsItsAcc
   const std::string first = player.uid();
   const std::filesystem::path record = player.dataDir() / "preferences.json";
   player.quit();
-  // Records of older versions name no server.
-  Json unmarked = Json::parse(readFile(record).value_or("")).value_or(Json::object());
-  unmarked.erase("server");
-  writeFileAtomically(record, unmarked.dump());
+  unmark(record);
   const std::string before = readFile(record).value_or("");
-  // Another server is one with other accounts. A device opens its record as it is started up.
+  // A device opens its record as it is started up.
   const auto visit = [&](int port, const std::string& dataDir) {
-    player.settings.server.port = port;
-    player.quit();
-    world.stopServer();
-    world.serverOptions.dataDir = world.folder() / dataDir;
-    world.serverOptions.seed = port - 7699;
-    world.startServer();
-    player.launch();
+    test::visit(world, player, port, dataDir);
     player.waitForMainMenu();
     return player.uid();
   };
@@ -85,6 +125,9 @@ TEST_F(StartUpJourney, ARecordThatNamesNoServerStaysWithTheServerThatKnowsItsAcc
   EXPECT_THAT(second, testing::StartsWith("G"));
   EXPECT_NE(second, first);
   EXPECT_EQ(readFile(record), before) << "left to its server";
+  // The documents follow the record into this server's own file.
+  EXPECT_EQ(player.engine().documents().path("entireGroup0.png"),
+            player.dataDir() / "documents-127.0.0.1_7701" / "entireGroup0.png");
   EXPECT_EQ(visit(7700, "server"), first);
   EXPECT_EQ(visit(7701, "another"), second);
   EXPECT_EQ(visit(7700, "server"), first);
@@ -115,6 +158,102 @@ TEST_F(StartUpJourney, AnotherServersAccountLeavesTheDrawingsOfTheFirstAlone) {
   const std::filesystem::path own = player.dataDir() / "documents-127.0.0.1_7701";
   EXPECT_EQ(readFile(own / "entireGroup0.png"), "the other server's drawing");
   EXPECT_EQ(std::filesystem::status(own).permissions(), std::filesystem::perms::owner_all);
+}
+
+TEST_F(StartUpJourney, AnAccountThatTheServerRefusesIsKeptAsideAndTheWindowSaysWhere) {
+  // Another world's server at the same address knows nothing of the player's account.
+  Player& player = world.addPlayer();
+  const std::string first = player.uid();
+  const std::filesystem::path record = player.dataDir() / "preferences.json";
+  visit(world, player, 7700, "another", 5);
+  const std::filesystem::path kept = record.string() + ".forgotten-1";
+  closeForgottenNotice(player, kept);
+  player.waitForMainMenu();
+  EXPECT_NE(player.uid(), first);
+  EXPECT_EQ(uidIn(kept), first);
+  EXPECT_EQ(uidIn(record), player.uid());
+}
+
+TEST_F(StartUpJourney,
+       ARecordThatNamesNoServerIsClaimedByTheServerThatKnowsItsIdEvenOnARevokedKey) {
+  Player& player = world.addPlayer();
+  const std::string first = player.uid();
+  const std::filesystem::path record = player.dataDir() / "preferences.json";
+  player.quit();
+  unmark(record);
+  // A password reset revokes every key of the account.
+  world.server().editAccount(first, [](server::Account& account) { account.key = "another"; });
+  // A device reads its files as it starts, so a second quit makes it read them again.
+  player.quit();
+  player.launch();
+  closeForgottenNotice(player, record.string() + ".forgotten-1");
+  player.waitForMainMenu();
+  EXPECT_NE(player.uid(), first);
+  EXPECT_EQ(uidIn(record.string() + ".forgotten-1"), first);
+  EXPECT_EQ((*Json::parse(readFile(record).value_or("")))["server"], "127.0.0.1:7700");
+  EXPECT_FALSE(std::filesystem::exists(player.dataDir() / "preferences-127.0.0.1_7700.json"));
+}
+
+TEST_F(StartUpJourney, ARunThatEndsBeforeTheClaimKeepsWhatItChanged) {
+  Player& player = world.addPlayer();
+  const std::filesystem::path record = player.dataDir() / "preferences.json";
+  player.quit();
+  unmark(record);
+  rewrite(record, [](Json& stored) {
+    stored.edit("new_ProfileData").set("sessionCountToday", 0).set("today", 0);
+  });
+  player.quit();
+  // The first run after an upgrade, with the server down: the day's count still goes up.
+  world.stopServer();
+  player.launch();
+  world.advance(5000);
+  player.quit();
+  const Json kept = Json::parse(readFile(record).value_or("")).value_or(Json());
+  EXPECT_GE(kept["new_ProfileData"]["sessionCountToday"].asInt(), 1);
+  EXPECT_NE(kept["new_ProfileData"]["today"], 0);
+  EXPECT_TRUE(kept["server"].isNull());
+}
+
+TEST_F(StartUpJourney, ARecordOfTheWrongShapeIsDamagedAndTheCopyStandsInForIt) {
+  Player& player = world.addPlayer();
+  const std::string first = player.uid();
+  const std::filesystem::path record = player.dataDir() / "preferences.json";
+  player.quit();
+  const std::string copy = readFile(record.string() + ".backup").value_or("");
+  for (const char* shape : {R"({"new_ProfileData":"G1"})", R"({"new_ProfileData":{"userID":7}})"}) {
+    writeFileAtomically(record, shape);
+    player.quit();
+    player.launch();
+    player.waitFor(
+        "The newest changes to your account could not be read. The game goes on from the last copy "
+        "that was saved whole.");
+    player.waitForMainMenu();
+    EXPECT_EQ(player.uid(), first) << shape;
+    player.quit();
+  }
+  EXPECT_EQ(uidIn(record.string() + ".backup"), first);
+}
+
+TEST_F(StartUpJourney, ARecordLostInAnotherServersRunIsToldInTheRunOfItsOwn) {
+  Player& player = world.addPlayer();
+  const std::string first = player.uid();
+  const std::filesystem::path record = player.dataDir() / "preferences.json";
+  visit(world, player, 7701, "another");
+  player.waitForMainMenu();
+  player.quit();
+  const std::string whole = readFile(record).value_or("");
+  writeFileAtomically(record, whole.substr(0, whole.size() / 2));
+  std::filesystem::remove(record.string() + ".backup");
+
+  visit(world, player, 7701, "another");
+  player.waitForMainMenu();
+  EXPECT_FALSE(player.sees(kLost));
+  visit(world, player, 7700, "server");
+  player.waitFor(kLost);
+  player.tap("Okay");
+  player.waitForMainMenu();
+  EXPECT_NE(player.uid(), first);
+  EXPECT_EQ(readFile(record.string() + ".unreadable-1"), whole.substr(0, whole.size() / 2));
 }
 
 TEST_F(StartUpJourney, AnEntryReplyWithANonsensicalIdLeavesTheAccount) {
@@ -208,18 +347,35 @@ TEST_F(StartUpJourney, UpgradesTheAccountOfTheFirstEdition) {
   }
 }
 
-TEST_F(StartUpJourney, AnUpgradeThatEndsWithANewNameStillReconnectsAfterMinimising) {
-  for (const Json& outcome : {Json::object({{"askUsername", true}}),
-                              Json::object({{"nameConflict", true}, {"qbl1Name", "Old"}})}) {
+TEST_F(StartUpJourney, AnUpgradeInstallsSuspendAndResumeOnlyWhereTheNameChoiceHandsOver) {
+  // Keeping a name of the conflict hands over; a name chosen anew never does, and the run then goes
+  // on without the handler, which would let the connection go in the background.
+  struct Case {
+    Json outcome;
+    std::vector<std::string> taps;
+    std::string name;
+    bool handsOver;
+  };
+  const Json conflict = Json::object({{"nameConflict", true}, {"qbl1Name", "Old"}});
+  const std::vector<Case> cases = {
+      {Json::object({{"askUsername", true}}), {}, "Newest", false},
+      {conflict, {"Create new username"}, "Newer", false},
+      {conflict, {"Old", "Yes"}, "Old", true},
+  };
+  for (const Case& way : cases) {
+    const auto& [outcome, taps, name, handsOver] = way;
     Player& player = addUpgrader(world, outcome);
-    if (outcome["nameConflict"]) player.tap("Create new username");
-    const std::string name = outcome["nameConflict"] ? "Newer" : "Newest";
-    fill(player, "name", name);
-    player.tap("okayup");
-    player.waitUntil("the main menu",
-                     [&] { return player.sees("Play") && player.profile().getUserName() == name; });
+    for (const std::string& control : taps) player.tap(control);
+    if (name != "Old") {
+      fill(player, "name", name);
+      player.tap("okayup");
+    }
+    player.waitUntil("the main menu", [&] {
+      return player.sees("Play") && player.profile().getUserName() == way.name;
+    });
+    world.advance(1000);
     player.minimise();
-    EXPECT_FALSE(player.config().class_.NETWORKER->isConnected()) << name;
+    EXPECT_EQ(player.config().class_.NETWORKER->isConnected(), !handsOver) << name;
     player.restore();
     player.waitUntil("the connection",
                      [&] { return player.config().class_.NETWORKER->isConnected(); });
@@ -314,6 +470,41 @@ TEST_F(StartUpJourney, ADamagedRecordGoesOnFromTheLastGoodCopyAndWithoutOneSaysS
   player.waitForMainMenu();
   EXPECT_NE(player.uid(), uid);
   EXPECT_EQ(readFile(record.string() + ".unreadable-2"), "[]");
+}
+
+TEST_F(StartUpJourney, ADeletedRecordStartsAfreshAndKeepsItsCopyAside) {
+  Player& player = world.addPlayer();
+  const std::string first = player.uid();
+  const std::filesystem::path record = player.dataDir() / "preferences.json";
+  player.quit();
+  std::filesystem::remove(record);
+  player.quit();
+  player.launch();
+  player.waitFor(
+      "Your saved account was not found, so a new one is made. The copy of the last one is kept in "
+      "the data folder.");
+  player.waitForMainMenu();
+  EXPECT_NE(player.uid(), first);
+  EXPECT_EQ(uidIn(record.string() + ".backup.old-1"), first);
+}
+
+TEST_F(StartUpJourney, ADamagedCopyIsKeptBesideTheDamagedRecord) {
+  Player& player = world.addPlayer();
+  const std::filesystem::path record = player.dataDir() / "preferences.json";
+  const std::filesystem::path copy = record.string() + ".backup";
+  player.quit();
+  const std::string cut = readFile(record).value_or("").substr(0, 30);
+  const std::string damagedCopy = readFile(copy).value_or("").substr(0, 50);
+  writeFileAtomically(record, cut);
+  writeFileAtomically(copy, damagedCopy);
+  player.quit();
+  player.launch();
+  player.waitFor(kLost);
+  player.waitForMainMenu();
+  player.quit();
+  EXPECT_EQ(readFile(record.string() + ".unreadable-1"), cut);
+  EXPECT_EQ(readFile(copy.string() + ".unreadable-1"), damagedCopy);
+  EXPECT_EQ(uidIn(copy), uidIn(record));
 }
 
 TEST_F(StartUpJourney, AFirstStartThatCannotWriteItsRecordMakesNoGuestUntilItCan) {

@@ -5,6 +5,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,7 +14,9 @@
 
 #include <atomic>
 #include <csignal>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "engine/io/data_folder.h"
 #include "engine/io/desktop_network.h"
@@ -35,15 +38,20 @@ constexpr const char* kHost = "127.0.0.1";
 /// A WebSocket over a bare socket, which reads only when told to: a peer that has stopped reading.
 class StillPeer {
  public:
-  explicit StillPeer(int port) {
+  /// From the loopback address `from`; a silent one only connects.
+  explicit StillPeer(int port, const char* from = kHost, bool silent = false) {
     // A small window, so that what the server sends waits on its side rather than in this one.
     const int window = 4096;
     ::setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+    sockaddr_in source{.sin_family = AF_INET};
+    ::inet_pton(AF_INET, from, &source.sin_addr);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
     ::inet_pton(AF_INET, kHost, &address.sin_addr);
-    if (::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (::bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
+        ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
       throw std::runtime_error("cannot connect");
     }
+    if (silent) return;
     write(
         fmt::format("GET / HTTP/1.1\r\nHost: {}:{}\r\nUpgrade: websocket\r\n"
                     "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
@@ -96,7 +104,34 @@ class StillPeer {
     return {total, false};
   }
 
- private:
+  /// Whether something comes within a few seconds.
+  bool hears() {
+    std::array<char, 1024> buffer{};
+    pollfd ready{.fd = socket_, .events = POLLIN};
+    return ::poll(&ready, 1, 5000) > 0 && ::read(socket_, buffer.data(), buffer.size()) > 0;
+  }
+
+  /// Whether `text` comes within a few seconds, among all that has come.
+  bool hearsOf(std::string_view text) {
+    std::array<char, 4096> buffer{};
+    for (pollfd ready{.fd = socket_, .events = POLLIN};
+         heard_.find(text) == std::string::npos && ::poll(&ready, 1, 5000) > 0;) {
+      const ssize_t count = ::read(socket_, buffer.data(), buffer.size());
+      if (count <= 0) return false;
+      heard_.append(buffer.data(), count);
+    }
+    return heard_.find(text) != std::string::npos;
+  }
+
+  /// Whether the server closes it within `seconds`, whatever it sends before.
+  bool isClosedWithin(int seconds) {
+    std::array<char, 4096> buffer{};
+    for (pollfd ready{.fd = socket_, .events = POLLIN}; ::poll(&ready, 1, seconds * 1000) > 0;) {
+      if (::read(socket_, buffer.data(), buffer.size()) <= 0) return true;
+    }
+    return false;
+  }
+
   void write(std::string_view bytes) {
     while (!bytes.empty()) {
       const ssize_t count = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
@@ -105,7 +140,9 @@ class StillPeer {
     }
   }
 
+ private:
   int socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+  std::string heard_;
 };
 
 /// A server of one WebSocket that sends binary messages as fast as the connection takes them.
@@ -307,6 +344,7 @@ TEST_F(LoopbackTest, AWebSocketWhoseReadingIsHeldReadsNothingUntilItIsLetGo) {
   FloodingServer server(kMessages, 1 << 20);
   std::unique_ptr<WebSocketClient> socket;
   int heard = 0;
+  std::vector<Kind> kinds;
   socket = network.openWebSocket(fmt::format("ws://{}", kHost), server.port,
                                  [&](const WebSocketEvent& event) {
                                    // Each message holds the reading until the test lets it go.
@@ -314,18 +352,87 @@ TEST_F(LoopbackTest, AWebSocketWhoseReadingIsHeldReadsNothingUntilItIsLetGo) {
                                      ++heard;
                                      socket->holdReading(true);
                                    }
-                                   socketEvent = event.kind;
+                                   kinds.push_back(event.kind);
                                  });
-  EXPECT_EQ(await(socketEvent), Kind::open);
-  EXPECT_EQ(await(socketEvent), Kind::message);
+  // The open and the first message may come within one frame.
+  const double deadline = runtime.now() + 20000;
+  while (heard == 0 && runtime.now() < deadline) runtime.runFrame();
+  EXPECT_THAT(kinds, testing::ElementsAre(Kind::open, Kind::message));
   for (int frame = 0; frame < 30; ++frame) runtime.runFrame();
   EXPECT_EQ(heard, 1) << "nothing more is read while the reading is held";
-  const double deadline = runtime.now() + 20000;
   while (heard < kMessages && runtime.now() < deadline) {
     socket->holdReading(false);
     runtime.runFrame();
   }
   EXPECT_EQ(heard, kMessages);
+}
+
+TEST_F(LoopbackTest, TheServerEndsWellWhilePlayersAreConnected) {
+  StillPeer entered(process.port);
+  entered.sendMessage(
+      StillPeer::request(routes::entry, Json::object({{"uid", uid}, {"sK", account.key}})));
+  const StillPeer opened(process.port);
+  // Its answer to the entry shows that the server has seen both.
+  ASSERT_TRUE(entered.hears());
+  EXPECT_EQ(process.stop(SIGTERM), 0) << "a wait status of 0 is an exit with status 0";
+}
+
+/// The server program at the limits of what it holds, each peer from a loopback address of its own
+/// choosing.
+class CrowdTest : public testing::Test {
+ protected:
+  DataFolder folder;
+};
+
+TEST_F(CrowdTest, SocketsThatSayNothingGiveWayToPlayersAndSoonGo) {
+  // With so few descriptors it holds 192 sockets, and 100 of one address.
+  test::ServerProcess process(folder.path(), 256);
+  std::vector<std::unique_ptr<StillPeer>> silent(192);
+  for (std::size_t made = 0; made < silent.size(); ++made) {
+    silent[made] =
+        std::make_unique<StillPeer>(process.port, made < 100 ? "127.0.0.2" : "127.0.0.3", true);
+  }
+  StillPeer reader(process.port, "127.0.0.4", true);
+  reader.write("GET /probe HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+  EXPECT_TRUE(reader.hearsOf("Quibbel server"));
+  StillPeer player(process.port, "127.0.0.5");
+  EXPECT_TRUE(player.hearsOf("dict"));
+  EXPECT_TRUE(silent.front()->isClosedWithin(1)) << "the oldest gave way";
+  EXPECT_TRUE(silent.back()->isClosedWithin(15));
+}
+
+TEST_F(CrowdTest, AThousandWebSocketsAtMost) {
+  // Enough descriptors for more, here and in the server.
+  rlimit limit{};
+  ::getrlimit(RLIMIT_NOFILE, &limit);
+  limit.rlim_cur = limit.rlim_max;
+  ::setrlimit(RLIMIT_NOFILE, &limit);
+  if (limit.rlim_cur < 1200) GTEST_SKIP() << "too few descriptors for a thousand sockets";
+  std::vector<server::Account> accounts;
+  accounts.reserve(1000);
+  {
+    server::Server stored(SystemClock(), {.dataDir = folder.path(), .durable = false});
+    for (int made = 0; made < 1000; ++made) accounts.push_back(stored.addAccount());
+  }
+  test::ServerProcess process(folder.path(), 4096);
+
+  // Each enters with its key, and so keeps its place; at most 50 come from one address.
+  std::vector<std::unique_ptr<StillPeer>> players;
+  players.reserve(accounts.size());
+  for (const server::Account& account : accounts) {
+    const std::string from = fmt::format("127.0.1.{}", 1 + players.size() / 50);
+    auto& player = players.emplace_back(std::make_unique<StillPeer>(process.port, from.c_str()));
+    player->sendMessage(StillPeer::request(
+        routes::entry, Json::object({{"uid", account.uid}, {"sK", account.key}})));
+    ASSERT_TRUE(player->hearsOf(account.uid));
+  }
+  StillPeer newcomer(process.port, "127.0.2.1");
+  EXPECT_TRUE(newcomer.drain().second);
+}
+
+TEST(ServerProgram, TellsItsVersionWithoutAFolder) {
+  const test::ChildProcess server({test::builtProgram("quibbel-server"), "--version"});
+  EXPECT_THAT(server.readLine(), testing::MatchesRegex(R"(quibbel-server [0-9]+\.[0-9.]+)"));
 }
 
 }  // namespace

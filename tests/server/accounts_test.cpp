@@ -1,7 +1,9 @@
+#include <fmt/format.h>
 #include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <utility>
@@ -70,6 +72,10 @@ class AccountsTest : public ServerTest {
       done();
     }
     return kept.size();
+  }
+  void runAllAside() {
+    while (runAside() > 0) {
+    }
   }
 
   /// Asks for a recovery link for the address and sets the password through it.
@@ -302,6 +308,38 @@ TEST_F(AccountsTest, AGuestSignsUpOnceAndSignUpsAreLimitedByConnectionAndByAddre
   EXPECT_EQ(signUpsFrom(addDeviceAt("10.0.0.9")), 3);
 }
 
+TEST_F(AccountsTest, ASignUpTellsWhatIsTakenOnlyAFewTimesAnHour) {
+  signUp("Mia", "mia@example.org");
+  const auto answers = [&](Player& asker, int asked) {
+    std::map<std::string, int> counted;
+    for (int ask = 0; ask < asked; ++ask) {
+      const Json taken = ask % 2 == 0 ? details("Mia").set("email", "mia@example.org")
+                                      : details("Mia").set("email", "new@example.org");
+      ++counted[asker.keyed(kSignUp, taken).dump()];
+    }
+    return counted;
+  };
+  const std::string exists = R"({"userExists":true})";
+  const std::string nameTaken = R"({"valid":false})";
+  const std::string later = kHeld.dump();
+  Player& asker = addPlayerAt("10.0.0.9");
+  EXPECT_EQ(answers(asker, 100),
+            (std::map<std::string, int>{{exists, 5}, {nameTaken, 5}, {later, 90}}));
+  // Past the limit what is free is not told apart from what is taken.
+  EXPECT_EQ(asker.keyed(kSignUp, details("Max")), kHeld);
+  int fromAddress = 0;
+  for (int device = 0; device < 3; ++device) {
+    const auto counted = answers(addPlayerAt("10.0.0.9"), 10);
+    fromAddress += counted.contains(exists) ? counted.at(exists) : 0;
+    fromAddress += counted.contains(nameTaken) ? counted.at(nameTaken) : 0;
+  }
+  EXPECT_EQ(fromAddress, 20);
+  EXPECT_EQ(answers(addPlayerAt("10.0.0.8"), 2),
+            (std::map<std::string, int>{{exists, 1}, {nameTaken, 1}}));
+  wait(60 * 60);
+  EXPECT_TRUE(asker.keyed(kSignUp, details("Max")).has("uid"));
+}
+
 TEST_F(AccountsTest, AFaultInWorkSetAsideIsAnsweredAsAFault) {
   std::vector<std::string> faults;
   options.onFault = [&](const std::string& message) { faults.push_back(message); };
@@ -401,6 +439,60 @@ TEST_F(AccountsTest, GuessesHoldBackTheirOwnAddressLongAndARecoveryClearsThem) {
   EXPECT_TRUE(logIn(addPlayerAt("10.0.0.9"), "Mia", newDigest).has("uid"));
 }
 
+TEST_F(AccountsTest, ALoginDroppedUncheckedCountsForNothingAndTheOwnersDeviceIsNotHeldBack) {
+  keepAside();
+  Player& phone = addPlayerAt("10.0.0.7");
+  phone.keyed(kSignUp, details("Mia"));
+  runAllAside();
+  const std::string uid = phone.lastReply()["uid"].asString();
+  const std::string wrong(32, 'b');
+  const auto guess = [&](const std::string& address, int connections, bool leave) {
+    for (int connection = 0; connection < connections; ++connection) {
+      Player& guesser = addPlayerAt(address);
+      for (int login = 0; login < 2; ++login) EXPECT_EQ(logIn(guesser, "Mia", wrong), Json());
+      if (leave) guesser.disconnect();
+    }
+  };
+  // 30 addresses, each with five guesses and more that it drops before they are checked.
+  for (int address = 10; address < 40; ++address)
+    guess("10.0.1." + std::to_string(address), 3, true);
+  runAllAside();
+  Player& owner = addPlayerAt("10.0.0.6");
+  EXPECT_EQ(logIn(owner, "Mia", kDigest), Json());
+  runAllAside();
+  EXPECT_EQ(owner.lastReply()["uid"], Json(uid));
+
+  // Tries under way hold back as if they had failed, until they have been checked.
+  guess("10.0.0.7", 2, false);
+  Player& sibling = addPlayerAt("10.0.0.7");
+  EXPECT_EQ(logIn(sibling, "Mia", wrong), Json());
+  EXPECT_EQ(logIn(sibling, "Mia", kDigest), kHeld);
+  runAllAside();
+  EXPECT_EQ(sibling.lastReply(), Json::object({{"wrongPass", true}}));
+  // A guesser at the owner's address holds back a new device there, but not the owner's own.
+  EXPECT_EQ(logIn(addPlayerAt("10.0.0.7"), "Mia", kDigest), kHeld);
+  EXPECT_EQ(logIn(phone, "Mia", kDigest), Json());
+  runAllAside();
+  EXPECT_EQ(phone.lastReply()["uid"], Json(uid));
+}
+
+TEST_F(AccountsTest, EachDeviceOfAnIpv6HouseholdIsHeldBackAndKnownByItself) {
+  addPlayerAt("2001:db8:1:2::7").keyed(kSignUp, details("Mia"));
+  const std::string wrong(32, 'b');
+  Player& sibling = addPlayerAt("2001:db8:1:2::9");
+  for (int guess = 0; guess < 5; ++guess) logIn(sibling, "Mia", wrong);
+  EXPECT_EQ(logIn(addPlayerAt("2001:db8:1:2::9"), "Mia", kDigest), kHeld);
+  EXPECT_TRUE(logIn(addPlayerAt("2001:db8:1:2::7"), "Mia", kDigest).has("uid"));
+
+  for (int address = 10; address < 40; ++address) {
+    Player& guesser = addPlayerAt("10.0.1." + std::to_string(address));
+    for (int guess = 0; guess < 5; ++guess) logIn(guesser, "Mia", wrong);
+  }
+  wait(60 * 60);
+  EXPECT_TRUE(logIn(addPlayerAt("2001:db8:1:2::7"), "Mia", kDigest).has("uid"));
+  EXPECT_EQ(logIn(addPlayerAt("2001:db8:1:2::8"), "Mia", kDigest), kHeld);
+}
+
 TEST_F(AccountsTest, ALoginInFlightWithTheOldPasswordOpensNothingOnceItIsSetAnew) {
   keepAside();
   Player& guest = addPlayer();
@@ -462,6 +554,78 @@ TEST_F(AccountsTest, StretchingIsBoundedByPeerAndServedByTurnsBetweenAddresses) 
   EXPECT_TRUE(attacker.lastReply().has("uid"));
   EXPECT_TRUE(next.lastReply().has("uid"));
   EXPECT_TRUE(logIn(addPlayerAt("10.0.0.9"), name(8), kDigest).isNull());
+}
+
+TEST_F(AccountsTest, FewEnoughWaitForStretchingThatTheNextOneIsServedSoon) {
+  keepAside();
+  Player& guest = addPlayer();
+  guest.keyed(kSignUp, details("Mia"));
+  runAside();
+  const std::string uid = guest.lastReply()["uid"].asString();
+  askForRecovery(addPlayer(), "mia@example.org");
+  // Two under way and 64 waiting, from as many addresses, and then no more from anywhere.
+  const auto address = [](int number) {
+    return fmt::format("10.{}.{}.1", number / 200, number % 200);
+  };
+  for (int login = 0; login < 66; ++login) {
+    ASSERT_EQ(logIn(addPlayerAt(address(login)), "Mia", kDigest), Json()) << login;
+  }
+  EXPECT_EQ(logIn(addPlayerAt(address(66)), "Mia", kDigest), kHeld);
+  EXPECT_EQ(addPlayerAt(address(67)).keyed(kSignUp, details("Max")), kHeld);
+  HttpReply page{.status = 0};
+  setThroughLink(linkIn(uid), "new+one", address(68), page);
+  EXPECT_EQ(page.status, 503);
+  EXPECT_EQ(runAside(), 2U);
+  Player& next = addPlayerAt(address(69));
+  EXPECT_EQ(logIn(next, "Mia", kDigest), Json());
+  while (runAside() > 0) {
+  }
+  EXPECT_EQ(next.lastReply()["uid"], Json(uid));
+}
+
+TEST_F(AccountsTest, TheRecoveryPageHearsWhatWasDone) {
+  std::vector<std::string> faults;
+  options.onFault = [&](const std::string& message) { faults.push_back(message); };
+  const std::string uid = signUp("Mia", "mia@example.org")["uid"].asString();
+  const std::string newDigest = passwordDigest("new one", "Mia", options.digest);
+  askForRecovery(addPlayer(), "mia@example.org");
+  const std::string path = linkIn(uid);
+
+  // A fault after the new password has been stored undoes it whole.
+  Database& database = server().context().database;
+  database.define(
+      "CREATE TRIGGER refuse BEFORE DELETE ON recovery_links "
+      "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  database.commit();
+  EXPECT_EQ(server().post(path, "password=new+one&again=new+one").status, 500);
+  EXPECT_EQ(faults.size(), 1U);
+  EXPECT_EQ(logIn(addPlayer(), "Mia", newDigest), Json::object({{"wrongPass", true}}));
+  EXPECT_TRUE(logIn(addPlayer(), "Mia", kDigest).has("uid"));
+  database.define("DROP TRIGGER refuse");
+  database.commit();
+
+  // A page that would wait past its deadline is told that nothing has changed, and nothing does.
+  restart();
+  keepAside();
+  HttpReply page{.status = 0};
+  setThroughLink(path, "new+one", "10.0.0.7", page);
+  wait(15);
+  EXPECT_EQ(page.status, 0);
+  wait(10);
+  EXPECT_EQ(page.status, 503);
+  EXPECT_NE(page.body.find("has not been changed"), std::string::npos);
+  runAllAside();
+  EXPECT_EQ(page.status, 503);
+  Player& owner = addPlayer();
+  EXPECT_EQ(logIn(owner, "Mia", kDigest), Json());
+  runAllAside();
+  EXPECT_EQ(owner.lastReply()["uid"], Json(uid));
+  EXPECT_EQ(server().get(path).status, 200);
+  HttpReply again{.status = 0};
+  setThroughLink(path, "new+one", "10.0.0.7", again);
+  runAllAside();
+  EXPECT_EQ(again.status, 200);
+  EXPECT_EQ(server().get(path).status, 404);
 }
 
 TEST_F(AccountsTest, RecoveryRequestsAreLimitedAndEachLinkLastsUntilUsedOrExpired) {

@@ -39,7 +39,7 @@ void Player::connect(Server& server) {
 
 void Player::open(Server& server) {
   server_ = &server;
-  connection_ = server.open({.send = [this](const std::string& frame) { hear(frame); },
+  connection_ = server.open({.send = [this](const Frame& frame) { hear(frame); },
                              .close = [this] { server_ = nullptr; },
                              .address = address});
   sendFrame(clientPackage(1, "{}"));
@@ -106,7 +106,8 @@ std::string Player::package(std::string head, const std::string& route, const Js
   return clientPackage(4, head + encodedAgain(body.dump()));
 }
 
-void Player::hear(const std::string& frame) {
+void Player::hear(const Frame& shared) {
+  const std::string& frame = *shared;
   if (frame[0] == 1) {
     handshake = parsed(frame, 4);
   } else if (frame[0] == 3) {
@@ -115,7 +116,7 @@ void Player::hear(const std::string& frame) {
     reply_ = parsed(frame, 6);
   } else {
     for (const auto& [name, number] : handshake["sys"]["dict"].members()) {
-      if (number.asInt() == frame[6]) pushes.push_back({name, parsed(frame, 7)});
+      if (number.asInt() == frame[6]) pushes.push_back({name, parsed(frame, 7), shared});
     }
   }
 }
@@ -154,11 +155,25 @@ Player& ServerTest::addPlayer(const std::string& name) {
   return player;
 }
 
+Player& ServerTest::addDeviceOf(const Player& player) {
+  Player& device = players_.emplace_back();
+  device.uid = player.uid;
+  device.key = player.key;
+  device.connect(server());
+  return device;
+}
+
 Player& ServerTest::addStranger(const std::string& address) {
   Player& player = players_.emplace_back();
   player.uid = "t1234";
   player.address = address;
   player.connect(server());
+  return player;
+}
+
+Player& ServerTest::addGuestAt(const std::string& address) {
+  Player& player = addStranger(address);
+  player.request("dataBaseHandler.createNewGuestUser");
   return player;
 }
 

@@ -46,6 +46,8 @@ class Player {
   struct Push {
     std::string route;
     Json body;
+    /// The bytes as the server sent them, which it may have sent to others too.
+    Frame frame;
 
     bool is(const std::string& kind) const;
   };
@@ -59,7 +61,7 @@ class Player {
 
  private:
   std::string package(std::string head, const std::string& route, const Json& body) const;
-  void hear(const std::string& frame);
+  void hear(const Frame& frame);
 
   Server* server_ = nullptr;
   ConnectionId connection_ = 0;
@@ -81,8 +83,12 @@ class ServerTest : public testing::Test {
 
   /// A connected player with a new account: a registered one with a name, otherwise a guest's.
   Player& addPlayer(const std::string& name = {});
+  /// Another connection of the player's account, as from a second device.
+  Player& addDeviceOf(const Player& player);
   /// A connection without an account, from the address given.
   Player& addStranger(const std::string& address = {});
+  /// A connection from the address that has made a guest, and may act as it.
+  Player& addGuestAt(const std::string& address);
   Account accountOf(const Player& player) { return server().account(player.uid); }
 
   void wait(double seconds);

@@ -199,6 +199,26 @@ TEST_F(ThreePeople, OnlyTheDrawerChoosesAndPaysForAnOfferedWord) {
   EXPECT_EQ(accountOf(ann).statistics.swaps, 1);
 }
 
+TEST_F(ThreePeople, AChosenWordStartsTheDrawingRightAfterTheReply) {
+  // The drawer's client shows the choice once the countdown is down to the word-choice time.
+  while (await(ann, "ct")["timer"].asInt() > options.pace.wordChoice) {
+  }
+  wait(0.5);
+  for (Player* player : {&ann, &bob, &cat}) player->pushes.clear();
+  EXPECT_TRUE(choose(ann, offer["dw"]).has("totalPowerUps"));
+  EXPECT_FALSE(ann.has("st"));
+
+  wait(0.1);
+  for (Player* player : {&ann, &bob, &cat}) {
+    EXPECT_EQ(player->take("st").size(), 1);
+    EXPECT_FALSE(player->has("ct"));
+  }
+  wait(0.9);
+  EXPECT_FALSE(cat.has("gt"));
+  wait(0.1);
+  EXPECT_EQ(await(cat, "gt")["gt"], options.pace.turn - 1);
+}
+
 TEST_F(ThreePeople, TheDrawerDrawsForTheOthersAndTheFirstRightGuessScores) {
   const std::string word = startTurn();
   draw(ann, stroke("b", 1));
@@ -330,6 +350,77 @@ TEST_F(ThreePeople, ThreeReportersBringAWarning) {
   EXPECT_FALSE(accountOf(ann).shouldWarn);
   report(addPlayer());
   EXPECT_TRUE(accountOf(ann).shouldWarn);
+}
+
+class Reporting : public ServerTest {
+ protected:
+  static constexpr const char* kReport = "dataBaseHandler.userReport";
+
+  static Json reportOf(const Player& reported, const std::string& text) {
+    const Json data = Json::object({{"reported_id", reported.uid}, {"custom_text", text}});
+    return Json::object({{"data", data}});
+  }
+  int keptOf(const Player& reporter) {
+    return server()
+        .context()
+        .database.row("SELECT count(*) AS n FROM reports WHERE reporter = ?", {reporter.uid})["n"]
+        .asInt();
+  }
+  /// A guest made by a connection of its own from the address.
+  Player& guestAt(const std::string& address) {
+    Player& guest = addStranger(address);
+    const Json made = guest.request("dataBaseHandler.createNewGuestUser");
+    guest.uid = made["uid"].asString();
+    guest.key = made["sK"].asString();
+    guest.request("entryHandler.updateUID", Json::object({{"newUID", guest.uid}}));
+    return guest;
+  }
+};
+
+TEST_F(Reporting, OneReporterStoresLittleHoweverFastAndLongItReports) {
+  Player& ann = addPlayer("Ann");
+  Player& guest = addPlayer();
+  const Json longReport = reportOf(ann, std::string(3000, 'x')).set("sK", guest.key);
+  for (int round = 0; round < 3; ++round) {
+    guest.requestMany(kReport, longReport, 200);
+    EXPECT_EQ(guest.lastReply(), Json::object({{"reported", true}}));
+    EXPECT_EQ(keptOf(guest), 20);
+    wait(60);
+  }
+  guest.keyed(kReport, reportOf(ann, "latest"));
+  EXPECT_EQ(keptOf(guest), 20);
+  const Json latest = server().context().database.row(
+      "SELECT max(length(text)) AS longest, (SELECT text FROM reports ORDER BY rowid DESC) AS last "
+      "FROM reports");
+  EXPECT_EQ(latest["longest"], 2000);
+  EXPECT_EQ(latest["last"], "latest");
+}
+
+TEST_F(Reporting, AFullHouseholdIsAnsweredAndKeepsOnlyEachOnesLatest) {
+  Player& ann = addPlayer("Ann");
+  // As many guests as one address may connect, each past its own burst: each is answered, and
+  // what the address can store is bounded by each one's latest.
+  int kept = 0;
+  for (int guests = 0; guests < 50; ++guests) {
+    Player& guest = guestAt("192.0.2.9");
+    guest.requestMany(kReport, reportOf(ann, "spam").set("sK", guest.key), 60);
+    EXPECT_EQ(guest.lastReply(), Json::object({{"reported", true}}));
+    kept += keptOf(guest);
+  }
+  EXPECT_EQ(kept, 50 * 20);
+}
+
+/// The database of an earlier version has the table alone; a start adds what the counts need.
+TEST_F(Reporting, ADatabaseOfAnEarlierVersionIsIndexedOnStart) {
+  server().context().database.define(
+      "DROP INDEX IF EXISTS reports_by_reported; DROP INDEX IF EXISTS reports_by_reporter");
+  server().context().database.commit();
+  restart();
+  for (const char* query : {"SELECT count(DISTINCT reporter) FROM reports WHERE reported = 'a'",
+                            "SELECT rowid FROM reports WHERE reporter = 'a' ORDER BY rowid DESC"}) {
+    const Json plan = server().context().database.row(std::string("EXPLAIN QUERY PLAN ") + query);
+    EXPECT_NE(plan["detail"].asString().find("INDEX"), std::string::npos) << query;
+  }
 }
 
 TEST_F(RealTime, TheDailyRewardIsGrantedOnceADay) {

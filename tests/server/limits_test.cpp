@@ -15,16 +15,46 @@ void makeFriends(Server& server, const Player& one, const Player& other) {
 }
 
 TEST(AddressKey, GroupsIpv6ByItsPrefixAndKeepsIpv4Whole) {
-  for (const auto& [address, key] : std::vector<std::pair<std::string, std::string>>{
-           {"192.0.2.7", "192.0.2.7"},
-           {"::ffff:192.0.2.7", "192.0.2.7"},
-           {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64"},
-           {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
-           {"::1", "::/64"},
-           {"", ""}}) {
+  struct Case {
+    std::string address, key, host;
+  };
+  for (const auto& [address, key, host] :
+       std::vector<Case>{{"192.0.2.7", "192.0.2.7", "192.0.2.7"},
+                         {"::ffff:192.0.2.7", "192.0.2.7", "192.0.2.7"},
+                         {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64",
+                          "2001:db8:1:2:aaaa:bbbb:cccc:dddd"},
+                         {"2001:0db8:1:2:0:0:0:1", "2001:db8:1:2::/64", "2001:db8:1:2::1"},
+                         {"::1", "::/64", "::1"},
+                         {"", "", ""}}) {
     EXPECT_EQ(addressKey(address), key) << address;
     EXPECT_EQ(addressKey(key), key) << key;
+    EXPECT_EQ(hostAddress(address), host) << address;
+    EXPECT_EQ(addressKey(host), key) << host;
   }
+}
+
+TEST(Backlogs, APeerPastItsOwnLimitIsClosedAndPastTheSharedOneTheLargest) {
+  using Closed = std::vector<Backlogs::Peer>;
+  Backlogs backlogs(100, 250);
+  EXPECT_EQ(backlogs.add(1, 90), Closed{});
+  EXPECT_EQ(backlogs.add(2, 80), Closed{});
+  EXPECT_EQ(backlogs.add(1, 20), Closed{1});
+  EXPECT_EQ(backlogs.inAll(), 80);
+
+  EXPECT_EQ(backlogs.add(1, 60), Closed{});
+  EXPECT_EQ(backlogs.add(3, 100), Closed{});
+  EXPECT_EQ(backlogs.add(1, 30), Closed{3}) << "the largest, not the one that went past";
+  EXPECT_EQ(backlogs.inAll(), 170);
+
+  // What has been sent no longer counts, and a peer that has gone counts for nothing.
+  backlogs.remove(1, 90);
+  backlogs.forget(2);
+  backlogs.remove(2, 50);
+  EXPECT_EQ(backlogs.inAll(), 0);
+  EXPECT_EQ(backlogs.add(4, 100), Closed{});
+  EXPECT_EQ(backlogs.add(5, 100), Closed{});
+  EXPECT_EQ(backlogs.add(6, 70), Closed{4});
+  EXPECT_EQ(backlogs.inAll(), 170);
 }
 
 TEST_F(Limits, WhatOnePlayerSendsOthersHasABurstAndThenASteadyPace) {
@@ -32,31 +62,80 @@ TEST_F(Limits, WhatOnePlayerSendsOthersHasABurstAndThenASteadyPace) {
   Player& leo = addPlayer("Leo");
   Player& eve = addPlayer("Eve");
   makeFriends(server(), mia, leo);
-  const Json post = Json::object({{"msgId", 3}});
-  mia.requestMany(kPost, post, 200);
-  const std::size_t burst = leo.take("gcm").size();
+  const Json line = Json::object({{"msgType", "m"}, {"msg", "hi"}, {"friendUid", leo.uid}});
+  mia.requestMany(kLine, line, 200);
+  const std::size_t burst = leo.take("m").size();
   EXPECT_GE(burst, 20);
   EXPECT_LT(burst, 100);
   EXPECT_EQ(mia.lastReply()["error"], "too many messages");
 
   // Every route to others draws on the same allowance, which others do not share.
-  const Json line = Json::object({{"msgType", "m"}, {"msg", "hi"}, {"friendUid", leo.uid}});
-  EXPECT_EQ(mia.request(kLine, line)["error"], "too many messages");
+  const Json post = Json::object({{"msgId", 3}});
+  EXPECT_EQ(mia.request(kPost, post)["error"], "too many messages");
   eve.request(kPost, post);
   EXPECT_EQ(leo.take("gcm").size(), 1);
 
   wait(10);
-  mia.requestMany(kPost, post, 200);
-  const std::size_t steady = leo.take("gcm").size();
+  mia.requestMany(kLine, line, 200);
+  const std::size_t steady = leo.take("m").size();
   EXPECT_GE(steady, 5);
   EXPECT_LT(steady, burst);
   wait(600);
   EXPECT_TRUE(mia.request(kLine, line)["sent"]);
 }
 
+/// Each public post costs the server a message to everybody online, so all posts together have a
+/// pace, in front of each poster's own.
+TEST_F(Limits, PublicPostsHaveOnePaceForTheWholeServer) {
+  std::vector<Player*> posters;
+  for (const char* name : {"Ann", "Bob", "Cat", "Dan", "Eve", "Fay"}) {
+    posters.push_back(&addPlayer(name));
+  }
+  Player& guest = addPlayer();
+  const Json post = Json::object({{"msgId", 3}});
+  for (Player* poster : posters) poster->requestMany(kPost, post, 40);
+  const std::size_t burst = guest.take("gcm").size();
+  EXPECT_GE(burst, 10);
+  EXPECT_LT(burst, 40);
+  Player& fay = *posters.back();
+  EXPECT_EQ(fay.lastReply()["error"], "too many messages");
+
+  wait(2);
+  for (Player* poster : posters) poster->requestMany(kPost, post, 10);
+  const std::size_t steady = guest.take("gcm").size();
+  EXPECT_GE(steady, 5);
+  EXPECT_LE(steady, 15);
+
+  // What the whole server refused was not counted against the poster: her own burst is whole.
+  for (const double seconds : {10, 4}) {
+    wait(seconds);
+    fay.requestMany(kPost, post, 20);
+  }
+  EXPECT_EQ(guest.take("gcm").size(), 40);
+}
+
+TEST(Outreach, AFullHouseholdOfPlayersAtTheirPaceIsNeverRefused) {
+  constexpr int kHousehold = 50;
+  Outreach outreach(kHousehold);
+  std::vector<Client> household(kHousehold + 1);
+  for (int at = 0; at < std::ssize(household); ++at) {
+    household[at] = {.id = at + 1, .address = "192.0.2.1", .uid = "G" + std::to_string(at)};
+  }
+  const auto sendAt = [&](double seconds, int count) {
+    for (int player = 0; player < kHousehold; ++player) {
+      for (int sent = 0; sent < count; ++sent) outreach.take(household[player], seconds * 1000);
+    }
+  };
+  // Each at once as much as the burst that one may send, then for ten minutes its pace.
+  EXPECT_NO_THROW(sendAt(0, 40));
+  for (int second = 1; second <= 600; ++second) ASSERT_NO_THROW(sendAt(second, 2)) << second;
+  // One account more than the household has connections finds the address spent.
+  EXPECT_THROW(outreach.take(household.back(), 600'000), Refusal);
+}
+
 TEST_F(Limits, ConnectionsAreCappedInAllAndByAddressIpv6ByItsPrefix) {
   options.connections = {.most = 4, .mostByAddress = 2};
-  const auto connectFrom = [&](const std::string& address) { return &addStranger(address); };
+  const auto connectFrom = [&](const std::string& address) { return &addGuestAt(address); };
   const std::vector<Player*> players = {
       connectFrom("192.0.2.1"),       connectFrom("192.0.2.1"),
       connectFrom("192.0.2.1"),       connectFrom("2001:db8:0:1::1"),
@@ -72,17 +151,50 @@ TEST_F(Limits, ConnectionsAreCappedInAllAndByAddressIpv6ByItsPrefix) {
   EXPECT_FALSE(connectFrom("192.0.2.2")->isConnected());
 }
 
-TEST_F(Limits, AConnectionThatDoesNotEnterIsClosed) {
+TEST_F(Limits, ANewcomerTakesThePlaceOfTheOldestConnectionThatActsAsNoOne) {
+  options.connections = {.most = 4, .mostByAddress = 2};
+  Player& guest = addGuestAt("192.0.2.1");
+  Player& oldest = addStranger("192.0.2.2");
+  Player& second = addStranger("192.0.2.1");
+  Player& third = addStranger("192.0.2.3");
+  // Its address has taken its share: only a stranger of its own gives way, though one is older.
+  Player& fromFullAddress = addStranger("192.0.2.1");
+  EXPECT_FALSE(second.isConnected());
+  EXPECT_TRUE(oldest.isConnected());
+  // Every place is taken: the oldest stranger anywhere gives way.
+  Player& fromElsewhere = addStranger("192.0.2.4");
+  EXPECT_FALSE(oldest.isConnected());
+  EXPECT_TRUE(third.isConnected());
+  // Once all act as someone, the newcomer is the one refused.
+  for (Player* player : {&third, &fromFullAddress, &fromElsewhere}) {
+    player->request("dataBaseHandler.createNewGuestUser");
+  }
+  EXPECT_FALSE(addStranger("192.0.2.5").isConnected());
+  for (const Player* player : {&guest, &third, &fromFullAddress, &fromElsewhere}) {
+    EXPECT_TRUE(player->isConnected());
+  }
+}
+
+TEST_F(Limits, OnlyAConnectionThatActsAsAnAccountOrHasMadeAGuestKeepsItsPlace) {
   options.connections.secondsToEnter = 10;
-  Player& entered = addStranger();
-  Player& outside = addStranger();
-  outside.disconnect();
-  outside.open(server());
+  Player& player = addPlayer();
+  Player& guest = addGuestAt("192.0.2.1");
+  Player& madeUpId = addStranger();
+  Player& wrongKey = addStranger();
+  wrongKey.request("entryHandler.entry", Json::object({{"uid", player.uid}, {"sK", "guessed"}}));
+  Player& silent = addStranger();
+  silent.disconnect();
+  silent.open(server());
   wait(9);
-  EXPECT_TRUE(outside.isConnected());
+  for (const Player* outside : {&madeUpId, &wrongKey, &silent}) {
+    EXPECT_TRUE(outside->isConnected());
+  }
   wait(2);
-  EXPECT_FALSE(outside.isConnected());
-  EXPECT_TRUE(entered.isConnected());
+  for (const Player* outside : {&madeUpId, &wrongKey, &silent}) {
+    EXPECT_FALSE(outside->isConnected());
+  }
+  EXPECT_TRUE(player.isConnected());
+  EXPECT_TRUE(guest.isConnected());
 }
 
 TEST_F(Limits, NoReplyEchoesMoreThanAnId) {
@@ -96,6 +208,7 @@ TEST_F(Limits, NoReplyEchoesMoreThanAnId) {
     EXPECT_LT(reply.dump().size(), 100) << route;
     EXPECT_TRUE(reply["error"]) << route;
     EXPECT_TRUE(mia.keyed(route, Json::object({{field, "0123abc"}}))[field]) << route;
+    EXPECT_EQ(mia.keyed(route, Json::object({{field, 4711}}))[field].asString(), "4711") << route;
   }
 }
 

@@ -72,6 +72,40 @@ TEST_F(PartiesTest, NobodyIsBefriendedOrInvitedOnAStrangersWord) {
   EXPECT_TRUE(accountOf(mia).friends.empty());
 }
 
+TEST_F(PartiesTest, APublicPostIsWrittenOnceForEveryConnectionOfEveryoneElse) {
+  Player& mia = addPlayer("Mia");
+  Player& leo = addPlayer("Leo");
+  Player& leoAgain = addStranger();
+  leoAgain.disconnect();
+  leoAgain.uid = leo.uid;
+  leoAgain.key = leo.key;
+  leoAgain.connect(server());
+  std::vector<Player*> everyoneElse = {&leo, &leoAgain};
+  for (int guests = 0; guests < 5; ++guests) everyoneElse.push_back(&addPlayer());
+  addStranger();
+
+  mia.request("friendsHandler.pushGlobalMessage", Json::object({{"msgId", 4}}));
+  EXPECT_FALSE(mia.has("gcm"));
+  const Frame written = leo.pushes.at(0).frame;
+  for (Player* player : everyoneElse) {
+    ASSERT_EQ(player->pushes.size(), 1);
+    EXPECT_EQ(player->pushes[0].body["msgId"], 4);
+    EXPECT_EQ(player->pushes[0].frame, written);
+    player->pushes.clear();
+  }
+
+  // Each connection of an account hears it for as long as it acts as that account.
+  const Clients& clients = server().context().clients;
+  leo.disconnect();
+  EXPECT_TRUE(clients.isOnline(leo.uid));
+  mia.request("friendsHandler.pushGlobalMessage", Json::object({{"msgId", 5}}));
+  EXPECT_EQ(leoAgain.take("gcm").size(), 1);
+  leoAgain.disconnect();
+  EXPECT_FALSE(clients.isOnline(leo.uid));
+  EXPECT_EQ(clients.originOf(leo.uid), "");
+  EXPECT_NE(clients.originOf(mia.uid), "");
+}
+
 TEST_F(PartiesTest, KeepsThePlacesForAWhileAfterAGame) {
   Player& mia = addPlayer("Mia");
   Player& leo = addPlayer("Leo");
@@ -92,6 +126,34 @@ TEST_F(PartiesTest, KeepsThePlacesForAWhileAfterAGame) {
   EXPECT_FALSE(outcome["rid"]);
   wait(301);
   EXPECT_EQ(parties.membersOf(rid.asString()), std::vector{mia.uid});
+}
+
+TEST_F(PartiesTest, APartyLobbyLeftOnOneDeviceClosesOnTheAccountsOthers) {
+  for (const std::string leave : {"roomHandler.leaveRoom", "roomHandler.leaveParty"}) {
+    Player& mia = addPlayer("Mia");
+    Player& leo = addPlayer("Leo");
+    Player& leoElsewhere = addDeviceOf(leo);
+    join(leo, create(mia));
+    mia.request("roomHandler.startPartyGame");
+    for (Player* device : {&mia, &leo, &leoElsewhere}) EXPECT_EQ(device->take("tl").size(), 1);
+
+    leoElsewhere.request(leave);
+    // No game will start for Leo, so neither of his lobbies may wait for one.
+    EXPECT_TRUE(await(leo, "al")["al"]) << leave;
+    EXPECT_TRUE(await(mia, "al")["al"]) << leave;
+    EXPECT_FALSE(leoElsewhere.has("al")) << leave;
+    EXPECT_EQ(server().areas().rooms.roomOf(leo.uid), "") << leave;
+  }
+}
+
+TEST_F(PartiesTest, ALobbyJoinedOnOneDeviceIsLeftThereAlone) {
+  Player& mia = addPlayer("Mia");
+  Player& miaElsewhere = addDeviceOf(mia);
+  mia.request("roomHandler.joinRoom");
+  mia.request("roomHandler.leaveRoom");
+  wait(2);
+  EXPECT_FALSE(miaElsewhere.has("al"));
+  EXPECT_FALSE(mia.has("al"));
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -16,7 +19,7 @@ std::string builtProgram(const std::string& name) {
   return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
 }
 
-ChildProcess::ChildProcess(std::vector<std::string> command) {
+ChildProcess::ChildProcess(std::vector<std::string> command, int mostDescriptors) {
   std::vector<char*> arguments(command.size() + 1);
   for (std::size_t i = 0; i < command.size(); ++i) arguments[i] = command[i].data();
 
@@ -25,6 +28,10 @@ ChildProcess::ChildProcess(std::vector<std::string> command) {
   if (pid_ < 0) throw std::runtime_error("cannot start " + command.front());
   if (pid_ == 0) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (mostDescriptors > 0) {
+      const rlimit limit{.rlim_cur = rlim_t(mostDescriptors), .rlim_max = rlim_t(mostDescriptors)};
+      ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
     ::dup2(pipeEnds[1], STDOUT_FILENO);
     ::execvp(arguments.front(), arguments.data());
     ::_exit(1);
@@ -44,16 +51,27 @@ std::string ChildProcess::readLine() const {
   return line;
 }
 
-void ChildProcess::stop(int signal) {
-  if (pid_ == 0) return;
+int ChildProcess::stop(int signal) {
+  if (pid_ == 0) return 0;
   ::kill(pid_, signal);
-  ::waitpid(std::exchange(pid_, 0), nullptr, 0);
+  int status = 0;
+  ::waitpid(std::exchange(pid_, 0), &status, 0);
+  return status;
 }
 
-ServerProcess::ServerProcess(const std::filesystem::path& dataDir)
-    : ChildProcess({builtProgram("quibbel-server"), "--port", "0", "--data-dir", dataDir}) {
+ServerProcess::ServerProcess(const std::filesystem::path& dataDir, int mostDescriptors)
+    : ChildProcess({builtProgram("quibbel-server"), "--port", "0", "--data-dir", dataDir},
+                   mostDescriptors) {
   const std::string greeting = readLine();
   port = std::stoi(greeting.substr(greeting.rfind(':') + 1));
+}
+
+ServerProcess::~ServerProcess() {
+  if (pid() == 0) return;
+  const int status = stop(SIGTERM);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+  std::fprintf(stderr, "quibbel-server did not end well when asked to: wait status %d\n", status);
+  std::abort();
 }
 
 }  // namespace quibbel::test

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "data/profile_manager.h"
 #include "screens/social/party/party_class.h"
 #include "server/core/account.h"
+#include "server/core/context.h"
 #include "tests/support/quick_game.h"
 
 namespace quibbel::test {
@@ -28,6 +30,24 @@ std::vector<Player*> addCircle(World& world, const std::vector<std::string>& nam
     openHub(*player);
   }
   return players;
+}
+
+Player& addSecondDevice(World& world, const Player& player) {
+  Player& device = world.addDevice();
+  std::string key;
+  world.server().context().transact(
+      [&] { key = world.server().context().accounts.issueKey(player.uid()); });
+  const std::string name = player.profile().getUserName();
+  device.launch([&](Config& config) {
+    ProfileManager store(config);
+    store.setUserID(player.uid());
+    store.setsecretKey(key);
+    store.setUserName(name);
+    store.setExtraHearts(true);
+  });
+  device.waitForMainMenu();
+  openHub(device);
+  return device;
 }
 
 void openPartyScreen(Player& player) {

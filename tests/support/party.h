@@ -10,6 +10,8 @@ namespace quibbel::test {
 
 /// Registered players who are all friends of one another, each standing in the hub.
 std::vector<Player*> addCircle(World& world, const std::vector<std::string>& names);
+/// The player's account started on a second device, which stands in the hub.
+Player& addSecondDevice(World& world, const Player& player);
 void openPartyScreen(Player& player);
 /// Sends the invitation, and waits until the guest is asked.
 void invite(Player& host, Player& guest);

@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "core/logger.h"
 #include "core/missing_content.h"
+#include "data/account_record.h"
 #include "data/profile_manager.h"
 #include "engine/audio/recording_audio.h"
 #include "engine/device/recording_device.h"
@@ -87,6 +88,7 @@ void Player::makeEngine() {
                    .display = *options_.display,
                    .dataDir = dataDir(),
                    .server = fmt::format("{}:{}", settings.server.host, settings.server.port),
+                   .openPreferences = &AccountRecord::open,
                    .seed = seed_});
   network_ = install<MemoryNetwork>(*engine_, engine_->runtime());
   device_ = install<RecordingDevice>(*engine_, engine_->runtime());

@@ -112,7 +112,8 @@ HttpResponse World::answer(const std::string& url) {
 
 void World::accept(Player& player, const std::shared_ptr<MemoryNetwork::Connection>& connection) {
   if (serverStopped_) return connection->close();
-  const auto send = [this, &player, connection](std::string message) {
+  const auto send = [this, &player, connection](const server::Frame& frame) {
+    std::string message = *frame;
     if (!onServerMessage || onServerMessage(player, message)) connection->send(std::move(message));
   };
   const auto id = server().open({.send = send, .close = [connection] { connection->close(); }});

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <limits>
+#include <vector>
 
 #include "engine/audio/recording_audio.h"
 #include "engine/engine.h"
@@ -38,24 +38,36 @@ void playGames(test::World& world, test::Player& player, int count) {
   }
 }
 
-/// The memory that the process holds of its own. What the allocator keeps of freed memory, spread
-/// over its arenas, is handed back first, as its amount depends on the order of the last frees.
-/// Pages of files are left out: the program's code and the fonts, which are read in as characters
-/// are drawn for the first time, are shared with other processes and bounded by the files.
-double ownMegabytes() {
+/// What the process holds after one game: all that is resident, as in a player's process, and then
+/// its own memory, after the allocator has handed back what it keeps of freed memory, spread over
+/// its arenas, as its amount depends on the order of the last frees. Pages of files are left out of
+/// the latter: the program's code and the fonts, which are read in as characters are drawn for the
+/// first time, are shared with other processes and bounded by the files.
+struct Reading {
+  double resident = 0;
+  double own = 0;
+};
+
+Reading read() {
+  Reading reading{.resident = megabytesOf(getpid(), "VmRSS")};
   malloc_trim(0);
-  return megabytesOf(getpid(), "RssAnon");
+  reading.own = megabytesOf(getpid(), "RssAnon");
+  return reading;
 }
 
-/// The least of the readings after each of `kSamples` games. A single reading may catch the
-/// pictures of a screen that has only just gone; a leak is in every one.
-double leastOverGames(test::World& world, test::Player& player) {
-  double least = std::numeric_limits<double>::infinity();
+/// Read after each of `kSamples` games. A single reading of its own memory may catch the pictures
+/// of a screen that has only just gone; a leak is in every one, so the least counts.
+std::vector<Reading> readOverGames(test::World& world, test::Player& player) {
+  std::vector<Reading> readings;
   for (int sample = 0; sample < kSamples; ++sample) {
     playGames(world, player, 1);
-    least = std::min(least, ownMegabytes());
+    readings.push_back(read());
   }
-  return least;
+  return readings;
+}
+
+double leastOwn(const std::vector<Reading>& readings) {
+  return std::ranges::min(readings, {}, &Reading::own).own;
 }
 
 }  // namespace
@@ -68,14 +80,21 @@ Figures memoryFigures() {
   engine.runtime().every(kPaintInterval, [&] { engine.stage().paint(*window); });
 
   playGames(world, player, kEarlyGame - 1);
-  const double early = leastOverGames(world, player);
+  const std::vector<Reading> early = readOverGames(world, player);
   playGames(world, player, kLastGame - kEarlyGame - 2 * kSamples + 1);
-  const double late = leastOverGames(world, player);
-  return {
-      {"Resident at the most in 50 games", megabytesOf(getpid(), "VmHWM"), 200, "MB"},
-      {fmt::format("Growth of its own memory from the 5th game to the 50th: {:.1f} MB to {:.1f} MB",
-                   early, late),
-       100 * (late / early - 1), 5, "%"}};
+  const std::vector<Reading> late = readOverGames(world, player);
+  // Resident after the 5th game and after the 50th, as a player's process holds it.
+  const double residentEarly = early.front().resident;
+  const double residentLate = late.back().resident;
+  return {{"Resident at the most in 50 games", megabytesOf(getpid(), "VmHWM"), 200, "MB"},
+          {fmt::format("Growth of its own memory from the 5th game to the 50th: {:.1f} MB to "
+                       "{:.1f} MB",
+                       leastOwn(early), leastOwn(late)),
+           100 * (leastOwn(late) / leastOwn(early) - 1), 5, "%"},
+          {fmt::format("Growth of the resident memory from the 5th game to the 50th: {:.1f} MB to "
+                       "{:.1f} MB",
+                       residentEarly, residentLate),
+           100 * (residentLate / residentEarly - 1), 8, "%"}};
 }
 
 }  // namespace quibbel::bench

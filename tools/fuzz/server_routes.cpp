@@ -100,7 +100,8 @@ class Attack {
 
   void connect(Player& player) {
     server_.closed(player.connection);
-    player.connection = server_.open({.send = [this](const std::string& frame) { learn(frame); }});
+    player.connection =
+        server_.open({.send = [this](const server::Frame& frame) { learn(*frame); }});
     server_.receive(player.connection, package(1, "{}") + package(2));
     const Json entry = Json::object({{"uid", player.account.uid}, {"sK", player.account.key}});
     server_.receive(player.connection, request("connector.entryHandler.entry", entry));

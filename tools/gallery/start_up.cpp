@@ -1,5 +1,12 @@
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "data/profile_manager.h"
 #include "screens/popups/popupui_class.h"
@@ -54,7 +61,42 @@ void shootNotices(Tour& tour) {
   }
 }
 
+/// Holds back what the game writes to the standard error stream while its record fails on
+/// purpose, and passes it on marked as staged, so that nobody takes it for a real fault.
+class StagedFaults {
+ public:
+  StagedFaults() : caught_(std::tmpfile()), saved_(dup(STDERR_FILENO)) {
+    std::fflush(stderr);
+    if (caught_ != nullptr && saved_ >= 0) dup2(fileno(caught_), STDERR_FILENO);
+  }
+  StagedFaults(const StagedFaults&) = delete;
+  StagedFaults& operator=(const StagedFaults&) = delete;
+
+  ~StagedFaults() {
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+    }
+    if (caught_ == nullptr) return;
+    std::string said;
+    std::rewind(caught_);
+    for (int c = 0; (c = std::fgetc(caught_)) != EOF;) said += static_cast<char>(c);
+    std::fclose(caught_);
+    for (std::string_view rest = said; !rest.empty();) {
+      const std::size_t end = std::min(rest.find('\n'), rest.size());
+      fmt::print(stderr, "staged on purpose: {}\n", rest.substr(0, end));
+      rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+  }
+
+ private:
+  std::FILE* caught_;
+  int saved_;
+};
+
 void shootRecordNotices(Tour& tour) {
+  const StagedFaults staged;
   test::Player& full = tour.world.addDevice();
   // A folder that comes in the place of the record refuses every write, as a full disk does.
   const fs::path blocker = full.dataDir() / "preferences.json";

@@ -38,16 +38,16 @@ std::string numberText(double number) {
   return text;
 }
 
-/// Whether a member has this name. Large objects are searched member by member, and their names
-/// often share a length and a beginning: the last byte tells most of them apart without a call.
-bool isNamed(std::string_view name, std::string_view key) {
-  return name.size() == key.size() && (key.empty() || name.back() == key.back()) && name == key;
-}
-
 /// Whether a byte stands in a JSON text as itself.
 constexpr bool isPlain(unsigned char byte) { return byte >= 0x20 && byte != '"' && byte != '\\'; }
 
 }  // namespace
+
+// Large objects are searched member by member, and their names often share a length and a
+// beginning: the last byte tells most of them apart without a call.
+bool isNamed(std::string_view name, std::string_view key) {
+  return name.size() == key.size() && (key.empty() || name.back() == key.back()) && name == key;
+}
 
 // Runs of plain bytes go in whole: a long record is mostly such runs.
 void appendJsonString(std::string& out, std::string_view text) {

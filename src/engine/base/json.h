@@ -117,6 +117,9 @@ class Json {
   std::variant<std::monostate, bool, double, std::string, Array, Object> value_;
 };
 
+/// Whether a member has this name: the one comparison by which members are found.
+bool isNamed(std::string_view name, std::string_view key);
+
 /// Appends the text that `dump` answers.
 void appendJson(std::string& out, const Json& value);
 /// Appends `text` as a JSON string, quoted and escaped.

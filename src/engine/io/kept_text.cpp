@@ -79,11 +79,8 @@ void KeptText::forget(std::span<const std::string_view> path) {
   Piece* parent = &root_;
   for (auto name = path.begin(); name != path.end(); ++name) {
     std::vector<Piece>& pieces = parent->members;
-    // The last byte tells most ids apart without comparing the whole name.
-    const auto found = std::ranges::find_if(pieces, [&](const Piece& piece) {
-      return !name->empty() && piece.name.size() == name->size() &&
-             piece.name.back() == name->back() && piece.name == *name;
-    });
+    const auto found = std::ranges::find_if(
+        pieces, [&](const Piece& piece) { return isNamed(piece.name, *name); });
     if (found == pieces.end()) return;
     // What lies inside a piece kept as one text goes with it.
     if (!found->text.empty() || name + 1 == path.end()) {

@@ -2,16 +2,14 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cctype>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/base/json_parser.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/files.h"
+#include "engine/io/tree_changes.h"
 
 namespace quibbel {
 namespace {
@@ -26,110 +24,8 @@ constexpr double kRetryTime = 1000;
 /// How often at most the copy kept beside the file follows it while the game runs. The end of a
 /// run brings it up to date.
 constexpr double kCopyInterval = 60'000;
-/// Names the server whose account a store holds.
-constexpr std::string_view kServerKey = "server";
-
-std::optional<Json> parseRecord(std::string_view text) {
-  auto stored = parseJson(text, kDeepestFile);
-  if (stored && stored->isObject()) return stored;
-  return std::nullopt;
-}
-
-/// The record's own name, which the files of each server's account carry too.
-constexpr std::string_view kRecordName = "preferences";
-
-/// One file for each server, with a name that any folder takes.
-std::string fileNameFor(std::string_view server) {
-  std::string name = std::string(kRecordName) + "-";
-  for (const char c : server) {
-    const bool plain = std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '-';
-    name += plain ? c : '_';
-  }
-  return name + ".json";
-}
-
-/// Makes `items` equal to `wanted`, a list of another length, copying only what lies between the
-/// ends that they share: a line added to a conversation, or an id put in front of a long list,
-/// copies only itself.
-void replaceMiddle(Json::Array& items, const Json::Array& wanted) {
-  const std::size_t shortest = std::min(items.size(), wanted.size());
-  std::size_t front = 0;
-  while (front < shortest && items[front] == wanted[front]) ++front;
-  std::size_t back = 0;
-  while (back < shortest - front &&
-         items[items.size() - 1 - back] == wanted[wanted.size() - 1 - back]) {
-    ++back;
-  }
-  const auto at = [](auto& list, std::size_t index) {
-    return list.begin() + static_cast<std::ptrdiff_t>(index);
-  };
-  items.erase(at(items, front), at(items, items.size() - back));
-  items.insert(at(items, front), at(wanted, front), at(wanted, wanted.size() - back));
-}
-
-/// Makes `stored` equal to `wanted`, in its order, and copies only the values that differ.
-/// Answers whether any did; an order alone is no change.
-bool takeChanges(Json& stored, const Json& wanted) {
-  if (stored.isArray() && wanted.isArray() && stored.size() == wanted.size()) {
-    bool changed = false;
-    Json::Array& items = stored.editItems();
-    for (std::size_t index = 0; index < items.size(); ++index) {
-      changed = takeChanges(items[index], wanted.at(index)) || changed;
-    }
-    return changed;
-  }
-  if (stored.isArray() && wanted.isArray()) {
-    replaceMiddle(stored.editItems(), wanted.items());
-    return true;
-  }
-  if (!stored.isObject() || !wanted.isObject()) {
-    if (stored == wanted) return false;
-    stored = wanted;
-    return true;
-  }
-  const Json::Object& members = wanted.members();
-  Json::Object& inPlace = stored.editMembers();
-  bool changed = false;
-  if (inPlace.size() == members.size() &&
-      std::ranges::equal(inPlace, members, {}, &Json::Member::first, &Json::Member::first)) {
-    for (std::size_t index = 0; index < members.size(); ++index) {
-      changed = takeChanges(inPlace[index].second, members[index].second) || changed;
-    }
-    return changed;
-  }
-  Json::Object old = std::move(inPlace);
-  Json::Object kept;
-  kept.reserve(members.size());
-  changed = old.size() != members.size();
-  std::size_t inStep = 0;
-  for (;
-       inStep < members.size() && inStep < old.size() && old[inStep].first == members[inStep].first;
-       ++inStep) {
-    changed = takeChanges(old[inStep].second, members[inStep].second) || changed;
-    kept.push_back(std::move(old[inStep]));
-  }
-  if (inStep < members.size()) {
-    std::unordered_map<std::string_view, Json*> rest;
-    rest.reserve(old.size() - inStep);
-    for (std::size_t index = inStep; index < old.size(); ++index) {
-      rest.emplace(old[index].first, &old[index].second);
-    }
-    for (std::size_t index = inStep; index < members.size(); ++index) {
-      const auto& [name, value] = members[index];
-      const auto found = rest.find(name);
-      if (found == rest.end()) {
-        kept.emplace_back(name, value);
-        changed = true;
-        continue;
-      }
-      changed = takeChanges(*found->second, value) || changed;
-      kept.emplace_back(name, std::move(*found->second));
-      rest.erase(found);
-    }
-  }
-  stored = Json::objectOf(std::move(kept));
-  return changed;
-}
+/// What a damaged file is set aside as.
+constexpr std::string_view kDamaged = "unreadable";
 
 /// Puts `value` under `name` in `parent`, where null takes it away; answers whether that changed
 /// it.
@@ -142,11 +38,12 @@ bool storeIn(Json& parent, std::string_view name, const Json& value) {
 
 }  // namespace
 
-Preferences::Preferences(Runtime& runtime, fs::path file) : Owner(runtime), file_(std::move(file)) {
+Preferences::Preferences(Runtime& runtime, fs::path file, PreferencesOptions options)
+    : Owner(runtime), file_(std::move(file)), options_(std::move(options)) {
   load();
   listen(runtime.frameEnd, [this] {
     settle(writer_.takeOutcome());
-    if (!unwritten_ || runtime_.now() < nextTry_ || writer_.isBusy() || isHeld()) return;
+    if (!unwritten_ || held_ || runtime_.now() < nextTry_ || writer_.isBusy()) return;
     startWrite();
     settle(writer_.takeOutcome());
   });
@@ -184,20 +81,15 @@ void Preferences::saveInside(std::string_view key, std::initializer_list<std::st
 
 bool Preferences::flush() {
   settle(writer_.wait());
-  return !unwritten_ || write();
+  return !unwritten_ || writeNow();
 }
 
-bool Preferences::write() {
-  if (isHeld()) return true;
+bool Preferences::write() { return !held_ && writeNow(); }
+
+bool Preferences::writeNow() {
   settle(writer_.wait());
   startWrite();
   return settle(writer_.wait());
-}
-
-bool Preferences::isHeld() const {
-  // A record that awaits its server's claim stays as it is on disk until then, unless it has to be
-  // put back from the copy.
-  return !claimant_.empty() && recovery_ == Recovery::none;
 }
 
 void Preferences::startWrite() {
@@ -226,15 +118,43 @@ bool Preferences::settle(const std::optional<RecordWritten>& outcome) {
   return written;
 }
 
+void Preferences::moveTo(fs::path file) {
+  // A write under way was of the other file, which this leaves.
+  writer_.wait();
+  file_ = std::move(file);
+  values_ = Json::object();
+  text_.forgetAll();
+  recovery_ = Recovery::none;
+  setAside_.clear();
+  held_ = false;
+  unwritten_ = false;
+  copyIsCurrent_ = false;
+  nextTry_ = 0;
+  nextCopy_ = 0;
+  load();
+}
+
+fs::path Preferences::keepAside(std::string_view why) {
+  fs::path aside = freeNameBeside(file_, why);
+  std::error_code failure;
+  if (!writeFileAtomically(aside, text_.of(values_), failure)) {
+    fmt::print(stderr, "Could not keep the preferences as {}: {}.\n", aside.string(),
+               failure.message());
+    return {};
+  }
+  fmt::print(stderr, "The preferences are kept as {}.\n", aside.string());
+  return aside;
+}
+
 void Preferences::load() {
   std::error_code error;
   const bool there = fs::exists(file_, error);
   if (error)
     throw DataFolderError(fmt::format("Cannot read {}: {}.", file_.string(), error.message()));
   if (!there) {
-    // A stop between setting a damaged file aside and writing the copy back in its place leaves
-    // only the copy.
-    if (fs::exists(copyFile(), error)) recoverFromCopy();
+    // The copy is looked at whenever something stands at its name, so that one which cannot be
+    // read is reported.
+    if (fs::exists(fs::symlink_status(copyFile(), error))) loadFromCopy(true);
     return;
   }
   const auto text = readFile(file_);
@@ -245,20 +165,52 @@ void Preferences::load() {
     keepCopy(*text);
     return;
   }
-  if (!setFileAside()) {
-    throw DataFolderError(fmt::format("Cannot set the damaged {} aside.", file_.string()));
-  }
-  recoverFromCopy();
+  loadFromCopy(false);
 }
 
-void Preferences::recoverFromCopy() {
-  auto copy = parseRecord(readFile(copyFile()).value_or(""));
+void Preferences::loadFromCopy(bool alone) {
+  // A stop between setting a damaged file aside and writing the copy back in its place leaves the
+  // copy alone beside what was set aside. A copy alone without that is one that stayed when the
+  // file was deleted, and starting from it would bring back what the player wanted gone.
+  if (alone && !hasDamagedAside()) {
+    if (!moveAside(copyFile(), "old")) {
+      throw DataFolderError(fmt::format("Cannot set {} aside.", copyFile().string()));
+    }
+    recovery_ = Recovery::copySetAside;
+    return;
+  }
+  std::optional<std::string> copyText;
+  std::error_code error;
+  if (fs::exists(fs::symlink_status(copyFile(), error))) {
+    copyText = readFile(copyFile());
+    if (!copyText) throw DataFolderError(fmt::format("Cannot read {}.", copyFile().string()));
+  }
+  auto copy = copyText ? parseRecord(*copyText) : std::nullopt;
+  if (options_.mayRepair && !options_.mayRepair(copy.value_or(Json()))) {
+    recovery_ = Recovery::leftAlone;
+    return;
+  }
+  if (!alone && !moveAside(file_, kDamaged)) {
+    throw DataFolderError(fmt::format("Cannot set the damaged {} aside.", file_.string()));
+  }
+  // A damaged copy is kept too: the next copy would take its place.
+  if (copyText && !copy && !moveAside(copyFile(), kDamaged)) {
+    throw DataFolderError(fmt::format("Cannot set the damaged {} aside.", copyFile().string()));
+  }
   recovery_ = copy ? Recovery::fromCopy : Recovery::lost;
   if (!copy) return;
   values_ = std::move(*copy);
   text_.forgetAll();
-  unwritten_ = true;
   fmt::print(stderr, "Started from the copy {}.\n", copyFile().string());
+  // Put back at once, so that the file is missing for as short a time as can be.
+  unwritten_ = !writeNow();
+}
+
+std::optional<Json> Preferences::parseRecord(std::string_view text) const {
+  auto stored = parseJson(text, kDeepestFile);
+  if (!stored || !stored->isObject()) return std::nullopt;
+  if (options_.usable && !options_.usable(*stored)) return std::nullopt;
+  return stored;
 }
 
 bool Preferences::readsBack(const std::string& text) const { return readFile(file_) == text; }
@@ -279,71 +231,34 @@ void Preferences::noteCopy(std::error_code failure) {
 
 fs::path Preferences::copyFile() const { return file_.string() + ".backup"; }
 
-bool Preferences::setFileAside() const {
+bool Preferences::moveAside(const fs::path& path, std::string_view why) {
+  const fs::path aside = freeNameBeside(path, why);
+  std::error_code error;
+  fs::rename(path, aside, error);
+  if (error) return false;
+  fmt::print(stderr, "{} is set aside as {}.\n", path.string(), aside.string());
+  if (setAside_.empty()) setAside_ = aside;
+  return true;
+}
+
+bool Preferences::hasDamagedAside() const {
+  const std::string start = fmt::format("{}.{}-", file_.filename().string(), kDamaged);
+  std::error_code error;
+  for (fs::directory_iterator entry(file_.parent_path(), error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (entry->path().filename().string().starts_with(start)) return true;
+  }
+  return false;
+}
+
+fs::path freeNameBeside(const fs::path& path, std::string_view why) {
   std::error_code error;
   fs::path aside;
   int number = 1;
   do {
-    aside = fmt::format("{}.unreadable-{}", file_.string(), number++);
-  } while (fs::exists(aside, error));
-  fs::rename(file_, aside, error);
-  if (!error) fmt::print(stderr, "The preferences were unreadable; kept as {}.\n", aside.string());
-  return !error;
-}
-
-void Preferences::awaitClaim(std::string server, fs::path ownFile) {
-  claimant_ = std::move(server);
-  claimantFile_ = std::move(ownFile);
-  // A new record holds no account yet.
-  if (values_.members().empty()) claim();
-}
-
-void Preferences::claim() {
-  if (claimant_.empty()) return;
-  save(kServerKey, std::exchange(claimant_, {}));
-  claimantFile_.clear();
-}
-
-bool Preferences::leaveUnclaimed() {
-  if (claimant_.empty()) return false;
-  writer_.wait();
-  file_ = std::exchange(claimantFile_, {});
-  values_ = Json::object();
-  text_.forgetAll();
-  recovery_ = Recovery::none;
-  unwritten_ = false;
-  copyIsCurrent_ = false;
-  nextTry_ = 0;
-  nextCopy_ = 0;
-  load();
-  claim();
-  return true;
-}
-
-fs::path documentsFolderOf(const fs::path& file) {
-  const std::string name = file.stem().string();
-  const std::string_view server =
-      name.starts_with(kRecordName) ? std::string_view(name).substr(kRecordName.size()) : "";
-  return file.parent_path() / fmt::format("documents{}", server);
-}
-
-std::shared_ptr<Preferences> openPreferences(Runtime& runtime, const fs::path& folder,
-                                             std::string_view server) {
-  auto first = std::make_shared<Preferences>(runtime, folder / "preferences.json");
-  if (server.empty()) return first;
-  const Json owner = first->get(kServerKey);
-  if (owner.asString() == server) return first;
-  fs::path own = folder / fileNameFor(server);
-  std::error_code error;
-  // A server that was refused the account of the unmarked file has a file of its own already. One
-  // that cannot be looked for is opened, which says why.
-  const bool ownThere = fs::exists(own, error) || error;
-  if (owner.isNull() && !ownThere) {
-    first->awaitClaim(std::string(server), std::move(own));
-    return first;
-  }
-  first.reset();
-  return std::make_shared<Preferences>(runtime, own);
+    aside = fmt::format("{}.{}-{}", path.string(), why, number++);
+  } while (fs::exists(fs::symlink_status(aside, error)));
+  return aside;
 }
 
 }  // namespace quibbel

@@ -3,8 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,18 +23,35 @@ enum class Recovery {
   fromCopy,
   /// The file was damaged, and no good copy was there: the store starts empty.
   lost,
+  /// The file was missing, and the copy beside it was set aside: the store starts empty.
+  copySetAside,
+  /// The file was damaged, and the owner would not have it repaired: both it and its copy are as
+  /// they were, and the store starts empty.
+  leftAlone,
+};
+
+struct PreferencesOptions {
+  /// Whether a file that reads as an object is one that can stand for the store. One that cannot
+  /// is treated as damaged. Without this, any object can.
+  std::function<bool(const Json&)> usable;
+  /// Asked before a damaged file is set aside, with the copy that would take its place (null
+  /// without one): false leaves both as they are. Without this, every damaged file is repaired.
+  std::function<bool(const Json& copy)> mayRepair;
 };
 
 class Preferences : public Owner {
  public:
-  /// Throws DataFolderError when the file is there but cannot be read. A file whose content is
-  /// damaged is set aside under another name, and the store starts from the copy kept beside it of
-  /// the last file that was read well, or empty without one.
-  Preferences(Runtime& runtime, std::filesystem::path file);
+  /// Throws DataFolderError when the file, or the copy that it needs, is there but cannot be read.
+  /// A file whose content is damaged is set aside under another name, and the store starts from
+  /// the copy kept beside it of the last file that was read well; a damaged copy is set aside too.
+  /// A copy alone is started from only where a file set aside shows that the file was being put
+  /// back from it; otherwise it is set aside, and the store starts empty.
+  Preferences(Runtime& runtime, std::filesystem::path file, PreferencesOptions options = {});
   ~Preferences() override;
 
   /// Null when nothing is stored under the key. The reference lasts until the next save.
   const Json& get(std::string_view key) const { return values_[key]; }
+  bool holdsNothing() const { return values_.size() == 0; }
   /// Saving null forgets the key. What is stored already is kept, and only what differs is copied,
   /// so that saving a large tree again after a small change costs little more than comparing it.
   /// The value must not be one that `get` answered.
@@ -42,28 +60,32 @@ class Preferences : public Owner {
   /// the way when they are missing, so that one small change to a large tree costs only itself.
   void saveInside(std::string_view key, std::initializer_list<std::string_view> path,
                   const Json& value);
-  /// Writes what has changed now, once a write under way has ended, and answers whether all has
-  /// landed. After a failure the changes stay due, and the ends of frames try them again, once a
-  /// second.
+  /// Writes what has changed now, once a write under way has ended, also while writes are held: it
+  /// ends a run, and nothing that the run changed is dropped. Answers whether all has landed. After
+  /// a failure the changes stay due, and the ends of frames try them again, once a second.
   bool flush();
-  /// Writes the whole store now, changed or not, and answers whether that worked.
+  /// Writes the whole store now, changed or not, and answers whether that worked. While writes
+  /// are held it writes nothing, and answers false.
   bool write();
   /// From now on the ends of frames hand the file to a thread of its own to write, so that a large
   /// record does not hold up the window.
   void writeInBackground() { writer_.writeInBackground(); }
 
-  /// A record that names no server, as older versions kept it, may hold the account of another
-  /// server than `server`. It is used, but neither written (unless it was put back from the copy)
-  /// nor named that server's until `claim`; should that server refuse its account,
-  /// `leaveUnclaimed` moves the store to `ownFile`. A record that holds nothing is claimed at once.
-  void awaitClaim(std::string server, std::filesystem::path ownFile);
-  /// Names the awaited server in the record, once that server has accepted its account.
-  void claim();
-  /// Leaves the record that awaits a claim as it is on disk, and goes on in the awaiting server's
-  /// own file, from what that holds, as a new store would. Answers whether it did.
-  bool leaveUnclaimed();
+  /// While held, changes are kept in memory and the file stays as it is, until writes are let go
+  /// or the run ends.
+  void holdWrites(bool held) { held_ = held; }
+  bool isHoldingWrites() const { return held_; }
+  /// Goes on in another file, from what that holds, as a new store would. What this one held and
+  /// did not write stays unwritten.
+  void moveTo(std::filesystem::path file);
+  /// Writes the whole store, as it is now, beside the file under a name of its own that tells
+  /// `why` ("forgotten" gives "preferences.json.forgotten-1"). Answers that name, or an empty path
+  /// when it could not be written.
+  std::filesystem::path keepAside(std::string_view why);
 
   Recovery recovery() const { return recovery_; }
+  /// Where the damaged file, or the copy, was set aside; empty when nothing was.
+  const std::filesystem::path& setAside() const { return setAside_; }
   bool isFailing() const { return failing_; }
   /// Carries false when a write fails after one that worked, and true when one works again.
   Signal<bool> savingWorks;
@@ -72,27 +94,35 @@ class Preferences : public Owner {
 
  private:
   void load();
-  void recoverFromCopy();
-  bool setFileAside() const;
+  /// Starts from the copy, for a file that is damaged or, `alone`, missing.
+  void loadFromCopy(bool alone);
+  /// Writes the whole store now, once a write under way has ended, and answers whether it landed.
+  bool writeNow();
+  /// Hands the whole store to the writer.
+  void startWrite();
+  /// Takes in how a write ended; answers whether it landed.
+  bool settle(const std::optional<RecordWritten>& outcome);
+  std::optional<Json> parseRecord(std::string_view text) const;
+  /// Renames `path` to a free name beside it that tells `why`, and answers whether it did.
+  bool moveAside(const std::filesystem::path& path, std::string_view why);
+  /// Whether a file set aside as damaged lies beside the file.
+  bool hasDamagedAside() const;
   /// Whether the file holds the text, read back whole.
   bool readsBack(const std::string& text) const;
   /// Keeps beside the file a copy of `whole`, which it holds. The copy is what a later start falls
   /// back on when the file is damaged.
   void keepCopy(const std::string& whole);
   void noteCopy(std::error_code failure);
-  bool isHeld() const;
-  void startWrite();
-  /// Takes in how a write ended; answers whether it landed.
-  bool settle(const std::optional<RecordWritten>& outcome);
   std::filesystem::path copyFile() const;
 
   std::filesystem::path file_;
-  std::string claimant_;
-  std::filesystem::path claimantFile_;
+  PreferencesOptions options_;
   Json values_ = Json::object();
   /// The text of `values_`, kept in pieces: each change must be told to it.
   KeptText text_;
   Recovery recovery_ = Recovery::none;
+  std::filesystem::path setAside_;
+  bool held_ = false;
   bool unwritten_ = false;
   bool failing_ = false;
   bool copyIsCurrent_ = false;
@@ -101,15 +131,8 @@ class Preferences : public Owner {
   RecordWriter writer_;
 };
 
-/// The store of the account that `server` ("HOST:PORT") made, in `folder`. The first server to use
-/// a folder keeps the plain preferences file; each other server has a file of its own. A plain
-/// file that names no server and holds something awaits the claim of the server whose account it
-/// holds. Without a server, the plain file.
-/// The documents folder that goes with the record in `file`: "documents" beside the plain record,
-/// and beside the record of one server a folder named as that record is, "documents-HOST_PORT".
-std::filesystem::path documentsFolderOf(const std::filesystem::path& file);
-
-std::shared_ptr<Preferences> openPreferences(Runtime& runtime, const std::filesystem::path& folder,
-                                             std::string_view server);
+/// A free name beside `path` that tells `why`: "PATH.why-1", or the first number after it that is
+/// not taken.
+std::filesystem::path freeNameBeside(const std::filesystem::path& path, std::string_view why);
 
 }  // namespace quibbel

@@ -68,6 +68,20 @@ TEST_F(ProfileJourney, TheStatsLabelsHaveTheirSizeInEveryLanguage) {
   }
 }
 
+TEST_F(ProfileJourney, StatsLabelsTooWideForTheirColumnShrinkTheOthersAlike) {
+  Player& mia = world.addPlayer({.name = "Mia", .language = "en"});
+  mia.tap("playerframe");
+  const double column = mia.waitFor("statsbase").contentBounds().width / 3;
+  std::vector<double> heights;
+  for (const char* label :
+       {"Games Played", "Games Won", "Words Guessed", "Drawings drawn", "Friends"}) {
+    const Size size = mia.waitFor(label).asText().textSize();
+    EXPECT_LT(size.width, column) << label;
+    heights.push_back(size.height);
+  }
+  EXPECT_THAT(heights, testing::Each(testing::DoubleNear(heights[0], 0.01)));
+}
+
 TEST_F(ProfileJourney, ARefusedChoiceMovesNoTick) {
   Player& mia = addMia(ownTwoOfEach);
   world.server().editAccount(mia.uid(),

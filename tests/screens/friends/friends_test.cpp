@@ -65,7 +65,7 @@ TEST_F(FriendsPanel, TwoPlayersBecomeFriendsAndPart) {
   mia.tap("Add Friend");
   EXPECT_FALSE(mia.engine().keyboard().isUp()) << "the tap goes on to end the typing";
   world.advance(100);
-  EXPECT_TRUE(mia.sees("addrequestsent")) << "the row shows that the request went out";
+  EXPECT_FALSE(mia.sees("Leo")) << "the end of the typing lists only the friends that match";
 
   leo.waitFor("Friend request received");
   leo.tap("acceptup");
@@ -222,6 +222,37 @@ TEST_F(FriendsPanel, TheSearchAnswerThatComesLastSetsTheListAlsoAfterTheTypingEn
   EXPECT_EQ(held, "-");
   EXPECT_TRUE(mia.sees("Kenji"));
   EXPECT_TRUE(mia.sees("Kenta"));
+  world.onServerMessage = {};
+}
+
+TEST_F(FriendsPanel, ASearchThatGoesUnansweredLeavesTheOthersOnTheirWayToSetTheList) {
+  openWithAFriendAndAStranger();
+  world.server().drop(std::string(routes::searchFriends));
+  search("K");
+  world.advance(9'000);
+  world.server().restore(std::string(routes::searchFriends));
+  // The answer to the next keystroke comes only after the first search has run out of time.
+  std::string held;
+  bool release = false;
+  world.onServerMessage = [&](Player& receiver, std::string& message) {
+    if (&receiver != &mia) return true;
+    if (!release && message.find("Kenta") != std::string::npos) {
+      held = message;
+      return false;
+    }
+    if (release) message += std::exchange(held, {});
+    return true;
+  };
+  mia.type("e");
+  world.advance(2'000);
+  ASSERT_FALSE(held.empty());
+  release = true;
+  server::Context& context = world.server().context();
+  context.transact([&] { context.clients.push(mia.uid(), Json::object({{"msgType", "none"}})); });
+  world.advance(500);
+  EXPECT_TRUE(held.empty());
+  EXPECT_TRUE(mia.sees("Kenta"));
+  EXPECT_FALSE(mia.sees("Okay")) << "no failure is told while a search may still answer";
   world.onServerMessage = {};
 }
 

@@ -203,6 +203,18 @@ TEST_F(RoundJourney, AnyAnswerToAWordChoiceLocksEveryWord) {
   EXPECT_EQ(bob->account().powerUps, powerUps);
 }
 
+TEST_F(RoundJourney, ATakenWordStartsTheTurnForEveryoneAtOnce) {
+  sitDown("en");
+  ann->waitFor("frewordup");
+  ASSERT_TRUE(bob->sees("Round starts in :"));
+  ann->tap("frewordup");
+  // Neither the drawer nor the others wait for what was left of the countdown.
+  world.advance(200);
+  EXPECT_TRUE(Match::gameOf(*ann)->canvas().isActive());
+  EXPECT_FALSE(ann->sees("frewordup"));
+  EXPECT_FALSE(bob->sees("Round starts in :"));
+}
+
 TEST_F(RoundJourney, APressOnAWordThatTheTurnStartOvertakesDrawsNothing) {
   sitDown("en");
   const Point word = ann->waitFor("frewordup").contentBounds().centre();

@@ -218,6 +218,29 @@ TEST_F(Party, EndsWhenTooFewRemainInItsLobbyOrStrangersAreLetIn) {
   for (Player* player : circle) expectNoParty(*player);
 }
 
+TEST_F(Party, ALobbyLeftInAnotherWindowOfTheAccountLeavesNobodyWaiting) {
+  gather();
+  Player& elsewhere = addSecondDevice(world, *leo);
+  openPartyScreen(*mia);
+  mia->tap("addmoreup");
+  mia->tap("Invite");
+  elsewhere.waitFor("Accept");
+  leo->tap("Accept");
+  for (Player* player : circle) agreeToRules(*player);
+  mia->waitFor("Leo has joined the party");
+  mia->tap("Start Party Game");
+  mia->tap("YES");
+  elsewhere.tap("back2up");
+  elsewhere.tap("YES");
+  for (Player* player : circle) {
+    player->waitUntil("the lobby to close",
+                      [&] { return !lobbyClass::getinstance(player->config()); });
+    expectNoParty(*player);
+  }
+  EXPECT_TRUE(mia->sees("Quick Game"));
+  EXPECT_FALSE(leo->isSeated());
+}
+
 TEST_F(Party, ItsScreenTakesThePlaceOfTheMenuAChatOrTheShop) {
   gather({"Mia", "Leo", "Noor", "Host"});
   Player& noor = *circle[2];

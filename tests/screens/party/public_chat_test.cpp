@@ -91,6 +91,16 @@ TEST_F(PublicChat, TheBackKeyClosesWhatLiesOverThePublicChatFirst) {
   guest.pressBack();
   EXPECT_FALSE(globalChatClass::getInstance(guest.config()));
   EXPECT_TRUE(guest.sees("Quick Game"));
+
+  // The phrase picker is a layer of its own.
+  Player& mia = addReader("Mia");
+  mia.tap("clicktochatup");
+  mia.waitFor("Hey all!");
+  mia.pressBack();
+  EXPECT_FALSE(mia.sees("Hey all!"));
+  EXPECT_TRUE(mia.sees("clicktochatup"));
+  mia.pressBack();
+  EXPECT_FALSE(globalChatClass::getInstance(mia.config()));
 }
 
 TEST_F(PublicChat, EitherPartyPhraseMakesStrangersFriendsAndAParty) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "core/audio_manager.h"
 #include "data/db_dealer.h"
@@ -27,6 +29,7 @@ constexpr Color kLabelGrey{0.301, 0.301, 0.301};
 constexpr Color kValueBrown{0.678, 0.368, 0.349};
 constexpr int kStatColumns = 3;
 constexpr double kStatPitch = 150;
+constexpr double kLabelMargin = 44;
 
 // From the middle of a cell.
 constexpr double kSlotY = -58;
@@ -48,6 +51,23 @@ constexpr std::array<Stat, 5> kStats = {{{"Games Played", "gamesCount"},
                                          {"Words Guessed", "guessCount"},
                                          {"Drawings drawn", "drawCount"},
                                          {"Friends", "friendsCount"}}};
+
+/// Adds the labels, shrunk alike as far as the widest needs to fit in `width`, so that they all
+/// read at one size.
+void addAlike(Config& config, const Group& parent, std::vector<TextParams> labels, double width) {
+  std::vector<Text> made;
+  double share = 1;
+  for (const TextParams& label : labels) {
+    made.push_back(newText(config, parent, label));
+    share = std::min(share, width / made.back().textSize().width);
+  }
+  if (share >= 1) return;
+  for (std::size_t index = 0; index < labels.size(); ++index) {
+    labels[index].maxWidth = made[index].textSize().width * share;
+    made[index].remove();
+    newText(config, parent, labels[index]);
+  }
+}
 
 Group newCell(const ScrollView& row, int index, double width) {
   return newGroup(row.content(), {width * (0.5 + index * kCellPitch), row.height() / 2});
@@ -94,16 +114,15 @@ Button Section::addCellButton(const Group& cell, const std::string& art, const s
 StatsSection::StatsSection(Config& config, const Image& base) : Section(config, base) {
   const double columnWidth = area_.width / kStatColumns;
   const bool japanese = globals().lang == "ja";
+  std::vector<TextParams> labels;
   for (int index = 0; const Stat& stat : kStats) {
     const int row = index / kStatColumns;
     const Point at{area_.left() + columnWidth * (index % kStatColumns + 0.5),
                    area_.centre().y + (row - 0.5) * kStatPitch};
-    newText(config_, group_,
-            {.text = stat.label,
-             .at = at - Point{0, 34},
-             .fontSize = japanese ? 35.0 + 5 * row : 50,
-             .color = kLabelGrey,
-             .maxWidth = columnWidth - 44});
+    labels.push_back({.text = stat.label,
+                      .at = at - Point{0, 34},
+                      .fontSize = japanese ? 35.0 + 5 * row : 50,
+                      .color = kLabelGrey});
     newText(config_, group_,
             {.text = std::to_string(profile().getStats()[stat.field].asInt()),
              .at = at + Point{0, 30},
@@ -111,6 +130,7 @@ StatsSection::StatsSection(Config& config, const Image& base) : Section(config, 
              .color = kValueBrown});
     ++index;
   }
+  addAlike(config_, group_, std::move(labels), columnWidth - kLabelMargin);
 }
 
 CustomizeSection::CustomizeSection(Config& config, const Image& base, Callback onAvatarChanged)

@@ -104,7 +104,6 @@ RowActions FriendBrowser::actions() {
 RowAction FriendBrowser::reported(const std::string& event, RowAction action) {
   return bound([this, event, action = std::move(action)](FriendRow& row) {
     buttonPress(params_.eventPrefix + event);
-    search_.keepListWhenTypingEnds();
     callIfSet(action, row);
   });
 }

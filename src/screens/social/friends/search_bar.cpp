@@ -1,10 +1,12 @@
 #include "screens/social/friends/search_bar.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/audio_manager.h"
 #include "data/db_dealer.h"
 #include "data/profile_manager.h"
+#include "data/replies.h"
 #include "engine/base/strings.h"
 #include "engine/scene/shape.h"
 #include "engine/scene/stage.h"
@@ -90,16 +92,11 @@ void SearchBar::onEdit(const EditEvent& event) {
   // Once the typing is over the list keeps only the friends that match, until a search still on
   // its way answers.
   const bool done = event.phase == EditPhase::submitted || event.phase == EditPhase::ended;
-  const bool keepsList = std::exchange(keepsList_, false) && event.phase == EditPhase::ended;
   if (done && couldBeName) {
     searchText_ = event.text;
-    if (!keepsList) params_.show({.searchText = event.text});
+    params_.show({.searchText = event.text});
   }
   if (event.phase == EditPhase::submitted) config_.dismissKeyboard();
-}
-
-void SearchBar::keepListWhenTypingEnds() {
-  if (catcher_) keepsList_ = true;
 }
 
 void SearchBar::addCatcher() {
@@ -124,13 +121,30 @@ void SearchBar::search(const std::string& text) {
   // Every keystroke asks on its own, and each answer shows the list as it stands when it comes.
   if (!searching_ || !searching_->isOpen()) searching_ = config_.ui.open<Component>(*this);
   spinner_.show(config_);
-  database().searchFriends(text, waitFor(*searching_, {.onReply = bound(&SearchBar::showFound),
-                                                       .onFailure = bound(&SearchBar::endSearches),
-                                                       .showsIndicator = false}));
+  ++onTheirWay_;
+  database().searchFriends(text,
+                           waitFor(*searching_, {.onReply = bound(&SearchBar::answer),
+                                                 .onFailure = bound([this] { endOne(kNoReply); }),
+                                                 .handlesErrors = true,
+                                                 .showsIndicator = false,
+                                                 .showsMessage = false}));
+}
+
+void SearchBar::answer(const Json& reply) {
+  if (isErrorReply(reply)) return endOne(kErrorReply);
+  endOne({});
+  showFound(reply);
+}
+
+void SearchBar::endOne(const char* fault) {
+  spinner_.hide();
+  onTheirWay_ = std::max(onTheirWay_ - 1, 0);
+  // The searches still on their way may answer, and the last to arrive sets the list: the player
+  // hears of a failure only when none is left to answer.
+  if (fault != nullptr && onTheirWay_ == 0) showWaitMessage(config_, fault);
 }
 
 void SearchBar::showFound(const Json& players) {
-  spinner_.hide();
   friendsListParams list{.searchText = searchText_};
   for (const FriendEntry& found : FriendEntry::listFromJson(players)) {
     list.serverData.push_back(
@@ -139,15 +153,11 @@ void SearchBar::showFound(const Json& players) {
   params_.show(list);
 }
 
-void SearchBar::endSearches() {
-  // After one has gone unanswered, the others end without a message of their own.
-  spinner_.hide();
-  if (searching_) searching_->close();
-}
-
 void SearchBar::abandonSearch() {
   emptyTextTimer_.cancel();
-  endSearches();
+  spinner_.hide();
+  onTheirWay_ = 0;
+  if (searching_) searching_->close();
 }
 
 void SearchBar::clear() {

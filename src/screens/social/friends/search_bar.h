@@ -44,9 +44,6 @@ class SearchBar : public Component {
   void extendBy(double length) const;
   /// Keeps the layer that ends the typing over a list built while typing.
   void raiseCatcher() const { catcher_.toFront(); }
-  /// A row's control has acted: the tap that goes on to end the typing leaves the list as it is,
-  /// with what the control has changed in it.
-  void keepListWhenTypingEnds();
 
  private:
   void onClose() override { spinner_.hide(); }
@@ -54,8 +51,10 @@ class SearchBar : public Component {
   void onEdit(const EditEvent& event);
   void addCatcher();
   void search(const std::string& text);
+  void answer(const Json& reply);
+  /// One search has ended, answered or with this fault.
+  void endOne(const char* fault);
   void showFound(const Json& players);
-  void endSearches();
   void abandonSearch();
   void clear();
 
@@ -68,7 +67,7 @@ class SearchBar : public Component {
   Timer emptyTextTimer_;
   /// The text that the field last reported, with which an answer is shown.
   std::string searchText_;
-  bool keepsList_ = false;
+  int onTheirWay_ = 0;
   /// Owns the waits for the searches on their way, so that closing it ends them all.
   std::shared_ptr<Component> searching_;
   /// One for all the searches, shown anew at each keystroke and hidden by each answer.

@@ -83,6 +83,12 @@ void Composer::selectMessagesPopup() {
   }
 }
 
+bool Composer::closePicker() {
+  if (!picker_) return false;
+  picker_.remove();
+  return true;
+}
+
 void Composer::postPhrase(int msgId, const std::string& phrase) {
   if (secondsLeft_ > 0) return;
   analytics().buttonPress("g_msg_clicked", Json::object({{"msg", phrase}}));

@@ -19,6 +19,9 @@ class Composer : public Component {
   Composer(Config& config, Owner& leader, const Group& parent, Point at, Rect pickerArea,
            std::function<void(const Json&)> onPost);
 
+  /// Closes the phrase picker, and answers whether it was open.
+  bool closePicker();
+
  private:
   void selectMessagesPopup();
   void postPhrase(int msgId, const std::string& phrase);

@@ -78,6 +78,8 @@ void globalChatClass::createScrollView(const Rect& area) {
   for (const Json& record : profile().getGlobalChatParams()) list_->add(record);
 }
 
+bool globalChatClass::closePicker() { return composer_ && composer_->closePicker(); }
+
 void globalChatClass::createMessage(const Json& record) {
   storePublicPost(config_, record);
   if (list_) list_->add(record);

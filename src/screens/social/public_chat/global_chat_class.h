@@ -34,6 +34,8 @@ class globalChatClass : public Screen {
   /// Stores a post that has just arrived, and draws it when the list is built.
   void createMessage(const Json& record);
   void destroy() { close(); }
+  /// Closes the phrase picker, and answers whether it was open.
+  bool closePicker();
 
  private:
   Rect addFrame(double y);

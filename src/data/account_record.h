@@ -1,0 +1,58 @@
+// The player's record of each server's account: which file of the data folder holds it, when a
+// record that names no server is this server's, and what is kept when an account is forgotten.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/io/preferences.h"
+
+namespace quibbel {
+
+class Engine;
+
+/// The preference key of the player's record.
+inline constexpr std::string_view kProfileRecordKey = "new_ProfileData";
+
+/// Whether a record can be a player's: the fields that name the account, and the server that
+/// made it, are of their kinds. One that cannot is treated as damaged, so that it neither takes
+/// the place of the good copy nor is taken for a player without an account.
+bool isUsableRecord(const Json& record);
+
+class AccountRecord : public Preferences {
+ public:
+  /// The store of the account that `server` ("HOST:PORT") made, in `folder`. The first server to
+  /// use a folder keeps the plain preferences file, which names it; each other server has a file
+  /// of its own, and never touches the plain one, which may be another's even when it is damaged.
+  /// A plain file that names no server and holds something awaits the claim of the server whose
+  /// account it holds: it is used, and what changes in it is held, until `claim` or the end of the
+  /// run. Without a server, the plain file.
+  static std::shared_ptr<Preferences> open(Runtime& runtime, const std::filesystem::path& folder,
+                                           std::string_view server);
+
+  AccountRecord(Runtime& runtime, std::filesystem::path file, std::string server);
+
+  bool awaitsClaim() const { return isHoldingWrites(); }
+  /// Names this server in a record that awaits its claim, once the server knows its account.
+  void claim();
+  /// Leaves a record that awaits a claim as it is on disk, for a server that does not know its
+  /// account, and goes on in this server's own file, from what that holds. Answers whether it did.
+  bool leaveUnclaimed();
+  /// Sets the whole record aside beside it, before the account in it is forgotten, and raises
+  /// `accountKept` with where. Does nothing for a record without an account.
+  void keepBeforeForgetting();
+  /// Where a forgotten account was kept; empty when it could not be written.
+  Signal<std::filesystem::path> accountKept;
+
+ private:
+  std::filesystem::path ownFile() const;
+
+  std::string server_;
+};
+
+/// The engine's store as an account record; null for one that keeps no accounts.
+AccountRecord* accountRecordOf(const Engine& engine);
+
+}  // namespace quibbel
