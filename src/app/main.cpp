@@ -17,6 +17,7 @@
 #include "engine/engine.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/desktop_network.h"
+#include "engine/io/preferences.h"
 #include "engine/time/clock.h"
 #include "engine/voice/mesh_voice.h"
 #include "ui/texture_manager.h"
@@ -45,6 +46,7 @@ void play(const Settings& settings) {
                  .openPreferences = &AccountRecord::open,
                  .seed = std::random_device()()});
   if (const auto icon = engine.assets().bitmap("icon.png")) window.setIcon(*icon);
+  engine.preferences().writeInBackground();
 
   const auto device = std::make_shared<DesktopDevice>(
       engine, DesktopDeviceParams{.language = settings.lang,

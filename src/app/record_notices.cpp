@@ -24,8 +24,7 @@ constexpr auto kCopySetAside =
 constexpr auto kForgotten =
     "The server did not accept your saved account, so it is forgotten here.";
 constexpr auto kKeptAs = "A copy of it is kept in the data folder as:";
-constexpr auto kCannotSave =
-    "Your progress cannot be saved, as the disk may be full. The game keeps trying.";
+constexpr auto kCannotSave = "Your progress cannot be saved. The game keeps trying.";
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/io/data_folder.h"
 #include "engine/io/documents.h"
 #include "engine/io/preferences.h"
+#include "engine/io/server_names.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/transitions.h"
@@ -30,7 +31,10 @@ Engine::Engine(const EngineParams& params)
       assets_(std::make_shared<Assets>(params.assetDir)),
       dataFolder_(std::make_shared<DataFolder>(params.dataDir)),
       preferences_(preferencesFor(*runtime_, params, dataFolder_->path())),
-      documents_(std::make_shared<Documents>(dataFolder_->path() / "documents")),
+      // Each server's account keeps its drawings apart, as it keeps its record, and they follow
+      // the record when it moves to another file.
+      documents_(std::make_shared<Documents>(
+          [preferences = preferences_.get()] { return documentsFolderOf(preferences->file()); })),
       stage_(std::make_shared<Stage>(*runtime_, contentSizeFor(params.display))),
       input_(std::make_shared<Input>(*runtime_, *stage_)),
       transitions_(std::make_shared<Transitions>(*runtime_)),

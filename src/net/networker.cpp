@@ -11,6 +11,7 @@
 #include "net/connection_client.h"
 #include "net/listener_table.h"
 #include "net/routes.h"
+#include "net/web_socket.h"
 
 namespace quibbel {
 namespace {
@@ -146,8 +147,9 @@ std::size_t Networker::handleArrived(double forMilliseconds) {
 }
 
 void Networker::justDisconnect() {
-  // The server does not send again what it has sent, so it is heard before the set goes.
-  handleArrived();
+  // The server does not send again what it has sent, so it is heard before the set goes, as far
+  // as the time that a quit gives it allows.
+  handleArrived(net::WebSocket::kLongestDrain);
   setEmptyCallbacks();
   disconnect();
   clean();

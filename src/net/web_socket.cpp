@@ -35,12 +35,14 @@ WebSocket::~WebSocket() { *alive_ = false; }
 void WebSocket::connect(const Endpoint& address) {
   if (currState_ == State::open) return;
   const auto alive = alive_;
-  handleArrived();
+  handleArrived(kLongestDrain);
   if (!*alive) return;
   const std::string url = (address.secure ? "wss://" : "ws://") + address.host;
   // The listener ends with the client, which this owns.
   socket_ = protocol_.network.openWebSocket(
       url, address.port, [this](const WebSocketEvent& event) { onEvent(event); });
+  readingHeld_ = false;
+  followRoom();
 }
 
 void WebSocket::send(const std::string& text) {
@@ -51,7 +53,7 @@ void WebSocket::send(const std::string& text) {
 void WebSocket::disconnect() {
   // The server keeps nothing that it has sent, so what has arrived is handled before it goes.
   const auto alive = alive_;
-  handleArrived();
+  handleArrived(kLongestDrain);
   if (*alive) closeSocket();
 }
 
@@ -59,6 +61,7 @@ void WebSocket::clean() {
   closeSocket();
   waiting_.clear();
   taken_ = 0;
+  waitingBytes_ = 0;
   socket_.reset();
   currState_ = State::cleaned;
 }
@@ -71,14 +74,28 @@ std::size_t WebSocket::handleArrived(double forMilliseconds) {
 }
 
 std::size_t WebSocket::left() const {
+  // The packages are counted where they lie, as many may wait.
   std::size_t count = 0;
   std::size_t taken = taken_;
   for (const Arrival& arrival : waiting_) {
-    const ByteView rest = ByteView(arrival.event.data).substr(std::exchange(taken, 0));
-    const bool message = arrival.event.kind == WebSocketEvent::Kind::message;
-    count += std::max<std::size_t>(message ? Package::split(rest).size() : 0, 1);
+    ByteView rest = ByteView(arrival.event.data).substr(std::exchange(taken, 0));
+    std::size_t packages = 0;
+    while (const auto package = arrival.event.kind == WebSocketEvent::Kind::message
+                                    ? Package::first(rest)
+                                    : std::nullopt) {
+      rest.remove_prefix(package->size());
+      ++packages;
+    }
+    count += std::max<std::size_t>(packages, 1);
   }
   return count;
+}
+
+void WebSocket::followRoom() {
+  const bool full = waitingBytes_ - taken_ > kMostWaiting;
+  if (!socket_ || full == readingHeld_) return;
+  readingHeld_ = full;
+  socket_->holdReading(full);
 }
 
 void WebSocket::closeSocket() {
@@ -94,6 +111,8 @@ void WebSocket::onEvent(const WebSocketEvent& event) {
   if (waiting_.empty() && first) behindOthers.remove_prefix(first->size());
   const bool behind = event.kind == WebSocketEvent::Kind::message && holdsHeartbeat(behindOthers);
   waiting_.push_back({.event = event, .heartbeatHeard = behind});
+  waitingBytes_ += event.data.size();
+  followRoom();
   if (behind) {
     runtime_.dispatch([this] {
       handle({.kind = WebSocketEvent::Kind::message,
@@ -130,6 +149,8 @@ std::optional<WebSocketEvent> WebSocket::takePackage() {
   if (front.event.kind != WebSocketEvent::Kind::message || (!package && taken_ == 0)) {
     WebSocketEvent whole = std::move(front.event);
     waiting_.pop_front();
+    waitingBytes_ -= whole.data.size();
+    followRoom();
     return whole;
   }
   std::optional<WebSocketEvent> one;
@@ -140,9 +161,11 @@ std::optional<WebSocketEvent> WebSocket::takePackage() {
   taken_ += package ? package->size() : 0;
   // What is left once no whole package is, is dropped, as it would be in one piece.
   if (!package || !Package::first(data.substr(taken_))) {
+    waitingBytes_ -= data.size();
     waiting_.pop_front();
     taken_ = 0;
   }
+  followRoom();
   return one;
 }
 

@@ -41,6 +41,11 @@ class WebSocket : private Owner {
   /// The milliseconds of work time that each frame gives to the events that have arrived.
   static constexpr double kTimePerFrame = 10;
   static constexpr double kWithoutEnd = std::numeric_limits<double>::infinity();
+  /// How long what has arrived may hold up a connection that is let go or replaced, as it does a
+  /// quit.
+  static constexpr double kLongestDrain = 4000;
+  /// Beyond these bytes waiting, no more is read until they have been handled.
+  static constexpr std::size_t kMostWaiting = 4 << 20;
 
   WebSocket(ProtocolConfig& protocol, SocketCallbacks callbacks);
   ~WebSocket() override;
@@ -51,7 +56,8 @@ class WebSocket : private Owner {
   /// what it had sent has been handled.
   void connect(const Endpoint& address);
   void send(const std::string& text);
-  /// Handles what has arrived, then asks the client to close; the close is reported later.
+  /// Handles what has arrived, for at most `kLongestDrain` of work time, then asks the client to
+  /// close; the close is reported later.
   void disconnect();
   /// Closes the client without a report, and drops what waits.
   void clean();
@@ -73,6 +79,9 @@ class WebSocket : private Owner {
   std::optional<WebSocketEvent> takePackage();
   /// The packages and events that wait.
   std::size_t left() const;
+  /// Holds the reading while more than `kMostWaiting` bytes wait, and lets it go on once they
+  /// do not.
+  void followRoom();
 
   struct Arrival {
     WebSocketEvent event;
@@ -88,6 +97,9 @@ class WebSocket : private Owner {
   std::deque<Arrival> waiting_;
   /// How many bytes of the first message that waits have been handled.
   std::size_t taken_ = 0;
+  /// The bytes of all that waits, those of the first message that have been handled too.
+  std::size_t waitingBytes_ = 0;
+  bool readingHeld_ = false;
   /// The work time at which this frame's first event was handled.
   std::optional<double> frameStart_;
   /// A handler may end the connection and this with it.

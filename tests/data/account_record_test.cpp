@@ -47,9 +47,11 @@ TEST_F(AccountRecordTest, EachServerKeepsItsOwnAccountInOneFolder) {
     AccountRecord& record = recordOf(refusing);
     EXPECT_EQ(refusing->get(kProfileRecordKey)["userID"], "G1");
     EXPECT_TRUE(record.awaitsClaim());
+    EXPECT_EQ(documentsFolderOf(refusing->file()), folder.path() / "documents");
     refusing->save("today", 2);
     runtime.runFrame();
     EXPECT_TRUE(record.leaveUnclaimed());
+    EXPECT_EQ(documentsFolderOf(refusing->file()), folder.path() / "documents-___1__7700");
     EXPECT_FALSE(record.leaveUnclaimed());
     EXPECT_TRUE(refusing->get(kProfileRecordKey).isNull());
     refusing->save(kProfileRecordKey, recordOf("G2")[kProfileRecordKey]);
@@ -159,6 +161,10 @@ TEST_F(AccountRecordTest, ALongHostHasAFileNameThatAFolderTakes) {
     const std::string server = host + ":7700";
     const auto store = open(server);
     EXPECT_LE(store->file().filename().string().size(), 100U);
+    // Its documents are named alike; the first server's are the plain ones.
+    const bool plain = store->file().filename() == "preferences.json";
+    EXPECT_EQ(documentsFolderOf(store->file()),
+              folder.path() / (plain ? "documents" : nameForServer("documents", server, "")));
     store->save("coins", 1);
     EXPECT_TRUE(store->write()) << host.size();
   }

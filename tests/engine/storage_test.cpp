@@ -291,8 +291,8 @@ TEST_F(StorageTest, ARecordOfAShapeThatTheOwnerCannotUseIsDamaged) {
 }
 
 TEST_F(StorageTest, AFailedSaveStaysDueAndIsTriedAgainOnceASecond) {
-  // A folder in the place of the temporary file refuses every write, as a full disk does.
-  const fs::path blocker = folder.path() / ".preferences.json.tmp";
+  // A folder that comes in the place of the record refuses every write, as a full disk does.
+  const fs::path blocker = file;
   Preferences preferences(runtime, file);
   std::vector<bool> told;
   const Subscription listening =
@@ -313,6 +313,78 @@ TEST_F(StorageTest, AFailedSaveStaysDueAndIsTriedAgainOnceASecond) {
   EXPECT_EQ((*Json::parse(readFile(file).value_or("")))["line"], 2);
   EXPECT_THAT(told, ElementsAre(false, true));
   EXPECT_FALSE(preferences.isFailing());
+}
+
+TEST_F(StorageTest, WhatStandsAtATemporaryNameIsClearedAndAFailureSaysWhy) {
+  const fs::path elsewhere = folder.path() / "elsewhere";
+  writeFileAtomically(elsewhere, "kept");
+  fs::create_symlink(elsewhere, folder.path() / ".preferences.json.tmp");
+  fs::create_directories(folder.path() / ".preferences.json.backup.tmp" / "inside");
+  {
+    Preferences preferences(runtime, file);
+    preferences.save("coins", 1);
+    runtime.runFrame();
+    EXPECT_FALSE(preferences.isFailing());
+  }
+  EXPECT_EQ(readFile(elsewhere), "kept") << "the link was taken away, not followed";
+  EXPECT_EQ((*Json::parse(readFile(file).value_or("")))["coins"], 1);
+  EXPECT_EQ(readFile(file.string() + ".backup"), readFile(file));
+
+  // The copy's own name is not a temporary one, and what stands there is left alone.
+  const fs::path copy = file.string() + ".backup";
+  fs::remove(copy);
+  fs::create_directory(copy);
+  testing::internal::CaptureStderr();
+  Preferences preferences(runtime, file);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            fmt::format("Could not keep the copy {}: Is a directory.\n", copy.string()));
+  fs::remove(file);
+  fs::create_directory(file);
+  preferences.save("coins", 2);
+  testing::internal::CaptureStderr();
+  runtime.runFrame();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            fmt::format("Could not save {}: Is a directory; trying again.\n", file.string()));
+  fs::remove(file);
+}
+
+TEST_F(StorageTest, AWriteOffTheFrameLandsWholeAndAFlushWaitsForIt) {
+  const auto stored = [&] { return (*Json::parse(readFile(file).value_or("{}")))["coins"]; };
+  Preferences preferences(runtime, file);
+  preferences.writeInBackground();
+  std::vector<bool> told;
+  const Subscription listening =
+      preferences.savingWorks.listen([&](bool works) { told.push_back(works); });
+  preferences.save("coins", 1);
+  runtime.runFrame();
+  preferences.save("coins", 2);
+  EXPECT_TRUE(preferences.flush());
+  EXPECT_EQ(stored(), 2) << "what changed while the write was under way";
+
+  // A write that fails off the frame is reported and tried again as one in the frame is.
+  fs::remove(file);
+  fs::create_directory(file);
+  preferences.save("coins", 3);
+  runtime.runFrame();
+  EXPECT_FALSE(preferences.flush());
+  EXPECT_TRUE(preferences.isFailing());
+  EXPECT_THAT(told, ElementsAre(false));
+  fs::remove(file);
+  clock.advance(1000);
+  runtime.runFrame();
+  EXPECT_TRUE(preferences.flush());
+  EXPECT_EQ(stored(), 3);
+  EXPECT_THAT(told, ElementsAre(false, true));
+
+  // Held writes stay in memory, off the frame too, until the end of the run writes them.
+  preferences.holdWrites(true);
+  preferences.save("coins", 4);
+  clock.advance(1000);
+  runtime.runFrame();
+  EXPECT_FALSE(preferences.write());
+  EXPECT_EQ(stored(), 3);
+  EXPECT_TRUE(preferences.flush());
+  EXPECT_EQ(stored(), 4);
 }
 
 TEST_F(StorageTest, AStopBeforeTheCopyIsWrittenBackLosesNothing) {

@@ -362,8 +362,10 @@ TEST_F(MainMenuJourney, LinesThatHaveArrivedTakeTheirTurnsAndAreStoredBeforeTheC
 TEST_F(MainMenuJourney, AQuitThatCannotSaveSaysWhatIsLost) {
   Player& player = world.addPlayer();
   Runtime& runtime = player.engine().runtime();
-  // A folder in the place of the temporary file refuses every write, as a full disk does.
-  std::filesystem::create_directories(player.dataDir() / ".preferences.json.tmp");
+  // A folder that comes in the place of the record refuses every write, as a full disk does.
+  const std::filesystem::path record = player.engine().preferences().file();
+  std::filesystem::remove(record);
+  std::filesystem::create_directories(record);
   player.engine().preferences().save("coins", 1);
   world.advance(100);
   player.engine().preferences().save("coins", 2);
@@ -372,7 +374,7 @@ TEST_F(MainMenuJourney, AQuitThatCannotSaveSaysWhatIsLost) {
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_THAT(said, testing::HasSubstr("could not be saved, and is lost"));
   EXPECT_THAT(said, testing::Not(testing::HasSubstr("nothing is lost")));
-  std::filesystem::remove(player.dataDir() / ".preferences.json.tmp");
+  std::filesystem::remove(record);
 }
 
 TEST_F(MainMenuJourney, AReloadJoinsOneUnderWayUnlessItsConnectionWasLetGoMeanwhile) {

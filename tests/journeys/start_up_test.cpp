@@ -125,10 +125,39 @@ TEST_F(StartUpJourney, ARecordThatNamesNoServerStaysWithTheServerThatKnowsItsAcc
   EXPECT_THAT(second, testing::StartsWith("G"));
   EXPECT_NE(second, first);
   EXPECT_EQ(readFile(record), before) << "left to its server";
+  // The documents follow the record into this server's own file.
+  EXPECT_EQ(player.engine().documents().path("entireGroup0.png"),
+            player.dataDir() / "documents-127.0.0.1_7701" / "entireGroup0.png");
   EXPECT_EQ(visit(7700, "server"), first);
   EXPECT_EQ(visit(7701, "another"), second);
   EXPECT_EQ(visit(7700, "server"), first);
   EXPECT_EQ((*Json::parse(readFile(record).value_or("")))["server"], "127.0.0.1:7700");
+}
+
+TEST_F(StartUpJourney, AnotherServersAccountLeavesTheDrawingsOfTheFirstAlone) {
+  Player& player = world.addPlayer();
+  const std::filesystem::path documents = player.dataDir() / "documents";
+  // A drawing of this player's own, and the archive of a turn that this server no longer lists.
+  const std::map<std::string, std::string> kept = {
+      {"entireGroup0.png", "the first server's drawing"},
+      {"drawing_data/gone.zip", "an archive"},
+      {"gone.txt", "[]"}};
+  for (const auto& [name, content] : kept) player.engine().documents().write(name, content);
+  // A device opens its files as it is started up.
+  player.settings.server.port = 7701;
+  player.quit();
+  world.stopServer();
+  world.serverOptions.dataDir = world.folder() / "another";
+  world.startServer();
+  player.launch();
+  player.waitForMainMenu();
+  EXPECT_FALSE(player.engine().documents().exists("entireGroup0.png"));
+  player.engine().documents().write("entireGroup0.png", "the other server's drawing");
+  world.advance(1000);
+  for (const auto& [name, content] : kept) EXPECT_EQ(readFile(documents / name), content) << name;
+  const std::filesystem::path own = player.dataDir() / "documents-127.0.0.1_7701";
+  EXPECT_EQ(readFile(own / "entireGroup0.png"), "the other server's drawing");
+  EXPECT_EQ(std::filesystem::status(own).permissions(), std::filesystem::perms::owner_all);
 }
 
 TEST_F(StartUpJourney, AnAccountThatTheServerRefusesIsKeptAsideAndTheWindowSaysWhere) {
@@ -480,22 +509,26 @@ TEST_F(StartUpJourney, ADamagedCopyIsKeptBesideTheDamagedRecord) {
 
 TEST_F(StartUpJourney, AFirstStartThatCannotWriteItsRecordMakesNoGuestUntilItCan) {
   Player& player = world.addDevice();
-  // A folder in the place of the temporary file refuses every write, as a full disk does.
-  const std::filesystem::path blocker = player.dataDir() / ".preferences.json.tmp";
-  std::filesystem::create_directories(blocker);
-  constexpr auto kCannotSave =
-      "Your progress cannot be saved, as the disk may be full. The game keeps trying.";
+  // A folder that comes in the place of the record once it has been read refuses every write, as
+  // a full disk does; before a quit it goes, so that the next start can read.
+  const std::filesystem::path blocker = player.dataDir() / "preferences.json";
+  const auto blockWrites = [&](Config&) {
+    std::filesystem::remove(blocker);
+    std::filesystem::create_directory(blocker);
+  };
+  constexpr auto kCannotSave = "Your progress cannot be saved. The game keeps trying.";
   for (int start = 0; start < 2; ++start) {
-    player.launch();
+    player.launch(blockWrites);
     player.waitFor(kCannotSave);
     player.tap("Okay");
     world.advance(10'000);
     EXPECT_EQ(player.scene(), LOADING_SCENE);
     EXPECT_FALSE(account::isAccountId(player.uid()));
     EXPECT_FALSE(player.sees(kCannotSave)) << "said once";
+    std::filesystem::remove(blocker);
     player.quit();
   }
-  player.launch();
+  player.launch(blockWrites);
   player.waitFor(kCannotSave);
   std::filesystem::remove(blocker);
   player.waitFor("Your progress is saved again.");

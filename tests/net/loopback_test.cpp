@@ -9,9 +9,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <openssl/evp.h>
+#include <openssl/sha.h>
+
+#include <atomic>
 #include <csignal>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "engine/io/data_folder.h"
 #include "engine/io/desktop_network.h"
@@ -138,6 +143,71 @@ class StillPeer {
  private:
   int socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
   std::string heard_;
+};
+
+/// A server of one WebSocket that sends binary messages as fast as the connection takes them.
+class FloodingServer {
+ public:
+  FloodingServer(int count, std::size_t size) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0};
+    ::inet_pton(AF_INET, kHost, &address.sin_addr);
+    socklen_t length = sizeof address;
+    if (::bind(listener_, reinterpret_cast<const sockaddr*>(&address), length) != 0 ||
+        ::listen(listener_, 1) != 0 ||
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      throw std::runtime_error("cannot listen");
+    }
+    port = ntohs(address.sin_port);
+    thread_ = std::thread([this, count, size] { serve(count, size); });
+  }
+  FloodingServer(const FloodingServer&) = delete;
+  FloodingServer& operator=(const FloodingServer&) = delete;
+  ~FloodingServer() {
+    ::shutdown(listener_, SHUT_RDWR);
+    ::shutdown(peer_, SHUT_RDWR);
+    thread_.join();
+    ::close(listener_);
+    ::close(peer_);
+  }
+
+  int port = 0;
+
+ private:
+  void serve(int count, std::size_t size) {
+    peer_ = ::accept(listener_, nullptr, nullptr);
+    std::string head;
+    for (char byte = 0; !head.ends_with("\r\n\r\n") && ::read(peer_, &byte, 1) == 1;) head += byte;
+    const std::string_view field = "Sec-WebSocket-Key: ";
+    const std::size_t start = head.find(field) + field.size();
+    const std::string key = head.substr(start, head.find("\r\n", start) - start) +
+                            "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
+    std::array<unsigned char, SHA_DIGEST_LENGTH> digest{};
+    ::SHA1(reinterpret_cast<const unsigned char*>(key.data()), key.size(), digest.data());
+    std::array<unsigned char, 32> accept{};
+    ::EVP_EncodeBlock(accept.data(), digest.data(), digest.size());
+    write(
+        fmt::format("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n"
+                    "Connection: Upgrade\r\nSec-WebSocket-Accept: {}\r\n\r\n",
+                    reinterpret_cast<const char*>(accept.data())));
+    std::string frame = "\x82\x7f";
+    for (int shift = 56; shift >= 0; shift -= 8) frame += static_cast<char>(size >> shift);
+    frame += std::string(size, 'x');
+    for (int sent = 0; sent < count && write(frame); ++sent) {
+    }
+  }
+
+  bool write(std::string_view bytes) const {
+    while (!bytes.empty()) {
+      const ssize_t count = ::send(peer_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      if (count <= 0) return false;
+      bytes.remove_prefix(count);
+    }
+    return true;
+  }
+
+  int listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+  std::atomic<int> peer_ = -1;
+  std::thread thread_;
 };
 
 class LoopbackTest : public testing::Test {
@@ -267,6 +337,34 @@ TEST_F(LoopbackTest, APeerThatStopsReadingIsLetGoOnceAFewMegabytesWaitForIt) {
   const auto [received, closed] = peer.drain();
   EXPECT_TRUE(closed);
   EXPECT_LT(received, 10'000'000);
+}
+
+TEST_F(LoopbackTest, AWebSocketWhoseReadingIsHeldReadsNothingUntilItIsLetGo) {
+  constexpr int kMessages = 8;
+  FloodingServer server(kMessages, 1 << 20);
+  std::unique_ptr<WebSocketClient> socket;
+  int heard = 0;
+  std::vector<Kind> kinds;
+  socket = network.openWebSocket(fmt::format("ws://{}", kHost), server.port,
+                                 [&](const WebSocketEvent& event) {
+                                   // Each message holds the reading until the test lets it go.
+                                   if (event.kind == Kind::message) {
+                                     ++heard;
+                                     socket->holdReading(true);
+                                   }
+                                   kinds.push_back(event.kind);
+                                 });
+  // The open and the first message may come within one frame.
+  const double deadline = runtime.now() + 20000;
+  while (heard == 0 && runtime.now() < deadline) runtime.runFrame();
+  EXPECT_THAT(kinds, testing::ElementsAre(Kind::open, Kind::message));
+  for (int frame = 0; frame < 30; ++frame) runtime.runFrame();
+  EXPECT_EQ(heard, 1) << "nothing more is read while the reading is held";
+  while (heard < kMessages && runtime.now() < deadline) {
+    socket->holdReading(false);
+    runtime.runFrame();
+  }
+  EXPECT_EQ(heard, kMessages);
 }
 
 TEST_F(LoopbackTest, TheServerEndsWellWhilePlayersAreConnected) {

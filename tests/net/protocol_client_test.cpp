@@ -292,6 +292,33 @@ TEST_F(ProtocolClientTest, AMessageOfAMillionPackagesTakesNoMoreRoomThanItCameIn
   EXPECT_TRUE(client->isConnected());
 }
 
+TEST_F(ProtocolClientTest, AServerThatSendsFasterThanItIsHeardIsReadNoFurtherMeanwhile) {
+  // Each push of a megabyte takes a millisecond of work, and a frame gives them ten.
+  startWithChatsOfAMillisecondEach();
+  const std::string padding(1 << 20, ' ');
+  for (int number = 0; number < 30; ++number) {
+    server.send(push("onChat", fmt::format(R"({{"n":{},"pad":"{}"}})", number, padding)));
+  }
+  advance(10);
+  EXPECT_EQ(seen.size(), 10U);
+  EXPECT_LE(client->handleArrived(0), (WebSocket::kMostWaiting >> 20) + 1)
+      << "what waits in the client";
+  advance(100);
+  EXPECT_EQ(seen, numbersBelow(30)) << "what was held back comes in later frames, in order";
+}
+
+TEST_F(ProtocolClientTest, AConnectionThatIsLetGoWaitsForWhatHasArrivedNoLongerThanAQuit) {
+  startWithChatsOfAMillisecondEach();
+  std::string burst;
+  for (int number = 0; number < 6000; ++number) {
+    burst += push("onChat", fmt::format(R"({{"n":{}}})", number));
+  }
+  server.send(burst);
+  advance(10);
+  client->disconnect();
+  EXPECT_EQ(seen, numbersBelow(10 + static_cast<int>(WebSocket::kLongestDrain)));
+}
+
 TEST_F(ProtocolClientTest, OwesTheNextConnectionNoHeartbeatOfTheLast) {
   server.handshakeReply = R"({"code":200,"sys":{"heartbeat":10}})";
   start();

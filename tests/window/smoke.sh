@@ -74,4 +74,13 @@ eventually "nothing was painted after a resize" screen_is_colourful
 kill "$game_pid" || fail "the game ended by itself"
 wait "$game_pid" || fail "the game ended with code $?"
 ! grep -q 'Unhandled error' "$work/game.log" || fail "an error went unhandled"
+
+# A terminal that closes hangs up on the game, which then quits as it does when asked to end.
+(cd / && exec "$game" "${options[@]}") >"$work/hangup.log" 2>&1 &
+game_pid=$!
+started+=("$game_pid")
+eventually "no window appeared again" find_window
+kill -HUP "$game_pid" || fail "the game ended by itself"
+wait "$game_pid" || fail "a hang-up ended the game with code $?"
+grep -q 'nothing is lost' "$work/hangup.log" || fail "a hang-up did not quit and save"
 echo "The window works."

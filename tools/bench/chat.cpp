@@ -28,6 +28,9 @@ constexpr int kSenders = 2'000;
 constexpr double kLongestBurst = 1'000;
 /// A frame that handles the burst may take its own time for the messages and a little over.
 constexpr double kLongestFrame = 3 * kFrameTime;
+/// A record of some 50 MB: as many conversations, each at its most lines.
+constexpr int kLargeRecordConversations = 3'000;
+constexpr int kFramesAtALargeRecord = 60;
 
 /// How many conversations the player's record on disk holds.
 std::size_t conversationsOnDisk(test::Player& player) {
@@ -118,6 +121,39 @@ Span burstOfLines() {
   return framesUntilOnDisk(world, player, kSenders);
 }
 
+/// The longest frame while a line comes into a record of some 50 MB at every frame, with the record
+/// written as the window writes it, off the frame's thread.
+double longestFrameAtALargeRecord() {
+  const SystemClock workClock;
+  test::World world;
+  test::Player& player = playerOnWorkClock(world, workClock);
+  Preferences& preferences = player.engine().preferences();
+  preferences.writeInBackground();
+  MsgTable table;
+  for (int number = 0; number < kLargeRecordConversations; ++number) {
+    const std::string uid = fmt::format("P{}", 100'000 + number * 2);
+    table[uid].assign(
+        kMaxChatLines,
+        {.friendUid = player.uid(),
+         .msg = "Hello there, shall we play another round after dinner tonight, friend?",
+         .uidOfMsgToDisplay = uid});
+  }
+  player.profile().setMsgTable(table);
+  world.advance(100);
+  preferences.flush();
+  double longest = 0;
+  for (int frame = 0; frame < kFramesAtALargeRecord; ++frame) {
+    pushLines(world, player, 100'000 + frame * 7 % kLargeRecordConversations * 2, 1);
+    const auto start = std::chrono::steady_clock::now();
+    world.advance(kFrameTime);
+    longest = std::max(
+        longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                     .count());
+  }
+  if (!preferences.flush()) throw std::runtime_error("the large record was not saved");
+  return longest;
+}
+
 }  // namespace
 
 Figures chatFigures() {
@@ -129,7 +165,10 @@ Figures chatFigures() {
           {fmt::format("Lines from {} senders at once, until all are on disk ({:.0f} ms of work)",
                        kSenders, burst.work),
            burst.total, kLongestBurst, "ms"},
-          {"The longest frame meanwhile", burst.longestFrame, kLongestFrame, "ms"}};
+          {"The longest frame meanwhile", burst.longestFrame, kLongestFrame, "ms"},
+          {fmt::format("The longest frame as lines come into {} conversations of {} lines",
+                       kLargeRecordConversations, kMaxChatLines),
+           longestFrameAtALargeRecord(), kFrameTime, "ms"}};
 }
 
 }  // namespace quibbel::bench

@@ -98,11 +98,10 @@ class StagedFaults {
 void shootRecordNotices(Tour& tour) {
   const StagedFaults staged;
   test::Player& full = tour.world.addDevice();
-  // A folder in the place of the temporary file refuses every write, as a full disk does.
-  const fs::path blocker = full.dataDir() / ".preferences.json.tmp";
-  fs::create_directories(blocker);
-  full.launch();
-  full.waitFor("Your progress cannot be saved, as the disk may be full. The game keeps trying.");
+  // A folder that comes in the place of the record refuses every write, as a full disk does.
+  const fs::path blocker = full.dataDir() / "preferences.json";
+  full.launch([&](Config&) { fs::create_directories(blocker); });
+  full.waitFor("Your progress cannot be saved. The game keeps trying.");
   tour.shoot(full, "cannot-save");
   full.tap("Okay");
   fs::remove(blocker);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <utility>
 
 #include "engine/desktop/desktop_device.h"
@@ -13,6 +14,12 @@
 #include "engine/scene/stage.h"
 #include "engine/time/runtime.h"
 #include "engine/widgets/keyboard.h"
+
+extern "C" {
+/// The library turns an interrupt and a termination into a quit, which handles what has arrived
+/// and saves; a terminal that closes hangs up, and that takes the same way.
+static void quitOnHangUp(int /*signal*/) { std::raise(SIGTERM); }
+}
 
 namespace quibbel {
 namespace {
@@ -66,10 +73,21 @@ std::optional<EditKey> editKeyFor(const SDL_Keysym& key) {
 
 Point pointOf(int x, int y) { return {static_cast<double>(x), static_cast<double>(y)}; }
 
+/// A hang-up that is ignored, as under nohup, stays ignored.
+void quitOnHangUps() {
+  struct sigaction current {};
+  if (::sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
+  struct sigaction quit {};
+  quit.sa_handler = quitOnHangUp;
+  sigemptyset(&quit.sa_mask);
+  ::sigaction(SIGHUP, &quit, nullptr);
+}
+
 }  // namespace
 
 MainLoop::MainLoop(Engine& engine, Window& window, DesktopDevice& device)
     : engine_(engine), window_(window), device_(device) {
+  quitOnHangUps();
   engine_.input().defaultKeyAction = [&device](const KeyEvent& key) {
     if (key.name == "back" && key.phase == KeyPhase::up) device.exit();
   };

@@ -21,7 +21,8 @@ class MainLoop {
  public:
   MainLoop(Engine& engine, Window& window, DesktopDevice& device);
 
-  /// Returns when the window is closed, the process is asked to end or the app exits.
+  /// Returns when the window is closed, the process is asked to end (an interrupt, a termination or
+  /// a hang-up) or the app exits.
   void run();
 
  private:

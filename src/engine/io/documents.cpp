@@ -9,13 +9,17 @@ namespace quibbel {
 
 namespace fs = std::filesystem;
 
-Documents::Documents(fs::path folder) : folder_(std::move(folder)) { makePrivateFolder(folder_); }
+Documents::Documents(fs::path folder) : folder_([folder] { return folder; }) {
+  makePrivateFolder(folder);
+}
+
+Documents::Documents(std::function<fs::path()> folder) : folder_(std::move(folder)) {}
 
 std::optional<fs::path> Documents::path(std::string_view name) const {
   if (name.empty() || !std::ranges::all_of(splitString(name, '/'), isPlainFileName)) {
     return std::nullopt;
   }
-  return folder_ / name;
+  return folder_() / name;
 }
 
 bool Documents::exists(std::string_view name) const {
@@ -30,7 +34,7 @@ std::optional<std::string> Documents::read(std::string_view name) const {
 }
 
 std::vector<std::string> Documents::list(std::string_view folder) const {
-  const auto place = folder.empty() ? folder_ : path(folder);
+  const auto place = folder.empty() ? folder_() : path(folder);
   if (!place) return {};
   std::vector<std::string> names;
   std::error_code error;
@@ -44,12 +48,17 @@ std::vector<std::string> Documents::list(std::string_view folder) const {
 
 bool Documents::write(std::string_view name, std::string_view content) {
   const auto file = path(name);
-  return file && makePrivateFolder(file->parent_path()) && writeFileAtomically(*file, content);
+  return file && makeFolders(file->parent_path()) && writeFileAtomically(*file, content);
 }
 
 bool Documents::makeFolder(std::string_view name) {
   const auto folder = path(name);
-  return folder && makePrivateFolder(*folder);
+  return folder && makeFolders(*folder);
+}
+
+bool Documents::makeFolders(const fs::path& inside) const {
+  // The documents folder is the owner's alone, also when it is made for what goes into it.
+  return makePrivateFolder(folder_()) && makePrivateFolder(inside);
 }
 
 bool Documents::remove(std::string_view name) {

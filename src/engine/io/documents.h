@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ namespace quibbel {
 class Documents {
  public:
   explicit Documents(std::filesystem::path folder);
+  /// A folder that may change, as the account whose documents these are does. It is made when
+  /// something is first written into it.
+  explicit Documents(std::function<std::filesystem::path()> folder);
 
   /// Where the file is, or would be; nothing for a name that is refused.
   std::optional<std::filesystem::path> path(std::string_view name) const;
@@ -30,7 +34,10 @@ class Documents {
   bool remove(std::string_view name);
 
  private:
-  std::filesystem::path folder_;
+  /// Makes the documents folder, and the folder `inside` it.
+  bool makeFolders(const std::filesystem::path& inside) const;
+
+  std::function<std::filesystem::path()> folder_;
 };
 
 }  // namespace quibbel

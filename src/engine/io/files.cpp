@@ -1,6 +1,7 @@
 #include "engine/io/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +27,23 @@ bool writeAll(int file, std::string_view content) {
     }
   }
   return true;
+}
+
+std::error_code lastError() { return {errno, std::generic_category()}; }
+
+/// Clears the temporary name of whatever stands there: what a killed write left, or a link or a
+/// folder that would refuse every write. A link is taken away, never followed.
+bool clearTemporary(const fs::path& temporary, std::error_code& failure) {
+  struct stat found {};
+  if (::lstat(temporary.c_str(), &found) != 0) {
+    if (errno == ENOENT) return true;
+    failure = lastError();
+    return false;
+  }
+  if (S_ISDIR(found.st_mode)) return fs::remove_all(temporary, failure) > 0 && !failure;
+  if (::unlink(temporary.c_str()) == 0) return true;
+  failure = lastError();
+  return false;
 }
 
 /// Makes a rename inside the folder survive a power cut.
@@ -65,14 +83,32 @@ std::optional<std::string> readFile(const fs::path& path) {
 }
 
 bool writeFileAtomically(const fs::path& path, std::string_view content) {
+  std::error_code ignored;
+  return writeFileAtomically(path, content, ignored);
+}
+
+bool writeFileAtomically(const fs::path& path, std::string_view content, std::error_code& failure) {
+  failure.clear();
   // The name is always the same, so that killed writes leave at most one file behind.
   const fs::path temporary = path.parent_path() / ("." + path.filename().string() + ".tmp");
+  if (!clearTemporary(temporary, failure)) return false;
   const int file =
-      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (file < 0) return false;
-  const bool written = writeAll(file, content) && ::fsync(file) == 0;
-  const bool closed = ::close(file) == 0;
-  if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
+      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (file < 0) {
+    failure = lastError();
+    return false;
+  }
+  bool done = writeAll(file, content) && ::fsync(file) == 0;
+  if (!done) failure = lastError();
+  if (::close(file) != 0 && done) {
+    failure = lastError();
+    done = false;
+  }
+  if (done && std::rename(temporary.c_str(), path.c_str()) != 0) {
+    failure = lastError();
+    done = false;
+  }
+  if (!done) {
     ::unlink(temporary.c_str());
     return false;
   }

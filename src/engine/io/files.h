@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace quibbel {
 
@@ -16,8 +17,11 @@ bool isPlainFileName(std::string_view name);
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
 /// Writes, syncs and renames, so that a kill at any moment leaves the old or the new content. Only
-/// its owner can read the file.
+/// its owner can read the file. Whatever stands at the temporary name beside it is cleared first.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view content);
+/// The same, and says why it failed.
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view content,
+                         std::error_code& failure);
 
 /// Makes the folder, for its owner alone, and any missing parents. True when it is there
 /// afterwards.

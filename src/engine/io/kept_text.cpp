@@ -19,6 +19,12 @@ bool isKeptInMembers(const Json& value) {
 
 std::string KeptText::of(const Json& tree) {
   std::string text;
+  of(tree, text);
+  return text;
+}
+
+void KeptText::of(const Json& tree, std::string& text) {
+  text.clear();
   text.reserve(lastSize_ + lastSize_ / 8);
   if (tree.isObject()) {
     write(text, tree, root_);
@@ -26,7 +32,6 @@ std::string KeptText::of(const Json& tree) {
     appendJson(text, tree);
   }
   lastSize_ = text.size();
-  return text;
 }
 
 void KeptText::write(std::string& out, const Json& object, Piece& piece) {

@@ -16,6 +16,9 @@ class KeptText {
   /// The compact text of `tree`, as `Json::dump` writes it. Every change to the tree since the last
   /// call must have been told to `forget`.
   std::string of(const Json& tree);
+  /// The same, written into `text`, whose room is used again: a large record then costs no fresh
+  /// memory at each write.
+  void of(const Json& tree, std::string& text);
   /// Forgets what was kept of the member that `path` names, and of all it holds.
   void forget(std::span<const std::string_view> path);
   void forgetAll() { root_ = {}; }

@@ -20,6 +20,8 @@ class MemoryNetwork::Client final : public WebSocketClient {
   ~Client() override {
     close();
     connection_->listener_ = nullptr;
+    // Nobody is left to hear what waits, so it goes.
+    connection_->held_ = false;
   }
 
   void send(std::string text) override {
@@ -28,6 +30,7 @@ class MemoryNetwork::Client final : public WebSocketClient {
     }
   }
   void close() override { connection_->closeAsked_ = true; }
+  void holdReading(bool hold) override { connection_->held_ = hold; }
 
  private:
   std::shared_ptr<Connection> connection_;
@@ -117,7 +120,11 @@ void MemoryNetwork::deliverToFarEnd(const std::shared_ptr<Connection>& connectio
 }
 
 void MemoryNetwork::deliverToClient(Connection& connection) {
-  for (const WebSocketEvent& event : std::exchange(connection.toClient_, {})) {
+  // A listener may hold the reading, and end the connection, as it hears an event.
+  while (!connection.toClient_.empty() &&
+         !(connection.held_ && connection.toClient_.front().kind == Kind::message)) {
+    const WebSocketEvent event = std::move(connection.toClient_.front());
+    connection.toClient_.pop_front();
     runtime_.dispatch([&] { callIfSet(connection.listener_, event); });
   }
 }

@@ -41,6 +41,8 @@ class MemoryNetwork final : public Network, private Owner {
     std::deque<std::string> toFarEnd_;
     std::deque<WebSocketEvent> toClient_;
     bool closeAsked_ = false;
+    /// Messages wait on this side while the client holds its reading.
+    bool held_ = false;
   };
 
   explicit MemoryNetwork(Runtime& runtime);

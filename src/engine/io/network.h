@@ -52,6 +52,9 @@ class WebSocketClient {
   virtual void send(std::string text) = 0;
   /// The close is reported once the server has answered, or has been waited for long enough.
   virtual void close() = 0;
+  /// While held, no further message is read, and the server's own flow control holds it back, so
+  /// that one that sends faster than the messages are handled cannot fill the memory.
+  virtual void holdReading(bool hold) = 0;
 };
 
 class Network {

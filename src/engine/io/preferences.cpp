@@ -42,7 +42,10 @@ Preferences::Preferences(Runtime& runtime, fs::path file, PreferencesOptions opt
     : Owner(runtime), file_(std::move(file)), options_(std::move(options)) {
   load();
   listen(runtime.frameEnd, [this] {
-    if (unwritten_ && !held_ && runtime_.now() >= nextTry_) write();
+    settle(writer_.takeOutcome());
+    if (!unwritten_ || held_ || runtime_.now() < nextTry_ || writer_.isBusy()) return;
+    startWrite();
+    settle(writer_.takeOutcome());
   });
 }
 
@@ -76,25 +79,48 @@ void Preferences::saveInside(std::string_view key, std::initializer_list<std::st
   unwritten_ = true;
 }
 
-bool Preferences::flush() { return !unwritten_ || writeNow(); }
+bool Preferences::flush() {
+  settle(writer_.wait());
+  return !unwritten_ || writeNow();
+}
 
 bool Preferences::write() { return !held_ && writeNow(); }
 
 bool Preferences::writeNow() {
-  const std::string text = text_.of(values_);
-  const bool written = writeFileAtomically(file_, text);
-  copyIsCurrent_ = copyIsCurrent_ && !written;
-  if (written && runtime_.now() >= nextCopy_ && readsBack(text)) keepCopy(text);
-  unwritten_ = !written;
+  settle(writer_.wait());
+  startWrite();
+  return settle(writer_.wait());
+}
+
+void Preferences::startWrite() {
+  const bool copyDue = runtime_.now() >= nextCopy_;
+  std::string text = writer_.takeRoom();
+  text_.of(values_, text);
+  writer_.start({.file = file_, .text = std::move(text), .copy = copyDue ? copyFile() : ""});
+  // What changes while the write is under way is due again.
+  unwritten_ = false;
+}
+
+bool Preferences::settle(const std::optional<RecordWritten>& outcome) {
+  if (!outcome) return !unwritten_;
+  const bool written = outcome->written();
+  copyIsCurrent_ = (copyIsCurrent_ && !written) || outcome->copyKept();
+  if (outcome->copyTried) noteCopy(outcome->copyFailure);
+  unwritten_ = unwritten_ || !written;
   nextTry_ = written ? 0 : runtime_.now() + kRetryTime;
   if (written != failing_) return written;
   failing_ = !written;
-  if (failing_) fmt::print(stderr, "Could not save {}; trying again.\n", file_.string());
+  if (failing_) {
+    fmt::print(stderr, "Could not save {}: {}; trying again.\n", file_.string(),
+               outcome->failure.message());
+  }
   runtime_.raise(savingWorks, written);
   return written;
 }
 
 void Preferences::moveTo(fs::path file) {
+  // A write under way was of the other file, which this leaves.
+  writer_.wait();
   file_ = std::move(file);
   values_ = Json::object();
   text_.forgetAll();
@@ -110,7 +136,12 @@ void Preferences::moveTo(fs::path file) {
 
 fs::path Preferences::keepAside(std::string_view why) {
   fs::path aside = freeNameBeside(file_, why);
-  if (!writeFileAtomically(aside, text_.of(values_))) return {};
+  std::error_code failure;
+  if (!writeFileAtomically(aside, text_.of(values_), failure)) {
+    fmt::print(stderr, "Could not keep the preferences as {}: {}.\n", aside.string(),
+               failure.message());
+    return {};
+  }
   fmt::print(stderr, "The preferences are kept as {}.\n", aside.string());
   return aside;
 }
@@ -185,9 +216,17 @@ std::optional<Json> Preferences::parseRecord(std::string_view text) const {
 bool Preferences::readsBack(const std::string& text) const { return readFile(file_) == text; }
 
 void Preferences::keepCopy(const std::string& whole) {
-  if (readFile(copyFile()) != whole && !writeFileAtomically(copyFile(), whole)) return;
-  copyIsCurrent_ = true;
+  const std::error_code failure = keepCopyOf(whole, copyFile());
+  copyIsCurrent_ = !failure;
+  noteCopy(failure);
+}
+
+void Preferences::noteCopy(std::error_code failure) {
+  // One that cannot be kept is tried again with the next, not at every write.
   nextCopy_ = runtime_.now() + kCopyInterval;
+  if (failure) {
+    fmt::print(stderr, "Could not keep the copy {}: {}.\n", copyFile().string(), failure.message());
+  }
 }
 
 fs::path Preferences::copyFile() const { return file_.string() + ".backup"; }

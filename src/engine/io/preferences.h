@@ -11,6 +11,7 @@
 
 #include "engine/base/json.h"
 #include "engine/io/kept_text.h"
+#include "engine/io/record_writer.h"
 #include "engine/time/owner.h"
 
 namespace quibbel {
@@ -59,13 +60,16 @@ class Preferences : public Owner {
   /// the way when they are missing, so that one small change to a large tree costs only itself.
   void saveInside(std::string_view key, std::initializer_list<std::string_view> path,
                   const Json& value);
-  /// Writes what has changed now, also while writes are held: it ends a run, and nothing that the
-  /// run changed is dropped. After a failure the changes stay due, and the ends of frames try them
-  /// again, once a second.
+  /// Writes what has changed now, once a write under way has ended, also while writes are held: it
+  /// ends a run, and nothing that the run changed is dropped. Answers whether all has landed. After
+  /// a failure the changes stay due, and the ends of frames try them again, once a second.
   bool flush();
   /// Writes the whole store now, changed or not, and answers whether that worked. While writes
   /// are held it writes nothing, and answers false.
   bool write();
+  /// From now on the ends of frames hand the file to a thread of its own to write, so that a large
+  /// record does not hold up the window.
+  void writeInBackground() { writer_.writeInBackground(); }
 
   /// While held, changes are kept in memory and the file stays as it is, until writes are let go
   /// or the run ends.
@@ -92,7 +96,12 @@ class Preferences : public Owner {
   void load();
   /// Starts from the copy, for a file that is damaged or, `alone`, missing.
   void loadFromCopy(bool alone);
+  /// Writes the whole store now, once a write under way has ended, and answers whether it landed.
   bool writeNow();
+  /// Hands the whole store to the writer.
+  void startWrite();
+  /// Takes in how a write ended; answers whether it landed.
+  bool settle(const std::optional<RecordWritten>& outcome);
   std::optional<Json> parseRecord(std::string_view text) const;
   /// Renames `path` to a free name beside it that tells `why`, and answers whether it did.
   bool moveAside(const std::filesystem::path& path, std::string_view why);
@@ -103,6 +112,7 @@ class Preferences : public Owner {
   /// Keeps beside the file a copy of `whole`, which it holds. The copy is what a later start falls
   /// back on when the file is damaged.
   void keepCopy(const std::string& whole);
+  void noteCopy(std::error_code failure);
   std::filesystem::path copyFile() const;
 
   std::filesystem::path file_;
@@ -118,6 +128,7 @@ class Preferences : public Owner {
   bool copyIsCurrent_ = false;
   double nextTry_ = 0;
   double nextCopy_ = 0;
+  RecordWriter writer_;
 };
 
 /// A free name beside `path` that tells `why`: "PATH.why-1", or the first number after it that is

@@ -8,11 +8,16 @@
 namespace quibbel {
 namespace {
 
+namespace fs = std::filesystem;
+
 /// Room for the server in a name. With the longest stem and the endings added to it, a name stays
 /// far below the 255 bytes that a folder takes.
 constexpr std::size_t kLongestServerPart = 64;
 /// What is kept of a long server's letters, before its hash.
 constexpr std::size_t kKeptLetters = kLongestServerPart - 17;
+
+constexpr std::string_view kRecordStem = "preferences-";
+constexpr std::string_view kDocumentsStem = "documents";
 
 /// FNV-1a: the same hash in every run and on every machine.
 std::uint64_t hashOf(std::string_view text) {
@@ -36,6 +41,14 @@ std::string nameForServer(std::string_view stem, std::string_view server, std::s
     letters = fmt::format("{}-{:016x}", letters.substr(0, kKeptLetters), hashOf(server));
   }
   return fmt::format("{}-{}{}", stem, letters, ending);
+}
+
+fs::path documentsFolderOf(const fs::path& file) {
+  const std::string stem = file.stem().string();
+  // The server's part of the record's name is taken as it is, shortened and hashed alike.
+  const std::string_view server =
+      stem.starts_with(kRecordStem) ? std::string_view(stem).substr(kRecordStem.size() - 1) : "";
+  return file.parent_path() / fmt::format("{}{}", kDocumentsStem, server);
 }
 
 }  // namespace quibbel

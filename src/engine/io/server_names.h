@@ -1,6 +1,7 @@
 // The names of the files that each server ("HOST:PORT") keeps apart in one data folder.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,10 @@ namespace quibbel {
 /// the names made from it for its temporary file, its copy and what is set aside, stay well within
 /// what a folder takes.
 std::string nameForServer(std::string_view stem, std::string_view server, std::string_view ending);
+
+/// The documents folder that goes with the record in `file`: "documents" beside the plain record,
+/// and beside the record of one server, named by `nameForServer("preferences", …)`, the folder
+/// that `nameForServer("documents", …, "")` names for that server.
+std::filesystem::path documentsFolderOf(const std::filesystem::path& file);
 
 }  // namespace quibbel

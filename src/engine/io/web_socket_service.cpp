@@ -75,6 +75,9 @@ class Client final : public WebSocketClient {
   void close() override {
     if (const auto connection = connection_.lock()) connection->close();
   }
+  void holdReading(bool hold) override {
+    if (const auto connection = connection_.lock()) connection->holdReading(hold);
+  }
 
  private:
   std::weak_ptr<Connection> connection_;
@@ -113,6 +116,8 @@ class BeastConnection final : public Connection,
   }
 
   void close() override {
+    // Once the close is under way, its own operations keep this.
+    const auto idle = std::move(idleSelf_);
     if (state_ == State::opening) {
       state_ = State::abandoned;
       giveUpAfter({});
@@ -164,6 +169,13 @@ class BeastConnection final : public Connection,
     report({.kind = Kind::open});
   }
 
+  void holdReading(bool hold) override {
+    held_ = hold;
+    if (held_ || !idleSelf_) return;
+    const auto idle = std::move(idleSelf_);
+    if (state_ == State::open) readNext();
+  }
+
   void readNext() { stream_.async_read(incoming_, then(&Self::onMessage)); }
 
   void onMessage() {
@@ -171,8 +183,13 @@ class BeastConnection final : public Connection,
                                  .data = boost::beast::buffers_to_string(incoming_.data()),
                                  .type = stream_.got_text() ? FrameType::text : FrameType::binary};
     incoming_.clear();
-    readNext();
     report(message);
+    // The listener may have held the reading as it heard the message.
+    if (held_ && state_ == State::open) {
+      idleSelf_ = this->shared_from_this();
+    } else {
+      readNext();
+    }
   }
 
   /// What was sent before a close goes out before the close frame does.
@@ -227,6 +244,9 @@ class BeastConnection final : public Connection,
   Runtime& runtime_;
   Target target_;
   State state_ = State::opening;
+  bool held_ = false;
+  /// While the reading is held no operation is pending, and this keeps the connection.
+  std::shared_ptr<BeastConnection> idleSelf_;
   tcp::resolver resolver_;
   asio::steady_timer deadline_;
   websocket::stream<Socket, false> stream_;
