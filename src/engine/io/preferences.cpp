@@ -110,7 +110,10 @@ void Preferences::moveTo(fs::path file) {
 
 fs::path Preferences::keepAside(std::string_view why) {
   fs::path aside = freeNameBeside(file_, why);
-  if (!writeFileAtomically(aside, text_.of(values_))) return {};
+  if (!writeFileAtomically(aside, text_.of(values_))) {
+    // A second name for the file takes no room, and a full disk leaves room for nothing else.
+    if (!addFileName(file_, aside)) return {};
+  }
   fmt::print(stderr, "The preferences are kept as {}.\n", aside.string());
   return aside;
 }
