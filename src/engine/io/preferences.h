@@ -43,8 +43,7 @@ class Preferences : public Owner {
   /// Throws DataFolderError when the file, or the copy that it needs, is there but cannot be read.
   /// A file whose content is damaged is set aside under another name, and the store starts from
   /// the copy kept beside it of the last file that was read well; a damaged copy is set aside too.
-  /// A copy alone is started from only where a file set aside shows that the file was being put
-  /// back from it; otherwise it is set aside, and the store starts empty.
+  /// A copy alone is set aside, and the store starts empty.
   Preferences(Runtime& runtime, std::filesystem::path file, PreferencesOptions options = {});
   ~Preferences() override;
 
@@ -91,14 +90,16 @@ class Preferences : public Owner {
 
  private:
   void load();
-  /// Starts from the copy, for a file that is damaged or, `alone`, missing.
-  void loadFromCopy(bool alone);
+  /// Starts from the copy, for a file whose content is `damaged`.
+  void loadFromCopy(const std::string& damaged);
   bool writeNow();
   std::optional<Json> parseRecord(std::string_view text) const;
   /// Renames `path` to a free name beside it that tells `why`, and answers whether it did.
   bool moveAside(const std::filesystem::path& path, std::string_view why);
-  /// Whether a file set aside as damaged lies beside the file.
-  bool hasDamagedAside() const;
+  /// Gives `path`, which holds `content`, a free name beside it that tells `why` too, leaving it
+  /// where it is; answers whether it did.
+  bool keepBeside(const std::filesystem::path& path, std::string_view why,
+                  const std::string& content);
   /// Whether the file holds the text, read back whole.
   bool readsBack(const std::string& text) const;
   /// Keeps beside the file a copy of `whole`, which it holds. The copy is what a later start falls
