@@ -281,6 +281,19 @@ TEST_F(StorageTest, AStoreKeepsItselfAsideAndMovesToAnotherFile) {
   EXPECT_FALSE(fs::exists(file)) << "what the first held stays unwritten";
 }
 
+TEST_F(StorageTest, OnAFullDiskTheLastWholeRecordIsKeptAsideAndNeverADamagedOne) {
+  // Folders in the place of the temporary files refuse the writes, as a full disk does.
+  writeFileAtomically(file, R"({"coins":3472})");
+  { const Preferences first(runtime, file); }
+  writeFileAtomically(file, R"({"coi)");
+  fs::create_directory(folder.path() / ".preferences.json.tmp");
+  fs::create_directory(folder.path() / ".preferences.json.forgotten-1.tmp");
+  Preferences restored(runtime, file);
+  ASSERT_EQ(restored.recovery(), Recovery::fromCopy);
+  EXPECT_EQ(restored.keepAside("forgotten"), fs::path(file.string() + ".forgotten-1"));
+  EXPECT_EQ(readFile(file.string() + ".forgotten-1"), R"({"coins":3472})");
+}
+
 TEST_F(StorageTest, ARecordOfAShapeThatTheOwnerCannotUseIsDamaged) {
   const PreferencesOptions options{.usable = [](const Json& record) {
     return record["coins"].isNull() || record["coins"].isNumber();

@@ -110,9 +110,14 @@ void Preferences::moveTo(fs::path file) {
 
 fs::path Preferences::keepAside(std::string_view why) {
   fs::path aside = freeNameBeside(file_, why);
-  if (!writeFileAtomically(aside, text_.of(values_))) {
-    // A second name for the file takes no room, and a full disk leaves room for nothing else.
-    if (!addFileName(file_, aside)) return {};
+  // A second name for a file takes no room, and a full disk leaves room for nothing else: the file
+  // as it was last written stands in, or the copy where that file is damaged.
+  const auto nameWhole = [&](const fs::path& path) {
+    return parseRecord(readFile(path).value_or("")) && addFileName(path, aside);
+  };
+  if (!writeFileAtomically(aside, text_.of(values_)) && !nameWhole(file_) &&
+      !nameWhole(copyFile())) {
+    return {};
   }
   fmt::print(stderr, "The preferences are kept as {}.\n", aside.string());
   return aside;

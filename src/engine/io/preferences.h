@@ -75,8 +75,8 @@ class Preferences : public Owner {
   void moveTo(std::filesystem::path file);
   /// Writes the whole store, as it is now, beside the file under a name of its own that tells
   /// `why` ("forgotten" gives "preferences.json.forgotten-1"); where that cannot be written, as on
-  /// a full disk, the file as it was last written takes that name too. Answers the name, or an
-  /// empty path when neither could be kept.
+  /// a full disk, the file as it was last written whole, or else its copy, takes that name too.
+  /// Answers the name, or an empty path when none could be kept.
   std::filesystem::path keepAside(std::string_view why);
 
   Recovery recovery() const { return recovery_; }
