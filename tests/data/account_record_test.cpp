@@ -8,6 +8,7 @@
 #include "engine/io/server_names.h"
 #include "engine/time/clock.h"
 #include "engine/time/runtime.h"
+#include "tests/support/full_disk.h"
 
 namespace quibbel {
 namespace {
@@ -153,6 +154,22 @@ TEST_F(AccountRecordTest, AnAccountIsKeptWholeBeforeItIsForgotten) {
   EXPECT_THAT(told, testing::ElementsAre(kept));
   EXPECT_EQ(onDisk(kept)[kProfileRecordKey]["coins"], 3472);
   EXPECT_EQ(onDisk(kept)["sound"], false);
+
+  // On a full disk the record as it was last saved is kept, which takes no room: the new account
+  // that is saved once there is room again would otherwise be the only one left.
+  runtime.runFrame();
+  store->save("sound", true);
+  {
+    const test::FullDisk full;
+    record.keepBeforeForgetting();
+  }
+  const fs::path last = file.string() + ".forgotten-2";
+  EXPECT_THAT(told, testing::ElementsAre(kept, last));
+  EXPECT_EQ(onDisk(last)[kProfileRecordKey]["userID"], "G1");
+  EXPECT_EQ(onDisk(last)["sound"], false);
+  store->save(kProfileRecordKey, Json::object({{"userID", "G2"}}));
+  runtime.runFrame();
+  EXPECT_EQ(onDisk(last)[kProfileRecordKey]["userID"], "G1");
 }
 
 TEST_F(AccountRecordTest, ALongHostHasAFileNameThatAFolderTakes) {

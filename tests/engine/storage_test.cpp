@@ -16,6 +16,7 @@
 #include "engine/io/zip.h"
 #include "engine/time/clock.h"
 #include "tests/engine/zip_writer.h"
+#include "tests/support/full_disk.h"
 
 namespace quibbel {
 namespace {
@@ -223,7 +224,7 @@ TEST_F(StorageTest, ACopyThatCannotBeReadIsReportedAndOneThatIsDamagedIsKept) {
   EXPECT_EQ(readFile(copy), R"({"profile":{"userID":"G2"}})");
 }
 
-TEST_F(StorageTest, ACopyWithoutItsRecordIsStartedFromOnlyWhereTheRecordWasBeingReplaced) {
+TEST_F(StorageTest, ACopyWithoutItsRecordIsKeptAsideAndNotStartedFrom) {
   const std::string copy = file.string() + ".backup";
   const std::string old = R"({"coins":3472})";
   // The player deleted the record to start afresh: the copy is kept aside, and not taken up.
@@ -236,14 +237,19 @@ TEST_F(StorageTest, ACopyWithoutItsRecordIsStartedFromOnlyWhereTheRecordWasBeing
   }
   EXPECT_EQ(readFile(copy + ".old-1"), old);
 
-  // A damaged copy alone is kept aside in the same way, even beside a damaged record that was set
-  // aside, and the store starts empty.
-  fs::remove(file);
-  fs::remove(copy);
-  writeFileAtomically(file.string() + ".unreadable-1", "{");
-  writeFileAtomically(copy, "{\"co");
-  EXPECT_EQ(Preferences(runtime, file).recovery(), Recovery::lost);
-  EXPECT_EQ(readFile(copy + ".unreadable-1"), "{\"co");
+  // So it is after the record was once repaired from its copy, and after a damaged copy alone.
+  writeFileAtomically(file, old);
+  { const Preferences first(runtime, file); }
+  writeFileAtomically(file, "{\"co");
+  EXPECT_EQ(Preferences(runtime, file).recovery(), Recovery::fromCopy);
+  for (const std::string& left : {old, std::string("{\"co")}) {
+    fs::remove(file);
+    writeFileAtomically(copy, left);
+    const Preferences fresh(runtime, file);
+    EXPECT_EQ(fresh.recovery(), Recovery::copySetAside);
+    EXPECT_TRUE(fresh.get("coins").isNull());
+  }
+  EXPECT_EQ(readFile(copy + ".old-3"), "{\"co");
 }
 
 TEST_F(StorageTest, HeldWritesWaitButTheEndOfTheRunKeepsThem) {
@@ -274,6 +280,17 @@ TEST_F(StorageTest, AStoreKeepsItselfAsideAndMovesToAnotherFile) {
   runtime.runFrame();
   EXPECT_EQ(readFile(other), R"({"coins":7,"sound":true})");
   EXPECT_FALSE(fs::exists(file)) << "what the first held stays unwritten";
+}
+
+TEST_F(StorageTest, OnAFullDiskTheLastWholeRecordIsKeptAsideAndNeverADamagedOne) {
+  writeFileAtomically(file, R"({"coins":3472})");
+  { const Preferences first(runtime, file); }
+  writeFileAtomically(file, R"({"coi)");
+  const test::FullDisk full;
+  Preferences restored(runtime, file);
+  ASSERT_EQ(restored.recovery(), Recovery::fromCopy);
+  EXPECT_EQ(restored.keepAside("forgotten"), fs::path(file.string() + ".forgotten-1"));
+  EXPECT_EQ(readFile(file.string() + ".forgotten-1"), R"({"coins":3472})");
 }
 
 TEST_F(StorageTest, ARecordOfAShapeThatTheOwnerCannotUseIsDamaged) {
@@ -388,11 +405,12 @@ TEST_F(StorageTest, AWriteOffTheFrameLandsWholeAndAFlushWaitsForIt) {
 }
 
 TEST_F(StorageTest, AStopBeforeTheCopyIsWrittenBackLosesNothing) {
-  // A damaged record is set aside first and its copy written in its place at the end of the frame:
-  // a kill in between leaves the copy alone.
+  // A damaged record keeps its place beside its second name until the copy is written over it: a
+  // kill in between leaves both, and the next start repairs it again.
   writeFileAtomically(file, R"({"coins":3472})");
   { const Preferences first(runtime, file); }
-  fs::rename(file, file.string() + ".unreadable-1");
+  writeFileAtomically(file, "{\"coi");
+  ASSERT_TRUE(addFileName(file, file.string() + ".unreadable-1"));
   {
     Preferences restored(runtime, file);
     EXPECT_EQ(restored.recovery(), Recovery::fromCopy);
@@ -400,6 +418,7 @@ TEST_F(StorageTest, AStopBeforeTheCopyIsWrittenBackLosesNothing) {
     restored.save("sound", true);
   }
   EXPECT_EQ(readFile(file.string() + ".backup"), R"({"coins":3472,"sound":true})");
+  EXPECT_EQ(readFile(file.string() + ".unreadable-2"), "{\"coi");
 }
 
 TEST_F(StorageTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewContent) {

@@ -116,6 +116,12 @@ bool writeFileAtomically(const fs::path& path, std::string_view content, std::er
   return true;
 }
 
+bool addFileName(const fs::path& path, const fs::path& name) {
+  if (::link(path.c_str(), name.c_str()) != 0) return false;
+  syncFolder(name.parent_path());
+  return true;
+}
+
 bool makePrivateFolder(const fs::path& path) {
   std::error_code error;
   if (fs::create_directories(path, error)) fs::permissions(path, fs::perms::owner_all, error);

@@ -23,6 +23,10 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view con
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view content,
                          std::error_code& failure);
 
+/// Gives the file a second name beside its first, lasting through a power cut; it takes no room on
+/// the disk. False when the name is taken or the file system cannot.
+bool addFileName(const std::filesystem::path& path, const std::filesystem::path& name);
+
 /// Makes the folder, for its owner alone, and any missing parents. True when it is there
 /// afterwards.
 bool makePrivateFolder(const std::filesystem::path& path);

@@ -137,7 +137,13 @@ void Preferences::moveTo(fs::path file) {
 fs::path Preferences::keepAside(std::string_view why) {
   fs::path aside = freeNameBeside(file_, why);
   std::error_code failure;
-  if (!writeFileAtomically(aside, text_.of(values_), failure)) {
+  // A second name for a file takes no room, and a full disk leaves room for nothing else: the file
+  // as it was last written stands in, or the copy where that file is damaged.
+  const auto nameWhole = [&](const fs::path& path) {
+    return parseRecord(readFile(path).value_or("")) && addFileName(path, aside);
+  };
+  if (!writeFileAtomically(aside, text_.of(values_), failure) && !nameWhole(file_) &&
+      !nameWhole(copyFile())) {
     fmt::print(stderr, "Could not keep the preferences as {}: {}.\n", aside.string(),
                failure.message());
     return {};
@@ -152,9 +158,15 @@ void Preferences::load() {
   if (error)
     throw DataFolderError(fmt::format("Cannot read {}: {}.", file_.string(), error.message()));
   if (!there) {
-    // The copy is looked at whenever something stands at its name, so that one which cannot be
-    // read is reported.
-    if (fs::exists(fs::symlink_status(copyFile(), error))) loadFromCopy(true);
+    // The file is never missing while its copy is put back in its place, so a copy alone is one
+    // that stayed when the file was deleted, and starting from it would bring back what the player
+    // wanted gone. It is looked at whenever something stands at its name, so that one which
+    // cannot be moved is reported.
+    if (!fs::exists(fs::symlink_status(copyFile(), error))) return;
+    if (!moveAside(copyFile(), "old")) {
+      throw DataFolderError(fmt::format("Cannot set {} aside.", copyFile().string()));
+    }
+    recovery_ = Recovery::copySetAside;
     return;
   }
   const auto text = readFile(file_);
@@ -165,20 +177,10 @@ void Preferences::load() {
     keepCopy(*text);
     return;
   }
-  loadFromCopy(false);
+  loadFromCopy(*text);
 }
 
-void Preferences::loadFromCopy(bool alone) {
-  // A stop between setting a damaged file aside and writing the copy back in its place leaves the
-  // copy alone beside what was set aside. A copy alone without that is one that stayed when the
-  // file was deleted, and starting from it would bring back what the player wanted gone.
-  if (alone && !hasDamagedAside()) {
-    if (!moveAside(copyFile(), "old")) {
-      throw DataFolderError(fmt::format("Cannot set {} aside.", copyFile().string()));
-    }
-    recovery_ = Recovery::copySetAside;
-    return;
-  }
+void Preferences::loadFromCopy(const std::string& damaged) {
   std::optional<std::string> copyText;
   std::error_code error;
   if (fs::exists(fs::symlink_status(copyFile(), error))) {
@@ -190,7 +192,10 @@ void Preferences::loadFromCopy(bool alone) {
     recovery_ = Recovery::leftAlone;
     return;
   }
-  if (!alone && !moveAside(file_, kDamaged)) {
+  // A file that its copy puts back keeps its place until the copy is written over it, so that a
+  // stop at any moment leaves one or the other there.
+  const bool setAside = copy ? keepBeside(file_, kDamaged, damaged) : moveAside(file_, kDamaged);
+  if (!setAside) {
     throw DataFolderError(fmt::format("Cannot set the damaged {} aside.", file_.string()));
   }
   // A damaged copy is kept too: the next copy would take its place.
@@ -202,7 +207,6 @@ void Preferences::loadFromCopy(bool alone) {
   values_ = std::move(*copy);
   text_.forgetAll();
   fmt::print(stderr, "Started from the copy {}.\n", copyFile().string());
-  // Put back at once, so that the file is missing for as short a time as can be.
   unwritten_ = !writeNow();
 }
 
@@ -241,14 +245,13 @@ bool Preferences::moveAside(const fs::path& path, std::string_view why) {
   return true;
 }
 
-bool Preferences::hasDamagedAside() const {
-  const std::string start = fmt::format("{}.{}-", file_.filename().string(), kDamaged);
-  std::error_code error;
-  for (fs::directory_iterator entry(file_.parent_path(), error), end; !error && entry != end;
-       entry.increment(error)) {
-    if (entry->path().filename().string().starts_with(start)) return true;
-  }
-  return false;
+bool Preferences::keepBeside(const fs::path& path, std::string_view why,
+                             const std::string& content) {
+  const fs::path aside = freeNameBeside(path, why);
+  if (!addFileName(path, aside) && !writeFileAtomically(aside, content)) return false;
+  fmt::print(stderr, "{} is kept as {}.\n", path.string(), aside.string());
+  if (setAside_.empty()) setAside_ = aside;
+  return true;
 }
 
 fs::path freeNameBeside(const fs::path& path, std::string_view why) {

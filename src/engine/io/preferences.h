@@ -44,8 +44,7 @@ class Preferences : public Owner {
   /// Throws DataFolderError when the file, or the copy that it needs, is there but cannot be read.
   /// A file whose content is damaged is set aside under another name, and the store starts from
   /// the copy kept beside it of the last file that was read well; a damaged copy is set aside too.
-  /// A copy alone is started from only where a file set aside shows that the file was being put
-  /// back from it; otherwise it is set aside, and the store starts empty.
+  /// A copy alone is set aside, and the store starts empty.
   Preferences(Runtime& runtime, std::filesystem::path file, PreferencesOptions options = {});
   ~Preferences() override;
 
@@ -79,8 +78,9 @@ class Preferences : public Owner {
   /// did not write stays unwritten.
   void moveTo(std::filesystem::path file);
   /// Writes the whole store, as it is now, beside the file under a name of its own that tells
-  /// `why` ("forgotten" gives "preferences.json.forgotten-1"). Answers that name, or an empty path
-  /// when it could not be written.
+  /// `why` ("forgotten" gives "preferences.json.forgotten-1"); where that cannot be written, as on
+  /// a full disk, the file as it was last written whole, or else its copy, takes that name too.
+  /// Answers the name, or an empty path when none could be kept.
   std::filesystem::path keepAside(std::string_view why);
 
   Recovery recovery() const { return recovery_; }
@@ -94,8 +94,8 @@ class Preferences : public Owner {
 
  private:
   void load();
-  /// Starts from the copy, for a file that is damaged or, `alone`, missing.
-  void loadFromCopy(bool alone);
+  /// Starts from the copy, for a file whose content is `damaged`.
+  void loadFromCopy(const std::string& damaged);
   /// Writes the whole store now, once a write under way has ended, and answers whether it landed.
   bool writeNow();
   /// Hands the whole store to the writer.
@@ -105,8 +105,10 @@ class Preferences : public Owner {
   std::optional<Json> parseRecord(std::string_view text) const;
   /// Renames `path` to a free name beside it that tells `why`, and answers whether it did.
   bool moveAside(const std::filesystem::path& path, std::string_view why);
-  /// Whether a file set aside as damaged lies beside the file.
-  bool hasDamagedAside() const;
+  /// Gives `path`, which holds `content`, a free name beside it that tells `why` too, leaving it
+  /// where it is; answers whether it did.
+  bool keepBeside(const std::filesystem::path& path, std::string_view why,
+                  const std::string& content);
   /// Whether the file holds the text, read back whole.
   bool readsBack(const std::string& text) const;
   /// Keeps beside the file a copy of `whole`, which it holds. The copy is what a later start falls
