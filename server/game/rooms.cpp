@@ -123,6 +123,9 @@ void Rooms::resume(const Request& request, Json& reply) {
   // Without a count the client has no game screen; with an id it is in a turn-based game.
   const Json& drawCount = request.body["drawCount"];
   if (room->game() == nullptr || drawCount.isNull() || request.body.has("game_id")) {
+    // The seat may show on another device of the account, which stays in the room; that one leaves
+    // it on its own.
+    if (context_.clients.isOnlineElsewhere(request.uid, request.client.id)) return;
     return leave(request.uid);
   }
   room->table().find(request.uid)->absence.cancel();

@@ -146,6 +146,29 @@ TEST_F(PartiesTest, APartyLobbyLeftOnOneDeviceClosesOnTheAccountsOthers) {
   }
 }
 
+TEST_F(PartiesTest, AnotherDeviceOfTheAccountComingBackFromTheMenuKeepsItsSeat) {
+  // The device that comes back shows no game, but the account's other one may: the seat stays.
+  for (const bool started : {false, true}) {
+    Player& mia = addPlayer("Mia");
+    Player& leo = addPlayer("Leo");
+    Player& leoElsewhere = addDeviceOf(leo);
+    join(leo, create(mia));
+    mia.request("roomHandler.startPartyGame");
+    const std::string room = server().areas().rooms.roomOf(leo.uid);
+    if (started) await(leo, "ps");
+    leo.pushes.clear();
+
+    leoElsewhere.disconnect();
+    leoElsewhere.connect(server());
+    EXPECT_TRUE(
+        leoElsewhere.request("entryHandler.reconnect", Json::object({{"VCode", 5000}}))["go"])
+        << started;
+    EXPECT_EQ(server().areas().rooms.roomOf(leo.uid), room) << started;
+    EXPECT_FALSE(await(leo, started ? "gt" : "ps").isNull()) << started;
+    EXPECT_FALSE(leo.has("al")) << started;
+  }
+}
+
 TEST_F(PartiesTest, ALobbyJoinedOnOneDeviceIsLeftThereAlone) {
   Player& mia = addPlayer("Mia");
   Player& miaElsewhere = addDeviceOf(mia);
