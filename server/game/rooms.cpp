@@ -51,7 +51,7 @@ Json Rooms::join(const Request& request) {
   if (Room* current = find(request.uid); current != nullptr && current->welcomesStrangers()) {
     return current->details();
   }
-  leave(request.uid);
+  leaveOn(request);
   const auto waiting = std::ranges::find_if(rooms_, &Room::welcomesStrangers);
   Room* room = waiting != rooms_.end() ? waiting->get() : &addRoom(true);
   room->seat(account);

@@ -129,20 +129,23 @@ TEST_F(PartiesTest, KeepsThePlacesForAWhileAfterAGame) {
 }
 
 TEST_F(PartiesTest, APartyLobbyLeftOnOneDeviceClosesOnTheAccountsOthers) {
-  for (const std::string leave : {"roomHandler.leaveRoom", "roomHandler.leaveParty"}) {
+  for (const std::string leave :
+       {"roomHandler.leaveRoom", "roomHandler.leaveParty", "roomHandler.joinRoom"}) {
     Player& mia = addPlayer("Mia");
     Player& leo = addPlayer("Leo");
     Player& leoElsewhere = addDeviceOf(leo);
     join(leo, create(mia));
     mia.request("roomHandler.startPartyGame");
     for (Player* device : {&mia, &leo, &leoElsewhere}) EXPECT_EQ(device->take("tl").size(), 1);
+    const std::string lobby = server().areas().rooms.roomOf(leo.uid);
 
+    // Joining a room of strangers leaves the party's lobby too.
     leoElsewhere.request(leave);
     // No game will start for Leo, so neither of his lobbies may wait for one.
     EXPECT_TRUE(await(leo, "al")["al"]) << leave;
     EXPECT_TRUE(await(mia, "al")["al"]) << leave;
     EXPECT_FALSE(leoElsewhere.has("al")) << leave;
-    EXPECT_EQ(server().areas().rooms.roomOf(leo.uid), "") << leave;
+    EXPECT_NE(server().areas().rooms.roomOf(leo.uid), lobby) << leave;
   }
 }
 
