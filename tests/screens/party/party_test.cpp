@@ -241,6 +241,30 @@ TEST_F(Party, ALobbyLeftInAnotherWindowOfTheAccountLeavesNobodyWaiting) {
   EXPECT_FALSE(leo->isSeated());
 }
 
+TEST_F(Party, ALobbyInAnotherWindowOfTheAccountClosesWhenOneComesBack) {
+  gather();
+  Player& elsewhere = addSecondDevice(world, *leo);
+  openPartyScreen(*mia);
+  mia->tap("addmoreup");
+  mia->tap("Invite");
+  elsewhere.waitFor("Accept");
+  leo->tap("Accept");
+  for (Player* player : circle) agreeToRules(*player);
+  mia->waitFor("Leo has joined the party");
+  mia->tap("Start Party Game");
+  mia->tap("YES");
+  elsewhere.waitUntil("the lobby",
+                      [&] { return bool(lobbyClass::getinstance(elsewhere.config())); });
+  // The window that comes back quits its lobby for a room of strangers; the other is told.
+  elsewhere.minimise();
+  elsewhere.restore();
+  for (Player* player : circle) {
+    player->waitUntil("the lobby to close",
+                      [&] { return !lobbyClass::getinstance(player->config()); });
+    expectNoParty(*player);
+  }
+}
+
 TEST_F(Party, ItsScreenTakesThePlaceOfTheMenuAChatOrTheShop) {
   gather({"Mia", "Leo", "Noor", "Host"});
   Player& noor = *circle[2];
