@@ -73,6 +73,16 @@ void Clients::remove(ConnectionId id) {
 
 std::vector<Push> Clients::takePushes() { return std::exchange(pushes_, {}); }
 
+void Clients::hangUpOthers(const std::string& uid, ConnectionId except) {
+  const auto found = byAccount_.find(uid);
+  if (found == byAccount_.end()) return;
+  for (const ConnectionId id : found->second) {
+    if (id != except) hangUps_.push_back(id);
+  }
+}
+
+std::vector<ConnectionId> Clients::takeHangUps() { return std::exchange(hangUps_, {}); }
+
 void Clients::addPush(std::vector<ConnectionId> to, const Json& body, const std::string& route) {
   pushes_.push_back({.to = std::move(to), .route = route, .body = body});
 }

@@ -78,10 +78,13 @@ void Rooms::leaveOn(const Request& request) {
   Room* room = find(request.uid);
   const bool inGatheredLobby =
       room != nullptr && room->game() == nullptr && gathered_.contains(room->id());
+  const bool inGame = room != nullptr && room->game() != nullptr && !room->isOver();
   leave(request.uid);
   if (inGatheredLobby) {
     context_.clients.pushToOthers(request.uid, request.client.id, Json::object({{"al", true}}));
   }
+  // No push takes a game screen away: the others come back to a game that has gone, and leave it.
+  if (inGame) context_.clients.hangUpOthers(request.uid, request.client.id);
 }
 
 void Rooms::leave(const std::string& uid) {

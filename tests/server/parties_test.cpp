@@ -172,6 +172,24 @@ TEST_F(PartiesTest, AnotherDeviceOfTheAccountComingBackFromTheMenuKeepsItsSeat) 
   }
 }
 
+TEST_F(PartiesTest, AGameLeftOnOneDeviceClosesTheAccountsOthers) {
+  Player& mia = addPlayer("Mia");
+  Player& leo = addPlayer("Leo");
+  Player& leoElsewhere = addDeviceOf(leo);
+  join(leo, create(mia));
+  mia.request("roomHandler.startPartyGame");
+  await(leo, "ps");
+  await(leo, "s");
+
+  leoElsewhere.request("gameHandler.forceQuitGame");
+  wait(1);
+  EXPECT_FALSE(leo.isConnected());
+  EXPECT_TRUE(leoElsewhere.isConnected());
+  EXPECT_TRUE(mia.isConnected());
+  leo.connect(server());
+  EXPECT_TRUE(leo.request("entryHandler.reconnect", Json::object({{"drawCount", 0}}))["go"]);
+}
+
 TEST_F(PartiesTest, ALobbyJoinedOnOneDeviceIsLeftThereAlone) {
   Player& mia = addPlayer("Mia");
   Player& miaElsewhere = addDeviceOf(mia);
