@@ -1,5 +1,6 @@
 #include "server/core/clients.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quibbel::server {
@@ -27,6 +28,12 @@ void Clients::pushToOthers(const std::string& uid, ConnectionId except, const Js
     if (id != except) to.push_back(id);
   }
   if (!to.empty()) addPush(std::move(to), body, route);
+}
+
+bool Clients::isOnlineElsewhere(const std::string& uid, ConnectionId except) const {
+  const auto found = byAccount_.find(uid);
+  return found != byAccount_.end() &&
+         std::ranges::any_of(found->second, [&](ConnectionId id) { return id != except; });
 }
 
 std::string Clients::originOf(const std::string& uid) const {
@@ -65,6 +72,16 @@ void Clients::remove(ConnectionId id) {
 }
 
 std::vector<Push> Clients::takePushes() { return std::exchange(pushes_, {}); }
+
+void Clients::hangUpOthers(const std::string& uid, ConnectionId except) {
+  const auto found = byAccount_.find(uid);
+  if (found == byAccount_.end()) return;
+  for (const ConnectionId id : found->second) {
+    if (id != except) hangUps_.push_back(id);
+  }
+}
+
+std::vector<ConnectionId> Clients::takeHangUps() { return std::exchange(hangUps_, {}); }
 
 void Clients::addPush(std::vector<ConnectionId> to, const Json& body, const std::string& route) {
   pushes_.push_back({.to = std::move(to), .route = route, .body = body});

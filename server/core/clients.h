@@ -53,6 +53,8 @@ class Clients {
   void pushToOthers(const std::string& uid, ConnectionId except, const Json& body,
                     const std::string& route = kOnChat);
   bool isOnline(const std::string& uid) const { return byAccount_.contains(uid); }
+  /// Whether a connection other than `except` acts as the account.
+  bool isOnlineElsewhere(const std::string& uid, ConnectionId except) const;
   /// Where the player reaches this server over HTTP; empty for one who is away.
   std::string originOf(const std::string& uid) const;
 
@@ -65,6 +67,10 @@ class Clients {
   void letGo(const std::string& uid);
   void remove(ConnectionId id);
   std::vector<Push> takePushes();
+  /// Closes the account's connections but `except` once the pushes have gone, as a screen that one
+  /// of them shows can no longer go on and the client leaves it when it connects again.
+  void hangUpOthers(const std::string& uid, ConnectionId except);
+  std::vector<ConnectionId> takeHangUps();
 
   /// An account has got its first connection, or lost its last one.
   Signal<const std::string&> connected;
@@ -83,6 +89,7 @@ class Clients {
   std::map<std::string, std::set<ConnectionId>> byAccount_;
   ConnectionId lastId_ = 0;
   std::vector<Push> pushes_;
+  std::vector<ConnectionId> hangUps_;
 };
 
 }  // namespace quibbel::server

@@ -60,6 +60,7 @@ void Context::transact(const Callback& work) {
     inTransaction_ = false;
     accounts.release();
     clients.takePushes();
+    clients.takeHangUps();
     database.rollback();
     throw;
   }

@@ -51,7 +51,7 @@ Json Rooms::join(const Request& request) {
   if (Room* current = find(request.uid); current != nullptr && current->welcomesStrangers()) {
     return current->details();
   }
-  leave(request.uid);
+  leaveOn(request);
   const auto waiting = std::ranges::find_if(rooms_, &Room::welcomesStrangers);
   Room* room = waiting != rooms_.end() ? waiting->get() : &addRoom(true);
   room->seat(account);
@@ -78,10 +78,13 @@ void Rooms::leaveOn(const Request& request) {
   Room* room = find(request.uid);
   const bool inGatheredLobby =
       room != nullptr && room->game() == nullptr && gathered_.contains(room->id());
+  const bool inGame = room != nullptr && room->game() != nullptr && !room->isOver();
   leave(request.uid);
   if (inGatheredLobby) {
     context_.clients.pushToOthers(request.uid, request.client.id, Json::object({{"al", true}}));
   }
+  // No push takes a game screen away: the others come back to a game that has gone, and leave it.
+  if (inGame) context_.clients.hangUpOthers(request.uid, request.client.id);
 }
 
 void Rooms::leave(const std::string& uid) {
@@ -123,6 +126,9 @@ void Rooms::resume(const Request& request, Json& reply) {
   // Without a count the client has no game screen; with an id it is in a turn-based game.
   const Json& drawCount = request.body["drawCount"];
   if (room->game() == nullptr || drawCount.isNull() || request.body.has("game_id")) {
+    // The seat may show on another device of the account, which stays in the room; that one leaves
+    // it on its own.
+    if (context_.clients.isOnlineElsewhere(request.uid, request.client.id)) return;
     return leave(request.uid);
   }
   room->table().find(request.uid)->absence.cancel();

@@ -27,7 +27,9 @@ class Rooms : public Actor {
   void leave(const std::string& uid);
   /// As `leave`, asked on one of the player's connections. A lobby that a "tl" push has opened
   /// shows on all of them, and those that did not ask are told with an "al" push that their seat
-  /// is gone, as they would otherwise wait for a game that starts without them.
+  /// is gone, as they would otherwise wait for a game that starts without them. From a running game
+  /// the others are closed instead, as no push takes a game screen away: they come back to find the
+  /// game gone.
   void leaveOn(const Request& request);
 
   /// The id of the room in whose lobby or running game the player sits; otherwise empty.

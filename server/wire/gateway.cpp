@@ -191,6 +191,14 @@ void Gateway::flush() {
     const Frame frame = frameOf(wire::writePush(static_cast<int>(index) + 1, push.body.dump()));
     for (const ConnectionId to : push.to) send(to, frame);
   }
+  // Outside the transaction that asked for it, which closing a connection may not run within.
+  if (std::vector<ConnectionId> ids = context_.clients.takeHangUps(); !ids.empty()) {
+    after(0, [this, ids = std::move(ids)] {
+      for (const ConnectionId id : ids) {
+        if (connections_.contains(id)) hangUp(id);
+      }
+    });
+  }
 }
 
 void Gateway::send(ConnectionId id, const Frame& frame) {

@@ -129,21 +129,65 @@ TEST_F(PartiesTest, KeepsThePlacesForAWhileAfterAGame) {
 }
 
 TEST_F(PartiesTest, APartyLobbyLeftOnOneDeviceClosesOnTheAccountsOthers) {
-  for (const std::string leave : {"roomHandler.leaveRoom", "roomHandler.leaveParty"}) {
+  for (const std::string leave :
+       {"roomHandler.leaveRoom", "roomHandler.leaveParty", "roomHandler.joinRoom"}) {
     Player& mia = addPlayer("Mia");
     Player& leo = addPlayer("Leo");
     Player& leoElsewhere = addDeviceOf(leo);
     join(leo, create(mia));
     mia.request("roomHandler.startPartyGame");
     for (Player* device : {&mia, &leo, &leoElsewhere}) EXPECT_EQ(device->take("tl").size(), 1);
+    const std::string lobby = server().areas().rooms.roomOf(leo.uid);
 
+    // Joining a room of strangers leaves the party's lobby too.
     leoElsewhere.request(leave);
     // No game will start for Leo, so neither of his lobbies may wait for one.
     EXPECT_TRUE(await(leo, "al")["al"]) << leave;
     EXPECT_TRUE(await(mia, "al")["al"]) << leave;
     EXPECT_FALSE(leoElsewhere.has("al")) << leave;
-    EXPECT_EQ(server().areas().rooms.roomOf(leo.uid), "") << leave;
+    EXPECT_NE(server().areas().rooms.roomOf(leo.uid), lobby) << leave;
   }
+}
+
+TEST_F(PartiesTest, AnotherDeviceOfTheAccountComingBackFromTheMenuKeepsItsSeat) {
+  // The device that comes back shows no game, but the account's other one may: the seat stays.
+  for (const bool started : {false, true}) {
+    Player& mia = addPlayer("Mia");
+    Player& leo = addPlayer("Leo");
+    Player& leoElsewhere = addDeviceOf(leo);
+    join(leo, create(mia));
+    mia.request("roomHandler.startPartyGame");
+    const std::string room = server().areas().rooms.roomOf(leo.uid);
+    if (started) await(leo, "ps");
+    leo.pushes.clear();
+
+    leoElsewhere.disconnect();
+    leoElsewhere.connect(server());
+    EXPECT_TRUE(
+        leoElsewhere.request("entryHandler.reconnect", Json::object({{"VCode", 5000}}))["go"])
+        << started;
+    EXPECT_EQ(server().areas().rooms.roomOf(leo.uid), room) << started;
+    EXPECT_FALSE(await(leo, started ? "gt" : "ps").isNull()) << started;
+    EXPECT_FALSE(leo.has("al")) << started;
+  }
+}
+
+TEST_F(PartiesTest, AGameLeftOnOneDeviceClosesTheAccountsOthers) {
+  Player& mia = addPlayer("Mia");
+  Player& leo = addPlayer("Leo");
+  Player& leoElsewhere = addDeviceOf(leo);
+  join(leo, create(mia));
+  mia.request("roomHandler.startPartyGame");
+  await(leo, "ps");
+  await(leo, "s");
+
+  leoElsewhere.request("gameHandler.forceQuitGame");
+  wait(1);
+  EXPECT_FALSE(leo.isConnected());
+  EXPECT_TRUE(leoElsewhere.isConnected());
+  EXPECT_TRUE(mia.isConnected());
+  leo.connect(server());
+  EXPECT_TRUE(leo.request("entryHandler.reconnect", Json::object({{"drawCount", 0}}))["go"]);
 }
 
 TEST_F(PartiesTest, ALobbyJoinedOnOneDeviceIsLeftThereAlone) {

@@ -10,6 +10,7 @@
 #include "engine/io/memory_network.h"
 #include "engine/scene/stage.h"
 #include "engine/text/text.h"
+#include "screens/game/game_class.h"
 #include "screens/hub/game_list.h"
 #include "screens/hub/lobby_class.h"
 #include "screens/social/chat/private_chat.h"
@@ -46,6 +47,22 @@ class Party : public Journey {
     circle = addCircle(world, names);
     mia = circle[0];
     leo = circle[1];
+  }
+
+  /// Mia and Leo in a party, Leo's account in a second window too, and the party game started.
+  Player& startWithLeoInTwoWindows() {
+    gather();
+    Player& elsewhere = addSecondDevice(world, *leo);
+    openPartyScreen(*mia);
+    mia->tap("addmoreup");
+    mia->tap("Invite");
+    elsewhere.waitFor("Accept");
+    leo->tap("Accept");
+    for (Player* player : circle) agreeToRules(*player);
+    mia->waitFor("Leo has joined the party");
+    mia->tap("Start Party Game");
+    mia->tap("YES");
+    return elsewhere;
   }
 
   std::vector<Player*> circle;
@@ -219,17 +236,7 @@ TEST_F(Party, EndsWhenTooFewRemainInItsLobbyOrStrangersAreLetIn) {
 }
 
 TEST_F(Party, ALobbyLeftInAnotherWindowOfTheAccountLeavesNobodyWaiting) {
-  gather();
-  Player& elsewhere = addSecondDevice(world, *leo);
-  openPartyScreen(*mia);
-  mia->tap("addmoreup");
-  mia->tap("Invite");
-  elsewhere.waitFor("Accept");
-  leo->tap("Accept");
-  for (Player* player : circle) agreeToRules(*player);
-  mia->waitFor("Leo has joined the party");
-  mia->tap("Start Party Game");
-  mia->tap("YES");
+  Player& elsewhere = startWithLeoInTwoWindows();
   elsewhere.tap("back2up");
   elsewhere.tap("YES");
   for (Player* player : circle) {
@@ -239,6 +246,32 @@ TEST_F(Party, ALobbyLeftInAnotherWindowOfTheAccountLeavesNobodyWaiting) {
   }
   EXPECT_TRUE(mia->sees("Quick Game"));
   EXPECT_FALSE(leo->isSeated());
+}
+
+TEST_F(Party, ALobbyInAnotherWindowOfTheAccountClosesWhenOneComesBack) {
+  Player& elsewhere = startWithLeoInTwoWindows();
+  elsewhere.waitUntil("the lobby",
+                      [&] { return bool(lobbyClass::getinstance(elsewhere.config())); });
+  // The window that comes back quits its lobby for a room of strangers; the other is told.
+  elsewhere.minimise();
+  elsewhere.restore();
+  for (Player* player : circle) {
+    player->waitUntil("the lobby to close",
+                      [&] { return !lobbyClass::getinstance(player->config()); });
+    expectNoParty(*player);
+  }
+}
+
+TEST_F(Party, AGameLeftInAnotherWindowOfTheAccountEndsThereToo) {
+  Player& elsewhere = startWithLeoInTwoWindows();
+  for (Player* player : {mia, leo, &elsewhere}) waitForGameScene(*player);
+  elsewhere.tap("Menu");
+  elsewhere.tap("leaveup");
+  elsewhere.tap("YES");
+  elsewhere.waitFor("playup");
+  leo->waitUntil("the game to close", [&] { return !gameClass::getInstance(leo->config()); });
+  leo->waitFor("playup");
+  EXPECT_TRUE(gameClass::getInstance(mia->config()));
 }
 
 TEST_F(Party, ItsScreenTakesThePlaceOfTheMenuAChatOrTheShop) {
