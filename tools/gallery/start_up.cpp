@@ -130,6 +130,21 @@ void shootRecordNotices(Tour& tour) {
       "Your saved account could not be read, so a new one is made. The damaged file is "
       "kept in the data folder.");
   tour.shoot(player, "record-lost");
+  player.tap("Okay");
+  startWith([&] { fs::remove(record); });
+  player.waitFor(
+      "Your saved account was not found, so a new one is made. The copy of the last one is kept "
+      "in the data folder.");
+  tour.shoot(player, "record-not-found");
+  player.tap("Okay");
+  player.waitForMainMenu();
+  // A password reset takes the key out of use, and the server then refuses the account.
+  const std::string uid = player.uid();
+  startWith([&] {
+    tour.world.server().editAccount(uid, [](server::Account& account) { account.key = "another"; });
+  });
+  player.waitUntil("the notice", [&] { return player.seesPart("preferences.json.forgotten-1"); });
+  tour.shoot(player, "account-forgotten");
 }
 
 }  // namespace
