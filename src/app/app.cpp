@@ -76,12 +76,17 @@ void App::quit() {
   // The server keeps nothing that it has sent, so what has arrived is handled and stored first.
   const auto& networker = config_.class_.NETWORKER;
   const std::size_t left = networker ? networker->handleArrived(kQuitPatience) : 0;
+  const bool unread = networker && networker->mayHaveUnread();
   const bool saved = config_.engine.preferences().flush();
   if (left > 0) {
     fmt::print(stderr,
                "quibbel: {} messages from the server were not handled in time, and are lost.\n",
                left);
-  } else if (saved) {
+  }
+  if (unread) {
+    fmt::print(stderr,
+               "quibbel: the server may have sent more than was read in time, and that is lost.\n");
+  } else if (left == 0 && saved) {
     fmt::print(
         stderr,
         "quibbel: all that had come from the server is handled and saved; nothing is lost.\n");

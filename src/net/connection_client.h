@@ -38,6 +38,7 @@ class ConnectionClient : private Owner {
   std::size_t handleArrived(double forMilliseconds) {
     return protocolClient_.handleArrived(forMilliseconds);
   }
+  bool mayHaveUnread() const { return protocolClient_.mayHaveUnread(); }
 
   bool isSocketOpen() const { return protocolClient_.isConnected(); }
   /// Whether the entry request has been answered on the open socket, even by a refusal.

@@ -54,6 +54,8 @@ class ConnectionHandler : private Owner {
   /// Handles what has arrived, for at most this many milliseconds of work time, and answers how
   /// much still waits.
   std::size_t handleArrived(double forMilliseconds = WebSocket::kWithoutEnd);
+  /// Whether the server may have sent more than has been read.
+  bool mayHaveUnread() const { return webSocket_ && webSocket_->mayHaveUnread(); }
   /// Ends the handler for good, without a report.
   void clean();
 

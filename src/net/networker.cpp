@@ -146,6 +146,8 @@ std::size_t Networker::handleArrived(double forMilliseconds) {
   return client_->handleArrived(forMilliseconds);
 }
 
+bool Networker::mayHaveUnread() const { return client_ && client_->mayHaveUnread(); }
+
 void Networker::justDisconnect() {
   // The server does not send again what it has sent, so it is heard before the set goes, as far
   // as the time that a quit gives it allows.

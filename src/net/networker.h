@@ -99,6 +99,8 @@ class Networker : public Owner {
   /// Handles what has arrived and waits, with the active set, for at most this many milliseconds
   /// of work time; answers how many packages and events still wait.
   std::size_t handleArrived(double forMilliseconds = std::numeric_limits<double>::infinity());
+  /// Whether the server may have sent more than has been read, which a quit then loses.
+  bool mayHaveUnread() const;
   /// Handles what has arrived, then `setEmptyCallbacks`, `disconnect`, `clean` and `reset`.
   void justDisconnect();
   void showDisconnection() { justDisconnect(); }

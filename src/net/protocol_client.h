@@ -26,6 +26,7 @@ class ProtocolClient {
   std::size_t handleArrived(double forMilliseconds) {
     return connectionHandler_.handleArrived(forMilliseconds);
   }
+  bool mayHaveUnread() const { return connectionHandler_.mayHaveUnread(); }
   /// Ends the client for good, dropping what waits. Its listeners hear one last DISCONNECT.
   void clean();
 

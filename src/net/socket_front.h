@@ -23,6 +23,7 @@ class SocketFront {
   std::size_t handleArrived(double forMilliseconds) {
     return socketWrapper_.handleArrived(forMilliseconds);
   }
+  bool mayHaveUnread() const { return socketWrapper_.mayHaveUnread(); }
   /// Closes both connections; nothing is reported afterwards.
   void clean();
 

@@ -42,6 +42,7 @@ void WebSocket::connect(const Endpoint& address) {
   socket_ = protocol_.network.openWebSocket(
       url, address.port, [this](const WebSocketEvent& event) { onEvent(event); });
   readingHeld_ = false;
+  unreadBehind_ = false;
   followRoom();
 }
 
@@ -62,6 +63,7 @@ void WebSocket::clean() {
   waiting_.clear();
   taken_ = 0;
   waitingBytes_ = 0;
+  unreadBehind_ = false;
   socket_.reset();
   currState_ = State::cleaned;
 }
@@ -95,6 +97,7 @@ void WebSocket::followRoom() {
   const bool full = waitingBytes_ - taken_ > kMostWaiting;
   if (!socket_ || full == readingHeld_) return;
   readingHeld_ = full;
+  unreadBehind_ |= full;
   socket_->holdReading(full);
 }
 
@@ -104,6 +107,8 @@ void WebSocket::closeSocket() {
 }
 
 void WebSocket::onEvent(const WebSocketEvent& event) {
+  // What comes once the reading has gone on is what the server sent next.
+  if (!readingHeld_) unreadBehind_ = false;
   // A heartbeat only keeps the connection alive, and must not wait behind a burst for that. One is
   // as good as many, and those of the message are passed over when its turn comes.
   ByteView behindOthers = event.data;

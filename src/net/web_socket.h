@@ -66,6 +66,9 @@ class WebSocket : private Owner {
   std::size_t handleArrived(double forMilliseconds = kWithoutEnd);
   /// The messages and events that have arrived and wait, in part or whole, for a later frame.
   std::size_t waiting() const { return waiting_.size(); }
+  /// Whether the server may have sent more than has been read, as the reading was held and has not
+  /// read on since.
+  bool mayHaveUnread() const { return unreadBehind_; }
 
  private:
   void onEvent(const WebSocketEvent& event);
@@ -100,6 +103,7 @@ class WebSocket : private Owner {
   /// The bytes of all that waits, those of the first message that have been handled too.
   std::size_t waitingBytes_ = 0;
   bool readingHeld_ = false;
+  bool unreadBehind_ = false;
   /// The work time at which this frame's first event was handled.
   std::optional<double> frameStart_;
   /// A handler may end the connection and this with it.

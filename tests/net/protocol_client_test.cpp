@@ -303,8 +303,13 @@ TEST_F(ProtocolClientTest, AServerThatSendsFasterThanItIsHeardIsReadNoFurtherMea
   EXPECT_EQ(seen.size(), 10U);
   EXPECT_LE(client->handleArrived(0), (WebSocket::kMostWaiting >> 20) + 1)
       << "what waits in the client";
+  // A quit that handles all that waits still has not read what was held back, and says so.
+  EXPECT_TRUE(client->mayHaveUnread());
+  EXPECT_EQ(client->handleArrived(WebSocket::kWithoutEnd), 0U);
+  EXPECT_TRUE(client->mayHaveUnread());
   advance(100);
   EXPECT_EQ(seen, numbersBelow(30)) << "what was held back comes in later frames, in order";
+  EXPECT_FALSE(client->mayHaveUnread());
 }
 
 TEST_F(ProtocolClientTest, AConnectionThatIsLetGoWaitsForWhatHasArrivedNoLongerThanAQuit) {
