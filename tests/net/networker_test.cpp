@@ -10,6 +10,7 @@
 #include "engine/device/recording_device.h"
 #include "engine/engine.h"
 #include "net/routes.h"
+#include "net/web_socket.h"
 #include "tests/net/scripted_server.h"
 
 namespace quibbel {
@@ -187,6 +188,25 @@ TEST_F(NetworkerTest, TheConnectSetOutlastsALongOutageOfTheNetworkOrTheServer) {
   server.setListening(true);
   advance(6100);
   EXPECT_THAT(heard, ElementsAre("join {}", "error", "join {}", "error", "join {}"));
+}
+
+TEST_F(NetworkerTest, ALetGoConnectionWaitsForWhatHasArrivedNoLongerThanAQuit) {
+  // Each push takes a millisecond of work, and far more wait than a quit gives time to.
+  VirtualClock work;
+  engine.runtime().timeWorkBy(work);
+  start();
+  int handled = 0;
+  networker->setCallbacks({{ConnectionEvent::ON_MESSAGE, [&](const Json& /*body*/) {
+                              ++handled;
+                              work.advance(1);
+                            }}});
+  std::string burst;
+  for (int number = 0; number < 20000; ++number) burst += test::push("onChat", R"({"n":1})");
+  server.send(burst);
+  advance(10);
+  const int before = handled;
+  networker->justDisconnect();
+  EXPECT_LE(handled - before, static_cast<int>(net::WebSocket::kLongestDrain) + 1);
 }
 
 TEST_F(NetworkerTest, TheConnectSetStopsProbingOnceItIsReplaced) {
