@@ -166,6 +166,9 @@ class Peer : public std::enable_shared_from_this<Peer> {
   void answerHttp() {
     const std::string target(request().target());
     if (request().method() == http::verb::post) {
+      // The answer has the whole time again, however long the form took to come: the server
+      // answers within it, and the page then hears what was done.
+      expireAfter(kHttpTimeout);
       awaitingAnswer_ = true;
       return server_.post(
           target, request().body(), address_,

@@ -24,6 +24,8 @@
 #include "engine/time/clock.h"
 #include "net/protocol_client.h"
 #include "net/routes.h"
+#include "server/core/context.h"
+#include "server/core/secrets.h"
 #include "server/server.h"
 #include "tests/support/child_process.h"
 
@@ -130,6 +132,18 @@ class StillPeer {
       if (::read(socket_, buffer.data(), buffer.size()) <= 0) return true;
     }
     return false;
+  }
+
+  /// All that comes until the server closes, or has sent nothing for `seconds`.
+  std::string readAll(int seconds) {
+    std::string all;
+    std::array<char, 4096> buffer{};
+    for (pollfd ready{.fd = socket_, .events = POLLIN}; ::poll(&ready, 1, seconds * 1000) > 0;) {
+      const ssize_t count = ::read(socket_, buffer.data(), buffer.size());
+      if (count <= 0) break;
+      all.append(buffer.data(), count);
+    }
+    return all;
   }
 
   void write(std::string_view bytes) {
@@ -428,6 +442,65 @@ TEST_F(CrowdTest, AThousandWebSocketsAtMost) {
   }
   StillPeer newcomer(process.port, "127.0.2.1");
   EXPECT_TRUE(newcomer.drain().second);
+}
+
+TEST_F(CrowdTest, APasswordPageSentSlowlyIsToldWhatWasDone) {
+  // Two accounts, each with a link of its own: one for the page sent slowly, one for a crowd.
+  const SystemClock clock;
+  const auto passwordOf = [this, &clock](const std::string& uid) {
+    server::Server stored(clock, {.dataDir = folder.path(), .durable = false});
+    Json password;
+    stored.context().transact([&] {
+      password = stored.context().database.row("SELECT password FROM logins WHERE uid = ?", {uid});
+    });
+    return password.dump();
+  };
+  std::vector<std::string> uids;
+  {
+    server::Server stored(clock, {.dataDir = folder.path(), .durable = false});
+    for (const std::string name : {"owner", "crowd"}) {
+      const std::string uid = stored.addAccount(name).uid;
+      stored.context().transact([&] {
+        auto& database = stored.context().database;
+        database.execute("INSERT INTO logins (uid, name, email, password) VALUES (?, ?, ?, ?)",
+                         {uid, name, name + "@example.org", "old"});
+        database.execute("INSERT INTO recovery_links (token, uid, expires) VALUES (?, ?, ?)",
+                         {server::digestOfKey(name), uid, stored.context().now() + 3'600'000});
+      });
+      uids.push_back(uid);
+    }
+  }
+  const std::string before = passwordOf(uids.front());
+  const auto post = [](std::string_view token) {
+    const std::string form = "password=abcdef12&again=abcdef12";
+    return fmt::format("POST /recover/{} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n",
+                       token, form.size()) +
+           form;
+  };
+  std::string page;
+  {
+    test::ServerProcess process(folder.path());
+    StillPeer slow(process.port, "127.0.0.2", true);
+    const std::string owners = post("owner");
+    const std::size_t head = owners.find("\r\n\r\n") + 4;
+    slow.write(owners.substr(0, head));
+    // Most of the half minute goes by before the form has come, and then it waits its turn.
+    std::this_thread::sleep_for(std::chrono::milliseconds(28'500));
+    std::vector<std::unique_ptr<StillPeer>> crowd;
+    for (int address = 3; address < 43; ++address) {
+      const std::string from = fmt::format("127.0.0.{}", address);
+      for (int twice = 0; twice < 2; ++twice) {
+        crowd.push_back(std::make_unique<StillPeer>(process.port, from.c_str(), true));
+        crowd.back()->write(post("crowd"));
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    slow.write(owners.substr(head));
+    page = slow.readAll(25);
+  }
+  const bool changed = passwordOf(uids.front()) != before;
+  ASSERT_FALSE(page.empty()) << "the page was answered";
+  EXPECT_EQ(page.starts_with("HTTP/1.1 200"), changed) << page;
 }
 
 TEST(ServerProgram, TellsItsVersionWithoutAFolder) {
