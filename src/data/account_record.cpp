@@ -49,7 +49,7 @@ AccountRecord::AccountRecord(Runtime& runtime, fs::path file, std::string server
 
 std::shared_ptr<Preferences> AccountRecord::open(Runtime& runtime, const fs::path& folder,
                                                  std::string_view server) {
-  const fs::path own = folder / nameForServer("preferences", server, ".json");
+  const fs::path own = recordFileFor(folder, server);
   std::error_code error;
   // A server that has a file of its own was refused the plain one, or found it another's. One
   // whose file cannot be looked for opens it, which says why.
@@ -70,9 +70,7 @@ std::shared_ptr<Preferences> AccountRecord::open(Runtime& runtime, const fs::pat
   return std::make_shared<AccountRecord>(runtime, own, std::string(server));
 }
 
-fs::path AccountRecord::ownFile() const {
-  return file().parent_path() / nameForServer("preferences", server_, ".json");
-}
+fs::path AccountRecord::ownFile() const { return recordFileFor(file().parent_path(), server_); }
 
 void AccountRecord::claim() {
   if (!awaitsClaim()) return;

@@ -16,7 +16,7 @@ constexpr std::size_t kLongestServerPart = 64;
 /// What is kept of a long server's letters, before its hash.
 constexpr std::size_t kKeptLetters = kLongestServerPart - 17;
 
-constexpr std::string_view kRecordStem = "preferences-";
+constexpr std::string_view kRecordStem = "preferences";
 constexpr std::string_view kDocumentsStem = "documents";
 
 /// FNV-1a: the same hash in every run and on every machine.
@@ -43,11 +43,18 @@ std::string nameForServer(std::string_view stem, std::string_view server, std::s
   return fmt::format("{}-{}{}", stem, letters, ending);
 }
 
+fs::path recordFileFor(const fs::path& folder, std::string_view server) {
+  return folder / nameForServer(kRecordStem, server, ".json");
+}
+
 fs::path documentsFolderOf(const fs::path& file) {
   const std::string stem = file.stem().string();
-  // The server's part of the record's name is taken as it is, shortened and hashed alike.
+  // The server's part of the record's name, with its dash, is taken as it is, shortened and
+  // hashed alike.
+  const bool ofAServer = stem.starts_with(kRecordStem) && stem.size() > kRecordStem.size() &&
+                         stem[kRecordStem.size()] == '-';
   const std::string_view server =
-      stem.starts_with(kRecordStem) ? std::string_view(stem).substr(kRecordStem.size() - 1) : "";
+      ofAServer ? std::string_view(stem).substr(kRecordStem.size()) : "";
   return file.parent_path() / fmt::format("{}{}", kDocumentsStem, server);
 }
 

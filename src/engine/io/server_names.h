@@ -13,6 +13,9 @@ namespace quibbel {
 /// what a folder takes.
 std::string nameForServer(std::string_view stem, std::string_view server, std::string_view ending);
 
+/// The record of the server's account in `folder`: "preferences-" … ".json".
+std::filesystem::path recordFileFor(const std::filesystem::path& folder, std::string_view server);
+
 /// The documents folder that goes with the record in `file`: "documents" beside the plain record,
 /// and beside the record of one server, named by `nameForServer("preferences", …)`, the folder
 /// that `nameForServer("documents", …, "")` names for that server.
