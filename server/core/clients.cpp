@@ -1,6 +1,7 @@
 #include "server/core/clients.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace quibbel::server {
@@ -21,19 +22,12 @@ void Clients::pushToAllBut(const std::string& except, const Json& body, const st
 
 void Clients::pushToOthers(const std::string& uid, ConnectionId except, const Json& body,
                            const std::string& route) {
-  const auto found = byAccount_.find(uid);
-  if (found == byAccount_.end()) return;
-  std::vector<ConnectionId> to;
-  for (const ConnectionId id : found->second) {
-    if (id != except) to.push_back(id);
-  }
+  std::vector<ConnectionId> to = othersOf(uid, except);
   if (!to.empty()) addPush(std::move(to), body, route);
 }
 
 bool Clients::isOnlineElsewhere(const std::string& uid, ConnectionId except) const {
-  const auto found = byAccount_.find(uid);
-  return found != byAccount_.end() &&
-         std::ranges::any_of(found->second, [&](ConnectionId id) { return id != except; });
+  return !othersOf(uid, except).empty();
 }
 
 std::string Clients::originOf(const std::string& uid) const {
@@ -74,17 +68,23 @@ void Clients::remove(ConnectionId id) {
 std::vector<Push> Clients::takePushes() { return std::exchange(pushes_, {}); }
 
 void Clients::hangUpOthers(const std::string& uid, ConnectionId except) {
-  const auto found = byAccount_.find(uid);
-  if (found == byAccount_.end()) return;
-  for (const ConnectionId id : found->second) {
-    if (id != except) hangUps_.push_back(id);
-  }
+  const std::vector<ConnectionId> others = othersOf(uid, except);
+  hangUps_.insert(hangUps_.end(), others.begin(), others.end());
 }
 
 std::vector<ConnectionId> Clients::takeHangUps() { return std::exchange(hangUps_, {}); }
 
 void Clients::addPush(std::vector<ConnectionId> to, const Json& body, const std::string& route) {
   pushes_.push_back({.to = std::move(to), .route = route, .body = body});
+}
+
+std::vector<ConnectionId> Clients::othersOf(const std::string& uid, ConnectionId except) const {
+  std::vector<ConnectionId> others;
+  const auto found = byAccount_.find(uid);
+  if (found == byAccount_.end()) return others;
+  std::ranges::copy_if(found->second, std::back_inserter(others),
+                       [&](ConnectionId id) { return id != except; });
+  return others;
 }
 
 void Clients::forgetConnection(const std::string& uid, ConnectionId id) {

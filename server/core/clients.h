@@ -83,6 +83,8 @@ class Clients {
   void addPush(std::vector<ConnectionId> to, const Json& body, const std::string& route);
   /// Takes the connection out of those that act as the account.
   void forgetConnection(const std::string& uid, ConnectionId id);
+  /// The connections that act as the account, but `except`.
+  std::vector<ConnectionId> othersOf(const std::string& uid, ConnectionId except) const;
 
   std::map<ConnectionId, Client> clients_;
   /// The connections that act as each account, which has an entry only while it has some.
