@@ -22,10 +22,17 @@ fs::path makeTemporaryFolder() {
 
 DataFolder::DataFolder(const fs::path& path)
     : temporary_(path.empty()), path_(temporary_ ? makeTemporaryFolder() : fs::absolute(path)) {
+  int lockError = 0;
   if (makePrivateFolder(path_)) {
     // A link in its place would have the lock made, or taken, elsewhere.
     lock_ = ::open((path_ / "lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    lockError = errno;
     folder_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  }
+  if (lock_ < 0 && lockError == ELOOP) {
+    closeAll();
+    throw DataFolderError(fmt::format(
+        "The lock file in the data folder {} is a link, which is not followed.", path_.string()));
   }
   if (lock_ < 0 || folder_ < 0) {
     closeAll();
