@@ -53,7 +53,7 @@ fs::path recordFileFor(const fs::path& folder, std::string_view server) {
   fs::path file = folder / nameForServer(kRecordStem, server, ".json");
   // Earlier versions named a long server's record by the whole server, which is opened where it
   // is and no other has been made. A name too long for the folder is not there.
-  const fs::path whole = folder / fmt::format("{}-{}.json", kRecordStem, lettersOf(server));
+  fs::path whole = folder / fmt::format("{}-{}.json", kRecordStem, lettersOf(server));
   std::error_code error;
   if (whole != file && !fs::exists(fs::symlink_status(file, error)) &&
       fs::exists(fs::symlink_status(whole, error))) {
