@@ -1,9 +1,8 @@
 #include "server/core/context.h"
 
-#include <fmt/format.h>
-
 #include <random>
 
+#include "engine/base/log_line.h"
 #include "server/core/secrets.h"
 
 namespace quibbel::server {
@@ -81,7 +80,7 @@ void Context::attempt(const Callback& work) {
 
 void Context::reportFault(const std::string& message) const {
   if (options.onFault) return options.onFault(message);
-  fmt::print(stderr, "quibbel-server: {}\n", message);
+  logLine("quibbel-server: {}\n", message);
 }
 
 std::int64_t Context::now() const { return static_cast<std::int64_t>(runtime.epochSeconds()); }

@@ -1,7 +1,5 @@
 #include "app/app.h"
 
-#include <fmt/format.h>
-
 #include "app/back_key.h"
 #include "app/error_handler.h"
 #include "app/game_scene.h"
@@ -13,6 +11,7 @@
 #include "app/services.h"
 #include "core/scene_names.h"
 #include "core/server_address.h"
+#include "engine/base/log_line.h"
 #include "engine/device/device.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -79,19 +78,14 @@ void App::quit() {
   const bool unread = networker && networker->mayHaveUnread();
   const bool saved = config_.engine.preferences().flush();
   if (left > 0) {
-    fmt::print(stderr,
-               "quibbel: {} messages from the server were not handled in time, and are lost.\n",
-               left);
+    logLine("quibbel: {} messages from the server were not handled in time, and are lost.\n", left);
   }
   if (unread) {
-    fmt::print(stderr,
-               "quibbel: the server may have sent more than was read in time, and that is lost.\n");
+    logLine("quibbel: the server may have sent more than was read in time, and that is lost.\n");
   } else if (left == 0 && saved) {
-    fmt::print(
-        stderr,
-        "quibbel: all that had come from the server is handled and saved; nothing is lost.\n");
+    logLine("quibbel: all that had come from the server is handled and saved; nothing is lost.\n");
   }
-  if (!saved) fmt::print(stderr, "quibbel: the latest progress could not be saved, and is lost.\n");
+  if (!saved) logLine("quibbel: the latest progress could not be saved, and is lost.\n");
 }
 
 void App::pollConnectivity() {

@@ -11,6 +11,7 @@
 #include "data/account_record.h"
 #include "engine/assets.h"
 #include "engine/audio/desktop_audio.h"
+#include "engine/base/log_line.h"
 #include "engine/desktop/desktop_device.h"
 #include "engine/desktop/main_loop.h"
 #include "engine/desktop/window.h"
@@ -67,7 +68,7 @@ void play(const Settings& settings) {
 }
 
 int refuse(const std::exception& reason) {
-  fmt::print(stderr, "quibbel: {}\n", reason.what());
+  logLine("quibbel: {}\n", reason.what());
   return kCannotStart;
 }
 

@@ -1,8 +1,13 @@
 #include "data/account_record.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <utility>
 
+#include "data/profile_record.h"
 #include "engine/engine.h"
+#include "engine/io/files.h"
 #include "engine/io/server_names.h"
 #include "engine/time/runtime.h"
 
@@ -17,8 +22,14 @@ constexpr std::string_view kPlainName = "preferences.json";
 
 bool isTextOrAbsent(const Json& value) { return value.isNull() || value.isString(); }
 
+/// A record that names no account, where its copy does, was cut short by hand.
+bool namesNoAccount(const Json& record) {
+  const Json& uid = record[kProfileRecordKey]["userID"];
+  return !uid.isString() || uid.asString().empty();
+}
+
 PreferencesOptions optionsFor(std::string server, bool plain) {
-  PreferencesOptions options{.usable = isUsableRecord};
+  PreferencesOptions options{.usable = isUsableRecord, .lacksWhatItHeld = namesNoAccount};
   // A damaged plain file whose copy names another server is that server's to repair, and its run
   // is the one that tells its player.
   if (plain && !server.empty()) {
@@ -28,6 +39,32 @@ PreferencesOptions optionsFor(std::string server, bool plain) {
     };
   }
   return options;
+}
+
+/// Before each server's documents were kept apart, every record's drawings were in the plain
+/// documents folder. A server's record that counts drawings but whose own documents lack the first
+/// is of then: its drawings are copied from there, and the plain folder is left as it is for its
+/// own record. The first comes last, so that a stop on the way leaves the rest to be copied again.
+std::shared_ptr<Preferences> withItsDrawings(std::shared_ptr<Preferences> record) {
+  const fs::path own = documentsFolderOf(record->file());
+  const fs::path shared = documentsFolderOf(record->file().parent_path() / kPlainName);
+  const int count = record->get(kProfileRecordKey)["picCount"].asInt();
+  std::error_code error;
+  if (own == shared || count <= 0 || fs::exists(own / savedDrawingName(0), error) ||
+      !fs::is_directory(shared, error) || !makePrivateFolder(own)) {
+    return record;
+  }
+  // No more drawings can be found than files are in the folder, however many the record counts.
+  const auto files = std::distance(fs::directory_iterator(shared, error), fs::directory_iterator());
+  for (auto number = std::min<std::ptrdiff_t>(count, files) - 1; number >= 0; --number) {
+    const std::string name = savedDrawingName(static_cast<int>(number));
+    const fs::path making = own / (name + ".copying");
+    if (!fs::exists(own / name, error) &&
+        fs::copy_file(shared / name, making, fs::copy_options::overwrite_existing, error)) {
+      fs::rename(making, own / name, error);
+    }
+  }
+  return record;
 }
 
 }  // namespace
@@ -54,7 +91,7 @@ std::shared_ptr<Preferences> AccountRecord::open(Runtime& runtime, const fs::pat
   // A server that has a file of its own was refused the plain one, or found it another's. One
   // whose file cannot be looked for opens it, which says why.
   if (!server.empty() && (fs::exists(own, error) || error)) {
-    return std::make_shared<AccountRecord>(runtime, own, std::string(server));
+    return withItsDrawings(std::make_shared<AccountRecord>(runtime, own, std::string(server)));
   }
   auto first = std::make_shared<AccountRecord>(runtime, folder / kPlainName, std::string(server));
   if (server.empty()) return first;

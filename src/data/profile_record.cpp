@@ -1,5 +1,7 @@
 #include "data/profile_record.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -36,6 +38,8 @@ void fillGaps(Json& details, const Json& earlier) {
 }
 
 }  // namespace
+
+std::string savedDrawingName(int number) { return fmt::format("entireGroup{}.png", number); }
 
 bool ProfileRecord::isHeLoggedinUser(std::string_view uid) {
   return uid.starts_with('P') || uid.starts_with('C');

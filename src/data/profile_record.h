@@ -24,6 +24,10 @@ struct EventProgress {
   bool operator==(const EventProgress&) const = default;
 };
 
+/// The name, in the documents folder, of the saved picture with this number; the record counts them
+/// as "picCount".
+std::string savedDrawingName(int number);
+
 class ProfileRecord : public ProfileStore {
  public:
   using ProfileStore::ProfileStore;

@@ -1,8 +1,13 @@
 #include "data/account_record.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <fmt/format.h>
+
+#include "data/profile_record.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/files.h"
 #include "engine/io/server_names.h"
@@ -189,6 +194,116 @@ TEST_F(AccountRecordTest, ALongHostHasAFileNameThatAFolderTakes) {
             nameForServer("preferences", longest + "x:1", ".json"));
   EXPECT_EQ(nameForServer("preferences", "127.0.0.1:7700", ".json"),
             "preferences-127.0.0.1_7700.json");
+}
+
+TEST_F(AccountRecordTest, ALongServersRecordOfAnEarlierVersionIsOpenedUnderItsWholeName) {
+  // Earlier versions named every record by the whole server, as long as the folder took the name.
+  const std::string server = std::string(150, 'h') + ":7700";
+  const fs::path older = folder.path() / ("preferences-" + std::string(150, 'h') + "_7700.json");
+  writeFileAtomically(older, recordOf("G1").dump());
+  {
+    const auto store = open(server);
+    EXPECT_EQ(store->file(), older);
+    EXPECT_EQ(store->get(kProfileRecordKey)["userID"], "G1");
+    store->save("coins", 5);
+  }
+  EXPECT_EQ(onDisk(older)["coins"], 5);
+  EXPECT_EQ(userOf(server), "G1");
+  // A short server's name was always its whole one, and a new long one is shortened.
+  const auto another = open(std::string(150, 'k') + ":7700");
+  EXPECT_LE(another->file().filename().string().size(), 100U);
+}
+
+TEST_F(AccountRecordTest, ARecordFromBeforeEachServerKeptItsOwnDocumentsKeepsItsDrawings) {
+  // Then every record's drawings were in the plain documents folder, the first server's too.
+  writeFileAtomically(file, recordOf("G1").dump());
+  recordOf(open("a:1")).claim();
+  const fs::path shared = folder.path() / "documents";
+  fs::create_directory(shared);
+  for (int number = 0; number < 3; ++number) {
+    writeFileAtomically(shared / savedDrawingName(number), fmt::format("drawing {}", number));
+  }
+  Json older = recordOf("G2");
+  older.edit(kProfileRecordKey).set("picCount", 2);
+  writeFileAtomically(folder.path() / "preferences-b_2.json", older.dump());
+  // The last version made the folder, for its downloads, without the drawings.
+  fs::create_directories(folder.path() / "documents-b_2" / "games");
+
+  const auto store = open("b:2");
+  const fs::path own = documentsFolderOf(store->file());
+  EXPECT_EQ(readFile(own / savedDrawingName(0)), "drawing 0");
+  EXPECT_EQ(readFile(own / savedDrawingName(1)), "drawing 1");
+  EXPECT_FALSE(fs::exists(own / savedDrawingName(2))) << "the record counts two";
+  EXPECT_EQ(readFile(shared / savedDrawingName(0)), "drawing 0") << "the first server's stay";
+
+  // A drawing of its own is never written over, and a record that counts none takes none.
+  writeFileAtomically(own / savedDrawingName(0), "its own");
+  fs::remove(own / savedDrawingName(1));
+  open("b:2");
+  EXPECT_EQ(readFile(own / savedDrawingName(0)), "its own");
+  EXPECT_FALSE(fs::exists(own / savedDrawingName(1)));
+  open("c:3")->save(kProfileRecordKey, recordOf("G3")[kProfileRecordKey]);
+  EXPECT_FALSE(fs::exists(documentsFolderOf(open("c:3")->file()) / savedDrawingName(0)));
+}
+
+TEST_F(AccountRecordTest, ARecordCutShortOfItsAccountGivesWayToACopyThatNamesOne) {
+  const Json good = recordOf("G1");
+  for (const char* cut : {R"({"new_ProfileData":{}})", R"({"new_ProfileData":null})",
+                          R"({"new_ProfileData":{"coins":3}})", "{}"}) {
+    writeFileAtomically(file, good.dump());
+    EXPECT_EQ(userOf(""), "G1");
+    writeFileAtomically(file, cut);
+    {
+      const auto restored = open("");
+      EXPECT_EQ(restored->recovery(), Recovery::fromCopy) << cut;
+      EXPECT_EQ(restored->get(kProfileRecordKey)["userID"], "G1") << cut;
+    }
+    EXPECT_EQ(readFile(file.string() + ".unreadable-1"), cut);
+    fs::remove(file.string() + ".unreadable-1");
+  }
+  // A forgotten account is no record cut short: the copy follows it at once, not only at the end
+  // of a run that may be killed first.
+  {
+    const auto store = open("");
+    recordOf(store).keepBeforeForgetting();
+    store->save(kProfileRecordKey, Json::object());
+    runtime.runFrame();
+    EXPECT_EQ(onDisk(file.string() + ".backup")[kProfileRecordKey], Json::object());
+  }
+  fs::remove(file.string() + ".forgotten-1");
+  // Beside a copy that names none either, such a record is what it is.
+  writeFileAtomically(file.string() + ".backup", "{}");
+  writeFileAtomically(file, R"({"new_ProfileData":{}})");
+  EXPECT_EQ(open("")->recovery(), Recovery::none);
+}
+
+TEST_F(AccountRecordTest, AnErrorStreamThatTakesNothingBreaksNoSave) {
+  // The lines that tell what is kept and set aside have nowhere to go.
+  const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(full, 0);
+  const int before = ::dup(STDERR_FILENO);
+  ::dup2(full, STDERR_FILENO);
+  std::vector<fs::path> told;
+  Recovery recovery = Recovery::none;
+  try {
+    writeFileAtomically(file, recordOf("G1").dump());
+    {
+      const auto store = open("");
+      AccountRecord& record = recordOf(store);
+      const Subscription listening =
+          record.accountKept.listen([&](const fs::path& kept) { told.push_back(kept); });
+      record.keepBeforeForgetting();
+    }
+    writeFileAtomically(file, "{\"coi");
+    recovery = open("")->recovery();
+  } catch (...) {
+  }
+  ::dup2(before, STDERR_FILENO);
+  ::close(before);
+  ::close(full);
+  EXPECT_THAT(told, testing::ElementsAre(file.string() + ".forgotten-1"));
+  EXPECT_EQ(onDisk(file.string() + ".forgotten-1")[kProfileRecordKey]["userID"], "G1");
+  EXPECT_EQ(recovery, Recovery::fromCopy);
 }
 
 }  // namespace

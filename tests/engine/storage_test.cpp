@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include "engine/io/documents.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
+#include "engine/io/record_writer.h"
 #include "engine/io/zip.h"
 #include "engine/time/clock.h"
 #include "tests/engine/zip_writer.h"
@@ -459,6 +461,43 @@ TEST_F(StorageTest, ADataFolderServesOneUserAtATime) {
   EXPECT_NO_THROW(DataFolder{path});
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_all);
   EXPECT_THROW(DataFolder{path / "lock" / "below a file"}, DataFolderError);
+
+  // Deleting the lock file leaves the folder held, and a link at its name is not followed.
+  const DataFolder held(path);
+  fs::remove(path / "lock");
+  EXPECT_THROW(DataFolder{path}, DataFolderError);
+  const fs::path other = folder.path() / "other";
+  fs::create_directory(other);
+  fs::create_symlink(folder.path() / "elsewhere", other / "lock");
+  EXPECT_THROW(DataFolder{other}, DataFolderError);
+  EXPECT_FALSE(fs::exists(folder.path() / "elsewhere"));
+}
+
+TEST_F(StorageTest, AWriteWithoutAThreadOfItsOwnIsMadeAndToldAsItWent) {
+  // Only a user other than root can be refused a thread; the child becomes one, in a folder that
+  // it may write to.
+  fs::permissions(folder.path(), fs::perms::all);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit none{};
+    if (::setrlimit(RLIMIT_NPROC, &none) != 0 || (::getuid() == 0 && ::setuid(65534) != 0)) {
+      ::_exit(3);
+    }
+    RecordWriter writer;
+    writer.writeInBackground();
+    try {
+      writer.start({.file = file, .text = "{}"});
+    } catch (...) {
+    }
+    const auto outcome = writer.wait();
+    const bool landed = readFile(file) == "{}";
+    ::_exit(outcome && outcome->written() && landed ? 0 : 1);
+  }
+  int status = -1;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "3: the child could not give up its threads";
 }
 
 TEST_F(StorageTest, NoNameLeadsOutOfTheDocumentsFolder) {

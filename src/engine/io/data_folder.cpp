@@ -22,23 +22,44 @@ fs::path makeTemporaryFolder() {
 
 DataFolder::DataFolder(const fs::path& path)
     : temporary_(path.empty()), path_(temporary_ ? makeTemporaryFolder() : fs::absolute(path)) {
+  int lockError = 0;
   if (makePrivateFolder(path_)) {
-    lock_ = ::open((path_ / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // A link in its place would have the lock made, or taken, elsewhere.
+    lock_ = ::open((path_ / "lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    lockError = errno;
+    folder_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   }
-  if (lock_ < 0) {
+  if (lock_ < 0 && lockError == ELOOP) {
+    closeAll();
+    throw DataFolderError(fmt::format(
+        "The lock file in the data folder {} is a link, which is not followed.", path_.string()));
+  }
+  if (lock_ < 0 || folder_ < 0) {
+    closeAll();
     throw DataFolderError(fmt::format("Cannot write to the data folder {}.", path_.string()));
   }
-  // The system releases the lock however the process ends. A file system without locks is let pass.
-  if (::flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    ::close(lock_);
-    throw DataFolderError(fmt::format(
-        "Another window is using the data folder {}; use --data-dir for a second player.",
-        path_.string()));
+  // The folder itself is held too, as deleting the lock file cannot undo that; the lock file is
+  // what earlier versions hold. The system releases both however the process ends. A file system
+  // without locks is let pass.
+  for (const int held : {folder_, lock_}) {
+    if (::flock(held, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+      closeAll();
+      throw DataFolderError(fmt::format(
+          "Another window is using the data folder {}; use --data-dir for a second player.",
+          path_.string()));
+    }
+  }
+}
+
+void DataFolder::closeAll() {
+  for (int* held : {&lock_, &folder_}) {
+    if (*held >= 0) ::close(*held);
+    *held = -1;
   }
 }
 
 DataFolder::~DataFolder() {
-  ::close(lock_);
+  closeAll();
   std::error_code ignored;
   if (temporary_) fs::remove_all(path_, ignored);
 }

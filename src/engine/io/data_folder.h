@@ -27,9 +27,12 @@ class DataFolder {
   const std::filesystem::path& path() const { return path_; }
 
  private:
+  void closeAll();
+
   bool temporary_;
   std::filesystem::path path_;
   int lock_ = -1;
+  int folder_ = -1;
 };
 
 }  // namespace quibbel

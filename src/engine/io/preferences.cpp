@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/json_parser.h"
+#include "engine/base/log_line.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/files.h"
 #include "engine/io/tree_changes.h"
@@ -111,8 +112,7 @@ bool Preferences::settle(const std::optional<RecordWritten>& outcome) {
   if (written != failing_) return written;
   failing_ = !written;
   if (failing_) {
-    fmt::print(stderr, "Could not save {}: {}; trying again.\n", file_.string(),
-               outcome->failure.message());
+    logLine("Could not save {}: {}; trying again.\n", file_.string(), outcome->failure.message());
   }
   runtime_.raise(savingWorks, written);
   return written;
@@ -144,11 +144,13 @@ fs::path Preferences::keepAside(std::string_view why) {
   };
   if (!writeFileAtomically(aside, text_.of(values_), failure) && !nameWhole(file_) &&
       !nameWhole(copyFile())) {
-    fmt::print(stderr, "Could not keep the preferences as {}: {}.\n", aside.string(),
-               failure.message());
+    logLine("Could not keep the preferences as {}: {}.\n", aside.string(), failure.message());
     return {};
   }
-  fmt::print(stderr, "The preferences are kept as {}.\n", aside.string());
+  logLine("The preferences are kept as {}.\n", aside.string());
+  // What is kept aside is about to go from the store, and the copy follows at once, so that it
+  // never brings that back in place of a record that was written without it.
+  nextCopy_ = 0;
   return aside;
 }
 
@@ -171,7 +173,7 @@ void Preferences::load() {
   }
   const auto text = readFile(file_);
   if (!text) throw DataFolderError(fmt::format("Cannot read {}.", file_.string()));
-  if (auto stored = parseRecord(*text)) {
+  if (auto stored = parseRecord(*text); stored && !fallsShortOfCopy(*stored)) {
     values_ = std::move(*stored);
     text_.forgetAll();
     keepCopy(*text);
@@ -206,7 +208,7 @@ void Preferences::loadFromCopy(const std::string& damaged) {
   if (!copy) return;
   values_ = std::move(*copy);
   text_.forgetAll();
-  fmt::print(stderr, "Started from the copy {}.\n", copyFile().string());
+  logLine("Started from the copy {}.\n", copyFile().string());
   unwritten_ = !writeNow();
 }
 
@@ -215,6 +217,13 @@ std::optional<Json> Preferences::parseRecord(std::string_view text) const {
   if (!stored || !stored->isObject()) return std::nullopt;
   if (options_.usable && !options_.usable(*stored)) return std::nullopt;
   return stored;
+}
+
+bool Preferences::fallsShortOfCopy(const Json& stored) const {
+  // The copy is read only for a file that lacks something, so that a whole one costs no more.
+  if (!options_.lacksWhatItHeld || !options_.lacksWhatItHeld(stored)) return false;
+  const auto copy = parseRecord(readFile(copyFile()).value_or(""));
+  return copy && !options_.lacksWhatItHeld(*copy);
 }
 
 bool Preferences::readsBack(const std::string& text) const { return readFile(file_) == text; }
@@ -229,7 +238,7 @@ void Preferences::noteCopy(std::error_code failure) {
   // One that cannot be kept is tried again with the next, not at every write.
   nextCopy_ = runtime_.now() + kCopyInterval;
   if (failure) {
-    fmt::print(stderr, "Could not keep the copy {}: {}.\n", copyFile().string(), failure.message());
+    logLine("Could not keep the copy {}: {}.\n", copyFile().string(), failure.message());
   }
 }
 
@@ -240,7 +249,7 @@ bool Preferences::moveAside(const fs::path& path, std::string_view why) {
   std::error_code error;
   fs::rename(path, aside, error);
   if (error) return false;
-  fmt::print(stderr, "{} is set aside as {}.\n", path.string(), aside.string());
+  logLine("{} is set aside as {}.\n", path.string(), aside.string());
   if (setAside_.empty()) setAside_ = aside;
   return true;
 }
@@ -249,7 +258,7 @@ bool Preferences::keepBeside(const fs::path& path, std::string_view why,
                              const std::string& content) {
   const fs::path aside = freeNameBeside(path, why);
   if (!addFileName(path, aside) && !writeFileAtomically(aside, content)) return false;
-  fmt::print(stderr, "{} is kept as {}.\n", path.string(), aside.string());
+  logLine("{} is kept as {}.\n", path.string(), aside.string());
   if (setAside_.empty()) setAside_ = aside;
   return true;
 }

@@ -37,6 +37,9 @@ struct PreferencesOptions {
   /// Asked before a damaged file is set aside, with the copy that would take its place (null
   /// without one): false leaves both as they are. Without this, every damaged file is repaired.
   std::function<bool(const Json& copy)> mayRepair;
+  /// Whether a file lacks what a store must hold once it has held it. A file that does, beside a
+  /// copy that does not, is treated as damaged: it was cut short by hand. Without this, none does.
+  std::function<bool(const Json&)> lacksWhatItHeld;
 };
 
 class Preferences : public Owner {
@@ -103,6 +106,8 @@ class Preferences : public Owner {
   /// Takes in how a write ended; answers whether it landed.
   bool settle(const std::optional<RecordWritten>& outcome);
   std::optional<Json> parseRecord(std::string_view text) const;
+  /// Whether `stored` lacks what its copy holds, as `PreferencesOptions::lacksWhatItHeld` tells.
+  bool fallsShortOfCopy(const Json& stored) const;
   /// Renames `path` to a free name beside it that tells `why`, and answers whether it did.
   bool moveAside(const std::filesystem::path& path, std::string_view why);
   /// Gives `path`, which holds `content`, a free name beside it that tells `why` too, leaving it

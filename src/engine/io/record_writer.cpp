@@ -1,5 +1,6 @@
 #include "engine/io/record_writer.h"
 
+#include <system_error>
 #include <utility>
 
 #include "engine/io/files.h"
@@ -37,10 +38,16 @@ void RecordWriter::start(RecordWrite job) {
     return;
   }
   ended_ = false;
-  worker_ = std::thread([this] {
+  try {
+    worker_ = std::thread([this] {
+      outcome_ = write(job_);
+      ended_ = true;
+    });
+  } catch (const std::system_error&) {
+    // Without a thread the write is made here, so that its outcome is one that was written.
     outcome_ = write(job_);
     ended_ = true;
-  });
+  }
 }
 
 std::optional<RecordWritten> RecordWriter::takeOutcome() {

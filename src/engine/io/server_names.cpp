@@ -29,14 +29,20 @@ std::uint64_t hashOf(std::string_view text) {
   return hash;
 }
 
-}  // namespace
-
-std::string nameForServer(std::string_view stem, std::string_view server, std::string_view ending) {
+/// The server in letters that any folder takes, however long.
+std::string lettersOf(std::string_view server) {
   std::string letters;
   for (const char c : server) {
     const bool plain = std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '-';
     letters += plain ? c : '_';
   }
+  return letters;
+}
+
+}  // namespace
+
+std::string nameForServer(std::string_view stem, std::string_view server, std::string_view ending) {
+  std::string letters = lettersOf(server);
   if (letters.size() > kLongestServerPart) {
     letters = fmt::format("{}-{:016x}", letters.substr(0, kKeptLetters), hashOf(server));
   }
@@ -44,7 +50,16 @@ std::string nameForServer(std::string_view stem, std::string_view server, std::s
 }
 
 fs::path recordFileFor(const fs::path& folder, std::string_view server) {
-  return folder / nameForServer(kRecordStem, server, ".json");
+  fs::path file = folder / nameForServer(kRecordStem, server, ".json");
+  // Earlier versions named a long server's record by the whole server, which is opened where it
+  // is and no other has been made. A name too long for the folder is not there.
+  fs::path whole = folder / fmt::format("{}-{}.json", kRecordStem, lettersOf(server));
+  std::error_code error;
+  if (whole != file && !fs::exists(fs::symlink_status(file, error)) &&
+      fs::exists(fs::symlink_status(whole, error))) {
+    return whole;
+  }
+  return file;
 }
 
 fs::path documentsFolderOf(const fs::path& file) {

@@ -13,7 +13,8 @@ namespace quibbel {
 /// what a folder takes.
 std::string nameForServer(std::string_view stem, std::string_view server, std::string_view ending);
 
-/// The record of the server's account in `folder`: "preferences-" … ".json".
+/// The record of the server's account in `folder`: "preferences-" … ".json", or the one that
+/// earlier versions named by the whole of a long server, where only that one is there.
 std::filesystem::path recordFileFor(const std::filesystem::path& folder, std::string_view server);
 
 /// The documents folder that goes with the record in `file`: "documents" beside the plain record,

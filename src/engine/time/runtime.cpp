@@ -1,11 +1,10 @@
 #include "engine/time/runtime.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <exception>
 #include <utility>
 
+#include "engine/base/log_line.h"
 #include "engine/time/clock.h"
 
 namespace quibbel {
@@ -110,7 +109,7 @@ void Runtime::report(UnhandledError error) {
     raise(unhandledError, error);
     reporting_ = false;
   }
-  if (!error.handled) fmt::print(stderr, "Unhandled error: {}\n", error.message);
+  if (!error.handled) logLine("Unhandled error: {}\n", error.message);
 }
 
 void Runtime::deletePending() {

@@ -1,7 +1,5 @@
 #include "screens/game/canvas/draw_class.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 #include <utility>
 
@@ -45,8 +43,6 @@ Rect drawingArea(Config& config, const CanvasParams& params, Size screen) {
 Point wholeOf(Point at) { return {std::floor(at.x), std::floor(at.y)}; }
 
 }  // namespace
-
-std::string savedDrawingName(int number) { return fmt::format("entireGroup{}.png", number); }
 
 std::shared_ptr<drawClass> drawClass::new_(Config& config, const CanvasParams& params) {
   return config.ui.open<drawClass>(params);

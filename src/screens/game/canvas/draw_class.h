@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/screen.h"
+#include "data/profile_record.h"
 #include "engine/scene/shape.h"
 #include "screens/game/canvas/draw_event.h"
 #include "screens/game/canvas/tools.h"
@@ -33,9 +34,6 @@ struct CanvasParams {
   /// Gets the name of each saved picture, for the drawer's row on the score boards.
   std::function<void(const std::string& drawImage)> onSaved;
 };
-
-/// The name, in the documents folder, of the saved picture with this number.
-std::string savedDrawingName(int number);
 
 class drawClass : public Screen {
  public:
