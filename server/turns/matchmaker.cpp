@@ -48,10 +48,8 @@ Json Matchmaker::match(const Request& request) {
   Duel duel = options["friendUid"]
                   ? withFriend(player, options["friendUid"].asString(), options["VCode"])
                   : withAnybody(player);
-  // A new game with a friend is a message to them like any other.
-  if (options["friendUid"] && !duels_.find(duel.id)) {
-    context_.outreach.take(request.client, runtime_.now());
-  }
+  // A game with a friend reaches them with every match, the game new or not, like any message.
+  if (options["friendUid"]) context_.outreach.take(request.client, runtime_.now());
   duels_.publish(duel);
   return duels_.recordFor(duel, player.uid)
       .set("player1", player.uid)

@@ -139,9 +139,13 @@ TEST_F(Duelling, AFriendWhoMakesAndResignsGamesIsPacedAndLeavesAFewResignations)
   };
 
   int resigned = 0;
-  for (int i = 0; i < 100; ++i) resigned += makeAndResign(ann) ? 1 : 0;
+  for (int i = 0; i < 100; ++i) {
+    resigned += makeAndResign(ann) ? 1 : 0;
+    wait(0.2);
+  }
   EXPECT_LT(resigned, 50);
-  EXPECT_LE(bob.take("tg").size(), 2 * resigned + 1);
+  // The burst of 40, and then 2 a second: a game that is matched again reaches Bob too.
+  EXPECT_LE(bob.take("tg").size(), 40 + 2 * 20);
 
   wait(60);
   bob.disconnect();
