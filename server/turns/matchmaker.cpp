@@ -48,7 +48,7 @@ Json Matchmaker::match(const Request& request) {
   Duel duel = options["friendUid"]
                   ? withFriend(player, options["friendUid"].asString(), options["VCode"])
                   : withAnybody(player);
-  // A game with a friend reaches them with every match, the game new or not, like any message.
+  // Every match with a friend reaches them, the game new or not, and counts as a message to them.
   if (options["friendUid"]) context_.outreach.take(request.client, runtime_.now());
   duels_.publish(duel);
   return duels_.recordFor(duel, player.uid)
