@@ -3,6 +3,10 @@
 namespace quibbel::server {
 namespace {
 
+/// The resignations that wait for a player who is away, from each opponent: a few tell all that
+/// there is to tell, and a game that is made and resigned again and again must not pile them up.
+constexpr int kUntoldResignationsByOpponent = 3;
+
 Json turnRecord(const DuelTurn& turn, const std::string& origin) {
   Json record = Json::object({{"duid", turn.drawer}});
   turn.guesser.empty() ? record.set("refUids", Json::array()) : record.set("guid", turn.guesser);
@@ -22,7 +26,9 @@ Duels::Duels(Context& context, const Library& library)
       CREATE INDEX IF NOT EXISTS duels_by_player1 ON duels (player1);
       CREATE INDEX IF NOT EXISTS duels_by_player2 ON duels (player2);
       CREATE INDEX IF NOT EXISTS duels_unattended ON duels (unattended);
-      CREATE TABLE IF NOT EXISTS untold_resignations (uid TEXT NOT NULL, record TEXT NOT NULL))");
+      CREATE INDEX IF NOT EXISTS duels_by_pair ON duels (player1, player2);
+      CREATE TABLE IF NOT EXISTS untold_resignations (uid TEXT NOT NULL, record TEXT NOT NULL);
+      CREATE INDEX IF NOT EXISTS untold_resignations_by_uid ON untold_resignations (uid))");
   route("connector.dataBaseHandler.removeThisGameRecord", Access::keyed, &Duels::resign);
   listen(context_.startingUp, &Duels::addTurnGames);
   listen(context_.reconnecting, &Duels::repeatLostPushes);
@@ -50,6 +56,16 @@ Duel Duels::get(const Request& request, const Json& id) {
 
 std::vector<Duel> Duels::of(const std::string& uid) {
   return select("player1 = ? OR player2 = ?", {uid, uid});
+}
+
+std::optional<Duel> Duels::between(const std::string& uid, const std::string& other) {
+  const std::vector<Duel> found = select(
+      "(player1 = ? AND player2 = ?) OR (player1 = ? AND player2 = ?)", {uid, other, other, uid});
+  return found.empty() ? std::nullopt : std::optional(found.front());
+}
+
+std::vector<Duel> Duels::withoutOpponent(const std::string& uid) {
+  return select("player1 = ? AND player2 = ''", {uid});
 }
 
 std::vector<Duel> Duels::unattended() { return select("unattended = 1"); }
@@ -119,16 +135,28 @@ Json Duels::resign(const Request& request) {
 
   const Duel duel = get(request, id);
   const std::string& opponent = duel.opponentOf(request.uid);
+  // Telling the opponent is a message to them like any other.
+  if (!opponent.empty()) context_.outreach.take(request.client, runtime_.now());
   if (context_.clients.isOnline(opponent)) {
     tell(opponent, recordFor(duel, opponent).set("resigned", true));
   } else if (context_.accounts.find(opponent) != nullptr) {
-    context_.database.execute("INSERT INTO untold_resignations VALUES (?, ?)",
-                              {opponent, duel.storedForm()});
+    keepResignation(opponent, duel);
   }
   context_.database.execute("DELETE FROM duels WHERE id = ?", {duel.id});
   drawings.takeStrokes(duel.id);
   drawings.keepOnly(duel.id, {});
   return removed;
+}
+
+void Duels::keepResignation(const std::string& uid, const Duel& duel) {
+  const std::string& resigner = duel.opponentOf(uid);
+  context_.database.execute(
+      "DELETE FROM untold_resignations WHERE rowid IN (SELECT rowid FROM untold_resignations "
+      "WHERE uid = ? AND ? IN (json_extract(record, '$.player1'), json_extract(record, "
+      "'$.player2')) ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
+      {uid, resigner, kUntoldResignationsByOpponent - 1});
+  context_.database.execute("INSERT INTO untold_resignations VALUES (?, ?)",
+                            {uid, duel.storedForm()});
 }
 
 Json Duels::takeNews(const std::string& uid) {

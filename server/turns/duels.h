@@ -21,6 +21,10 @@ class Duels : public Actor {
   /// The game with this id, which must be one of the sender's.
   Duel get(const Request& request, const Json& id);
   std::vector<Duel> of(const std::string& uid);
+  /// The game of these two players, whoever began it.
+  std::optional<Duel> between(const std::string& uid, const std::string& other);
+  /// The player's games that wait for a random opponent.
+  std::vector<Duel> withoutOpponent(const std::string& uid);
   /// The games that no person is to continue: those without an opponent, and those in which it is a
   /// practice player's move. The one that has waited longest comes first.
   std::vector<Duel> unattended();
@@ -41,6 +45,9 @@ class Duels : public Actor {
   std::vector<Duel> select(const std::string& condition, Database::Parameters parameters = {});
   void tell(const std::string& uid, const Json& record);
   Json resign(const Request& request);
+  /// Keeps the news of a resignation for a player who is away, and only the latest few of the same
+  /// opponent's.
+  void keepResignation(const std::string& uid, const Duel& duel);
   /// The player's games, and those whose resignation is reported with this.
   Json takeNews(const std::string& uid);
   void addTurnGames(const Request& request, Json& reply);

@@ -48,6 +48,8 @@ Json Matchmaker::match(const Request& request) {
   Duel duel = options["friendUid"]
                   ? withFriend(player, options["friendUid"].asString(), options["VCode"])
                   : withAnybody(player);
+  // Every match with a friend reaches them, the game new or not, and counts as a message to them.
+  if (options["friendUid"]) context_.outreach.take(request.client, runtime_.now());
   duels_.publish(duel);
   return duels_.recordFor(duel, player.uid)
       .set("player1", player.uid)
@@ -63,9 +65,7 @@ Duel Matchmaker::withFriend(const Account& player, const std::string& friendUid,
   const Json theirs = context_.database.row("SELECT * FROM versions WHERE uid = ?", {friendUid});
   if (theirs && theirs["version"].asInt() != version.asInt()) throw noMatch("notQbl1Player");
 
-  for (const Duel& duel : duels_.of(player.uid)) {
-    if (duel.has(friendUid)) return duel;
-  }
+  if (auto duel = duels_.between(player.uid, friendUid)) return *duel;
   return newDuel(player.uid, friendUid);
 }
 
@@ -77,8 +77,8 @@ Duel Matchmaker::withAnybody(const Account& player) {
     return duel;
   }
   // A game without an opponent cannot be deleted, so undrawn ones must not pile up.
-  for (const Duel& duel : duels_.of(player.uid)) {
-    if (duel.player2.empty() && duel.moveOf(player.uid) == Move::draw) return duel;
+  for (const Duel& duel : duels_.withoutOpponent(player.uid)) {
+    if (duel.moveOf(player.uid) == Move::draw) return duel;
   }
   return newDuel(player.uid, "");
 }

@@ -124,5 +124,41 @@ TEST_F(Duelling, AResignationIsReportedOnce) {
   EXPECT_TRUE(games(bob).empty());
 }
 
+TEST_F(Duelling, AFriendWhoMakesAndResignsGamesIsPacedAndLeavesAFewResignations) {
+  Player& ann = addPlayer("Ann");
+  Player& bob = addPlayer("Bob");
+  Player& cyd = addPlayer("Cyd");
+  befriend(ann, bob);
+  server().editAccount(cyd.uid, [&](Account& account) { account.friends = {bob.uid}; });
+  server().editAccount(bob.uid, [&](Account& account) { account.friends = {ann.uid, cyd.uid}; });
+  const auto makeAndResign = [&](Player& player) {
+    const Json game = find(player, bob.uid);
+    if (!game.has("game_id")) return false;
+    const Json id = Json::object({{"game_id", game["game_id"]}});
+    return player.keyed("dataBaseHandler.removeThisGameRecord", id)["gameRemoved"].isTrue();
+  };
+
+  int resigned = 0;
+  for (int i = 0; i < 100; ++i) {
+    resigned += makeAndResign(ann) ? 1 : 0;
+    wait(0.2);
+  }
+  EXPECT_LT(resigned, 50);
+  // The burst of 40, and then 2 a second: a game that is matched again reaches Bob too.
+  EXPECT_LE(bob.take("tg").size(), 40 + 2 * 20);
+
+  wait(60);
+  bob.disconnect();
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_TRUE(makeAndResign(ann));
+    wait(1);
+  }
+  EXPECT_TRUE(makeAndResign(cyd));
+  bob.connect(server());
+  const Json news = games(bob);
+  EXPECT_EQ(news.size(), 4);
+  for (const Json& game : news.items()) EXPECT_TRUE(game["resigned"]);
+}
+
 }  // namespace
 }  // namespace quibbel::server::test
