@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstddef>
 #include <iterator>
+#include <tuple>
 #include <utility>
 
 #include "data/profile_record.h"
@@ -201,19 +202,19 @@ void AccountRecord::keepBeforeForgetting() {
   std::error_code error;
   if (!kept.empty()) {
     for (const fs::path& file : older) fs::remove(file, error);
-    trimKept();
+    trimKept(kept);
   }
   runtime_.raise(accountKept, kept);
 }
 
 // Past the bound, the oldest copies of guests that this run made go first; no account from before
 // this run is let go, as it may hold a player's only progress.
-void AccountRecord::trimKept() {
+void AccountRecord::trimKept(const fs::path& newest) {
   const std::vector<fs::path> files = keptFiles();
   std::size_t count = files.size();
   std::uintmax_t size = 0;
   for (const fs::path& kept : files) size += sizeOf(kept);
-  const std::uintmax_t room = kMostKept * std::max<std::uintmax_t>(sizeOf(file()), 1);
+  const std::uintmax_t room = kMostKept * std::max<std::uintmax_t>(sizeOf(newest), 1);
   for (auto kept = files.rbegin(); kept != files.rend() && (count > kMostKept || size > room);
        ++kept) {
     const auto record = keptRecordIn(*kept);
@@ -241,18 +242,22 @@ Json AccountRecord::progress() const {
                        {"gamesCount", profile["stats"]["gamesCount"].asInt()}});
 }
 
+// A kept name is the first free number, which one brought back leaves free: the newest is the one
+// written last.
 std::vector<fs::path> AccountRecord::keptFiles() const {
   const std::string lead = fmt::format("{}.{}-", file().filename().string(), kForgotten);
-  std::vector<std::pair<int, fs::path>> numbered;
+  std::vector<std::tuple<fs::file_time_type, int, fs::path>> found;
   std::error_code error;
   for (fs::directory_iterator entry(file().parent_path(), error), end; !error && entry != end;
        entry.increment(error)) {
     const int number = keptNumber(entry->path().filename().string(), lead);
-    if (number > 0) numbered.emplace_back(number, entry->path());
+    std::error_code unknown;
+    const fs::file_time_type written = fs::last_write_time(entry->path(), unknown);
+    if (number > 0) found.emplace_back(written, number, entry->path());
   }
-  std::ranges::sort(numbered, std::greater{});
+  std::ranges::sort(found, std::greater{});
   std::vector<fs::path> files;
-  for (auto& [number, path] : numbered) files.push_back(std::move(path));
+  for (auto& [written, number, path] : found) files.push_back(std::move(path));
   return files;
 }
 

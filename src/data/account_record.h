@@ -74,8 +74,8 @@ class AccountRecord : public Preferences {
   Json progress() const;
   /// The kept records beside this one, newest first.
   std::vector<std::filesystem::path> keptFiles() const;
-  /// Keeps the set-aside records within a few, and within a few times the record's size.
-  void trimKept();
+  /// Keeps the set-aside records within a few, and within a few times the size of the newest.
+  void trimKept(const std::filesystem::path& newest);
 
   std::string server_;
   /// Accounts that a server refused in this run.
