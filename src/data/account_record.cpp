@@ -257,6 +257,7 @@ std::vector<fs::path> AccountRecord::keptFiles() const {
   }
   std::ranges::sort(found, std::greater{});
   std::vector<fs::path> files;
+  files.reserve(found.size());
   for (auto& [written, number, path] : found) files.push_back(std::move(path));
   return files;
 }

@@ -216,6 +216,7 @@ TEST_F(AccountRecordTest, SetAsideRecordsStayFewAndKeepEveryPlayersProgress) {
     }
     std::ranges::sort(kept, std::greater{});
     std::vector<std::string> users;
+    users.reserve(kept.size());
     for (const auto& [number, user] : kept) users.push_back(user);
     return users;
   };
