@@ -204,7 +204,7 @@ TEST_F(AccountRecordTest, ADamagedRecordWithoutACopyIsLeftToTheServerThatItNames
   EXPECT_EQ(readFile(file.string() + ".unreadable-1"), half);
 }
 
-TEST_F(AccountRecordTest, SetAsideRecordsStayFewAndKeepEveryPlayersProgress) {
+TEST_F(AccountRecordTest, SetAsideRecordsStayFewAndKeepTheAccountsOfEarlierRuns) {
   const auto keptUsers = [this] {
     std::vector<std::pair<int, std::string>> kept;
     for (const auto& entry : fs::directory_iterator(folder.path())) {
