@@ -24,6 +24,9 @@ constexpr auto kCopySetAside =
 constexpr auto kForgotten =
     "The server did not accept your saved account, so it is forgotten here.";
 constexpr auto kKeptAs = "A copy of it is kept in the data folder as:";
+constexpr auto kBack =
+    "The server accepted an account that was kept in the data folder, so the game goes on with "
+    "it. It was kept as:";
 constexpr auto kCannotSave = "Your progress cannot be saved. The game keeps trying.";
 
 }  // namespace
@@ -41,6 +44,7 @@ RecordNotices::RecordNotices(Config& config) : Component(config) {
   if (preferences.isFailing()) onSaving(false);
   if (AccountRecord* record = accountRecordOf(config.engine)) {
     listen(record->accountKept, &RecordNotices::onAccountKept);
+    listen(record->accountBack, &RecordNotices::onAccountBack);
   }
 }
 
@@ -54,6 +58,12 @@ void RecordNotices::onAccountKept(const std::filesystem::path& kept) {
   }
   // The loading scene that a forgotten account starts again clears the screen as it begins.
   after(0, [this, text] { tell(text); });
+}
+
+void RecordNotices::onAccountBack(const std::filesystem::path& kept) {
+  const std::string name = kept.filename().string();
+  config_.ui.state<MissingContent>().allow(name);
+  tell(fmt::format("{}\n{}", translate(kBack), name));
 }
 
 void RecordNotices::onSaving(bool works) {

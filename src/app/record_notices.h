@@ -20,6 +20,8 @@ class RecordNotices : public Component {
   void onSaving(bool works);
   /// Says where the account that the server would not accept is kept.
   void onAccountKept(const std::filesystem::path& kept);
+  /// Says which kept account plays again.
+  void onAccountBack(const std::filesystem::path& kept);
   std::weak_ptr<popupuiClass> tell(const std::string& text);
 
   /// Goes once progress is saved again.

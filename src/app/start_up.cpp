@@ -15,6 +15,7 @@
 #include "engine/io/documents.h"
 #include "engine/io/preferences.h"
 #include "net/networker.h"
+#include "net/routes.h"
 #include "screens/menu/account/login_class.h"
 #include "screens/menu/account/rules.h"
 #include "screens/scenes.h"
@@ -27,6 +28,8 @@ constexpr double kProbeNoticeDelay = 2000;
 constexpr double kProbeRetryDelay = 3000;
 constexpr double kErrorNoticeDelay = 1000;
 constexpr double kHandOverDelay = 500;
+/// How many of the accounts kept beside the record are offered to a server before a new guest.
+constexpr std::size_t kMostOffered = 3;
 
 int dayOfMonth(double epochSeconds) {
   const auto now = static_cast<std::time_t>(epochSeconds);
@@ -176,9 +179,48 @@ void StartUp::createGuest() {
     });
     return;
   }
+  AccountRecord* record = accountRecordOf(config_.engine);
+  if (record == nullptr) return makeGuest();
+  offerKeptAccounts(record->keptAccounts(kMostOffered));
+}
+
+// The entry proves a key, and moving the connection to that account is what tells whether it did.
+void StartUp::offerKeptAccounts(std::vector<KeptAccount> left) {
+  AccountRecord* record = accountRecordOf(config_.engine);
+  if (left.empty() || record == nullptr) return makeGuest();
+  KeptAccount kept = std::move(left.front());
+  left.erase(left.begin());
+  const auto refused = [this, record, kept, left] {
+    record->refuse(kept);
+    offerKeptAccounts(left);
+  };
+  const auto accepted = [this, record, kept, refused](const Json& answer) {
+    if (isErrorReply(answer) || answer["uid"].asString() != kept.uid || !record->bringBack(kept)) {
+      return refused();
+    }
+    profile().forgetRecord();
+    profile().initialize();
+    chooseAccount();
+  };
+  const Json body = Json::object({{"uid", kept.uid},
+                                  {"sK", kept.key},
+                                  {"VCode", globals().APP_VERSION_CODE},
+                                  {"AppName", globals().AppName},
+                                  {"transfereChin", true}});
+  networker().request(routes::entry, body,
+                      bound([this, kept, refused, accepted](const Json& reply) {
+                        if (reply["uid"].asString() != kept.uid) return refused();
+                        networker().updateUID(kept.uid, bound(accepted));
+                      }));
+}
+
+void StartUp::makeGuest() {
   database().createNewGuestUser(bound([this](const Json& reply) {
     profile().setNewGuestUser(true);
     adoptAccount(reply, [this] {
+      if (AccountRecord* record = accountRecordOf(config_.engine)) {
+        record->noteNewGuest(profile().getUserID());
+      }
       profile().setnewUserOrNot(true);
       fetchDetails(handOver());
     });

@@ -6,8 +6,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/screen.h"
+#include "data/account_record.h"
 #include "engine/text/text.h"
 
 namespace quibbel {
@@ -40,6 +42,10 @@ class StartUp : public Component {
   void settleClaim(bool known);
   void chooseAccount();
   void createGuest();
+  /// Before a new guest, after a refusal, offers the server the accounts kept beside the record,
+  /// one after another, with their ids and keys: the first that it accepts plays.
+  void offerKeptAccounts(std::vector<KeptAccount> left);
+  void makeGuest();
   void upgradeAccount(const std::string& userName);
   void onUpgradeReply(const Json& reply);
   /// Has the player choose a name for the upgraded account, or one of its two.

@@ -1,11 +1,16 @@
 #include "data/account_record.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <iterator>
+#include <tuple>
 #include <utility>
 
 #include "data/profile_record.h"
+#include "engine/base/json_parser.h"
 #include "engine/engine.h"
 #include "engine/io/files.h"
 #include "engine/io/server_names.h"
@@ -20,6 +25,8 @@ namespace fs = std::filesystem;
 constexpr std::string_view kServerKey = "server";
 constexpr std::string_view kPlainName = "preferences.json";
 
+constexpr std::string_view kForgotten = "forgotten";
+
 bool isTextOrAbsent(const Json& value) { return value.isNull() || value.isString(); }
 
 /// A record that names no account, where its copy does, was cut short by hand.
@@ -28,14 +35,46 @@ bool namesNoAccount(const Json& record) {
   return !uid.isString() || uid.asString().empty();
 }
 
-PreferencesOptions optionsFor(std::string server, bool plain) {
+/// The server that a damaged record's text still names, where one name can be read from it;
+/// otherwise empty.
+std::string serverNamedIn(std::string_view text) {
+  constexpr std::string_view kKey = R"("server")";
+  std::string named;
+  for (auto at = text.find(kKey); at != std::string_view::npos; at = text.find(kKey, at + 1)) {
+    std::string_view rest = text.substr(at + kKey.size());
+    const auto skipBlanks = [&rest] {
+      rest.remove_prefix(std::min(rest.find_first_not_of(" \t\r\n"), rest.size()));
+    };
+    skipBlanks();
+    if (!rest.starts_with(':')) continue;
+    rest.remove_prefix(1);
+    skipBlanks();
+    if (!rest.starts_with('"')) continue;
+    rest.remove_prefix(1);
+    const auto end = rest.find_first_of("\"\\");
+    if (end == std::string_view::npos || rest[end] != '"') continue;
+    const std::string_view name = rest.substr(0, end);
+    if (!named.empty() && named != name) return {};
+    named = name;
+  }
+  return named;
+}
+
+PreferencesOptions optionsFor(std::string server, const fs::path& file) {
   PreferencesOptions options{.usable = isUsableRecord, .lacksWhatItHeld = namesNoAccount};
   // A damaged plain file whose copy names another server is that server's to repair, and its run
-  // is the one that tells its player.
-  if (plain && !server.empty()) {
-    options.mayRepair = [server = std::move(server)](const Json& copy) {
-      const Json& named = copy[kServerKey];
-      return named.isNull() || named.asString() == server;
+  // is the one that tells its player. Without a copy, the damaged text may still name its server;
+  // one that cannot be told is left to whoever it was, and each server goes on in a file of its
+  // own, rather than taking another's account and documents.
+  if (file.filename() == kPlainName && !server.empty()) {
+    options.mayRepair = [server = std::move(server), file](const Json& copy) {
+      if (copy.isObject()) {
+        const Json& named = copy[kServerKey];
+        return named.isNull() || named.asString() == server;
+      }
+      std::string named = serverNamedIn(readFile(file).value_or(""));
+      if (named.empty()) named = serverNamedIn(readFile(file.string() + ".backup").value_or(""));
+      return named == server;
     };
   }
   return options;
@@ -67,6 +106,31 @@ std::shared_ptr<Preferences> withItsDrawings(std::shared_ptr<Preferences> record
   return record;
 }
 
+/// The number of a kept record's name, "…forgotten-N", or 0 for another name.
+int keptNumber(std::string_view name, std::string_view lead) {
+  if (!name.starts_with(lead)) return 0;
+  const std::string_view digits = name.substr(lead.size());
+  int number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  return error == std::errc() && end == digits.data() + digits.size() ? number : 0;
+}
+
+std::optional<Json> keptRecordIn(const fs::path& file) {
+  // As deep as the record itself may be.
+  auto record = parseJson(readFile(file).value_or(""), 4 * kDeepestJson);
+  if (!record || !record->isObject() || !isUsableRecord(*record)) return std::nullopt;
+  return record;
+}
+
+std::uintmax_t sizeOf(const fs::path& file) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(file, error);
+  return error ? 0 : size;
+}
+
+/// Set aside records beyond these are left out of an offer and kept from piling up.
+constexpr std::size_t kMostKept = 8;
+
 }  // namespace
 
 bool isUsableRecord(const Json& record) {
@@ -81,8 +145,7 @@ bool isUsableRecord(const Json& record) {
 }
 
 AccountRecord::AccountRecord(Runtime& runtime, fs::path file, std::string server)
-    : Preferences(runtime, file, optionsFor(server, file.filename() == kPlainName)),
-      server_(std::move(server)) {}
+    : Preferences(runtime, file, optionsFor(server, file)), server_(std::move(server)) {}
 
 std::shared_ptr<Preferences> AccountRecord::open(Runtime& runtime, const fs::path& folder,
                                                  std::string_view server) {
@@ -123,9 +186,124 @@ bool AccountRecord::leaveUnclaimed() {
 }
 
 void AccountRecord::keepBeforeForgetting() {
-  if (get(kProfileRecordKey)["userID"].isNull()) return;
-  const fs::path kept = keepAside("forgotten");
+  const std::string uid = get(kProfileRecordKey)["userID"].asString();
+  if (uid.empty()) return;
+  refused_.insert(uid);
+  // A guest that this run made holds nobody's progress until something of its own is in it: a
+  // server that refuses every key would otherwise fill the folder with copies of new guests.
+  if (uid == newGuest_ && progress() == newGuestProgress_) return;
+  std::vector<fs::path> older = keptFiles();
+  std::erase_if(older, [&uid](const fs::path& file) {
+    const auto record = keptRecordIn(file);
+    return !record || (*record)[kProfileRecordKey]["userID"].asString() != uid;
+  });
+  const fs::path kept = keepAside(kForgotten);
+  // The newer copy of an account takes the place of the older.
+  std::error_code error;
+  if (!kept.empty()) {
+    for (const fs::path& file : older) fs::remove(file, error);
+    trimKept(kept);
+  }
   runtime_.raise(accountKept, kept);
+}
+
+// Past the bound, the oldest copies of guests that this run made go first; no account from before
+// this run is let go, as it may hold a player's only progress.
+void AccountRecord::trimKept(const fs::path& newest) {
+  const std::vector<fs::path> files = keptFiles();
+  std::size_t count = files.size();
+  std::uintmax_t size = 0;
+  for (const fs::path& kept : files) size += sizeOf(kept);
+  const std::uintmax_t room = kMostKept * std::max<std::uintmax_t>(sizeOf(newest), 1);
+  for (auto kept = files.rbegin(); kept != files.rend() && (count > kMostKept || size > room);
+       ++kept) {
+    const auto record = keptRecordIn(*kept);
+    if (!record || !guestsMade_.contains((*record)[kProfileRecordKey]["userID"].asString())) {
+      continue;
+    }
+    const std::uintmax_t bytes = sizeOf(*kept);
+    std::error_code error;
+    if (fs::remove(*kept, error)) {
+      --count;
+      size -= std::min(size, bytes);
+    }
+  }
+}
+
+void AccountRecord::noteNewGuest(const std::string& uid) {
+  guestsMade_.insert(uid);
+  newGuest_ = uid;
+  newGuestProgress_ = progress();
+}
+
+Json AccountRecord::progress() const {
+  const Json& profile = get(kProfileRecordKey);
+  return Json::object({{"picCount", profile["picCount"].asInt()},
+                       {"gamesCount", profile["stats"]["gamesCount"].asInt()}});
+}
+
+// A kept name is the first free number, which one brought back leaves free: the newest is the one
+// written last.
+std::vector<fs::path> AccountRecord::keptFiles() const {
+  const std::string lead = fmt::format("{}.{}-", file().filename().string(), kForgotten);
+  std::vector<std::tuple<fs::file_time_type, int, fs::path>> found;
+  std::error_code error;
+  for (fs::directory_iterator entry(file().parent_path(), error), end; !error && entry != end;
+       entry.increment(error)) {
+    const int number = keptNumber(entry->path().filename().string(), lead);
+    std::error_code unknown;
+    const fs::file_time_type written = fs::last_write_time(entry->path(), unknown);
+    if (number > 0) found.emplace_back(written, number, entry->path());
+  }
+  std::ranges::sort(found, std::greater{});
+  std::vector<fs::path> files;
+  files.reserve(found.size());
+  for (auto& [written, number, path] : found) files.push_back(std::move(path));
+  return files;
+}
+
+std::vector<KeptAccount> AccountRecord::keptAccounts(std::size_t most) const {
+  std::vector<KeptAccount> accounts;
+  // Only a refusal in this run brings one back: a player who starts afresh is left to it.
+  if (refused_.empty()) return accounts;
+  for (const fs::path& file : keptFiles()) {
+    if (accounts.size() == most) break;
+    const auto record = keptRecordIn(file);
+    if (!record) continue;
+    const Json& named = (*record)[kServerKey];
+    const Json& profile = (*record)[kProfileRecordKey];
+    KeptAccount account{
+        .file = file, .uid = profile["userID"].asString(), .key = profile["secretKey"].asString()};
+    const bool offered = std::ranges::any_of(
+        accounts, [&account](const KeptAccount& other) { return other.uid == account.uid; });
+    if ((named.isNull() || named.asString() == server_) && !account.uid.empty() &&
+        !account.key.empty() && !refused_.contains(account.uid) && !offered) {
+      accounts.push_back(std::move(account));
+    }
+  }
+  return accounts;
+}
+
+bool AccountRecord::bringBack(const KeptAccount& kept) {
+  // Drawings saved since the account was kept are numbered after its own, so its next ones go
+  // after them, and none is written over.
+  const int drawings = get(kProfileRecordKey)["picCount"].asInt();
+  flush();
+  std::error_code error;
+  // On a full disk the kept record may be a second name of the record itself.
+  if (fs::equivalent(kept.file, file(), error)) {
+    fs::remove(kept.file, error);
+  } else {
+    fs::rename(kept.file, file(), error);
+  }
+  if (error) return false;
+  moveTo(file());
+  if (get(kProfileRecordKey)["picCount"].asInt() < drawings) {
+    saveInside(kProfileRecordKey, {"picCount"}, drawings);
+  }
+  if (get(kServerKey).isNull() && !server_.empty()) save(kServerKey, server_);
+  runtime_.raise(accountBack, kept.file);
+  return true;
 }
 
 AccountRecord* accountRecordOf(const Engine& engine) {

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/io/preferences.h"
 
@@ -20,6 +22,13 @@ inline constexpr std::string_view kProfileRecordKey = "new_ProfileData";
 /// made it, are of their kinds. One that cannot is treated as damaged, so that it neither takes
 /// the place of the good copy nor is taken for a player without an account.
 bool isUsableRecord(const Json& record);
+
+/// An account that was kept beside the record when a server refused its key.
+struct KeptAccount {
+  std::filesystem::path file;
+  std::string uid;
+  std::string key;
+};
 
 class AccountRecord : public Preferences {
  public:
@@ -46,10 +55,35 @@ class AccountRecord : public Preferences {
   /// Where a forgotten account was kept; empty when it could not be written.
   Signal<std::filesystem::path> accountKept;
 
+  /// The newest accounts kept beside the record, at most `most`, newest first, leaving out those
+  /// that a server refused in this run, so that each is offered once.
+  std::vector<KeptAccount> keptAccounts(std::size_t most) const;
+  /// Notes that the server refused a kept account, which is then not offered again in this run.
+  void refuse(const KeptAccount& kept) { refused_.insert(kept.uid); }
+  /// Puts a kept account that the server accepted in the record's place again, and raises
+  /// `accountBack` with where it was kept. The documents are the record's own, so its drawings
+  /// come back with it. Answers whether it did.
+  bool bringBack(const KeptAccount& kept);
+  Signal<std::filesystem::path> accountBack;
+  /// Notes a guest that this run made. Refused before it holds anything of its own, it is not kept.
+  void noteNewGuest(const std::string& uid);
+
  private:
   std::filesystem::path ownFile() const;
+  /// What a guest made in this run would have changed once it holds something of its own.
+  Json progress() const;
+  /// The kept records beside this one, newest first.
+  std::vector<std::filesystem::path> keptFiles() const;
+  /// Keeps the set-aside records within a few, and within a few times the size of the newest.
+  void trimKept(const std::filesystem::path& newest);
 
   std::string server_;
+  /// Accounts that a server refused in this run.
+  std::set<std::string> refused_;
+  /// Guests that this run made, and the last of them with what it held when it was made.
+  std::set<std::string> guestsMade_;
+  std::string newGuest_;
+  Json newGuestProgress_;
 };
 
 /// The engine's store as an account record; null for one that keeps no accounts.

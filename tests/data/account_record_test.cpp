@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "data/profile_record.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/files.h"
@@ -175,6 +177,83 @@ TEST_F(AccountRecordTest, AnAccountIsKeptWholeBeforeItIsForgotten) {
   store->save(kProfileRecordKey, Json::object({{"userID", "G2"}}));
   runtime.runFrame();
   EXPECT_EQ(onDisk(last)[kProfileRecordKey]["userID"], "G1");
+}
+
+TEST_F(AccountRecordTest, ADamagedRecordWithoutACopyIsLeftToTheServerThatItNames) {
+  open("a:1")->save(kProfileRecordKey, recordOf("G1")[kProfileRecordKey]);
+  const std::string whole = readFile(file).value();
+  const std::string half = whole.substr(0, whole.size() / 2);
+  fs::remove(file.string() + ".backup");
+  // A server new to the folder takes neither a record that names another nor one that names none.
+  for (const auto& [damaged, newcomer] :
+       {std::pair{half, "c:3"}, std::pair{std::string("[]"), "d:4"}}) {
+    writeFileAtomically(file, damaged);
+    EXPECT_EQ(open(newcomer)->file(),
+              folder.path() / recordFileFor(folder.path(), newcomer).filename())
+        << damaged;
+    EXPECT_EQ(readFile(file), damaged);
+    EXPECT_FALSE(fs::exists(file.string() + ".unreadable-1"));
+  }
+  // Nor can its owner tell one that names none.
+  EXPECT_EQ(open("a:1")->file(), recordFileFor(folder.path(), "a:1"));
+  EXPECT_EQ(readFile(file), "[]");
+
+  fs::remove(recordFileFor(folder.path(), "a:1"));
+  writeFileAtomically(file, half);
+  EXPECT_EQ(open("a:1")->recovery(), Recovery::lost);
+  EXPECT_EQ(readFile(file.string() + ".unreadable-1"), half);
+}
+
+TEST_F(AccountRecordTest, SetAsideRecordsStayFewAndKeepTheAccountsOfEarlierRuns) {
+  const auto keptUsers = [this] {
+    std::vector<std::pair<int, std::string>> kept;
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+      const std::string name = entry.path().filename().string();
+      if (const auto at = name.find(".forgotten-"); at != std::string::npos) {
+        kept.emplace_back(std::stoi(name.substr(at + 11)),
+                          onDisk(entry.path())[kProfileRecordKey]["userID"].asString());
+      }
+    }
+    std::ranges::sort(kept, std::greater{});
+    std::vector<std::string> users;
+    users.reserve(kept.size());
+    for (const auto& [number, user] : kept) users.push_back(user);
+    return users;
+  };
+  // An account that an earlier run kept.
+  writeFileAtomically(file.string() + ".forgotten-1", recordOf("P9").dump());
+  const auto store = open("a:1");
+  AccountRecord& record = recordOf(store);
+  const auto play = [&](const std::string& uid, int drawings) {
+    store->save(kProfileRecordKey, Json::object({{"userID", uid}, {"picCount", drawings}}));
+  };
+
+  // A guest of this run that holds nothing of its own is not kept; once it has drawn, it is, and
+  // its newer copy takes the place of the older.
+  play("G1", 3);
+  record.noteNewGuest("G1");
+  record.keepBeforeForgetting();
+  EXPECT_THAT(keptUsers(), testing::ElementsAre("P9"));
+  for (int drawings : {4, 5}) {
+    play("G1", drawings);
+    record.keepBeforeForgetting();
+    EXPECT_THAT(keptUsers(), testing::ElementsAre("G1", "P9"));
+  }
+  EXPECT_EQ(onDisk(file.string() + ".forgotten-3")[kProfileRecordKey]["picCount"], 5);
+
+  // However many guests a server makes and refuses, the oldest of them go, and the earlier one
+  // stays.
+  for (int guest = 2; guest < 30; ++guest) {
+    play(fmt::format("G{}", guest), 0);
+    record.noteNewGuest(fmt::format("G{}", guest));
+    play(fmt::format("G{}", guest), 1);
+    record.keepBeforeForgetting();
+  }
+  const std::vector<std::string> kept = keptUsers();
+  EXPECT_EQ(kept.size(), 8U);
+  EXPECT_THAT(kept, testing::Contains("G29"));
+  EXPECT_THAT(kept, testing::Contains("P9"));
+  EXPECT_THAT(kept, testing::Not(testing::Contains("G2")));
 }
 
 TEST_F(AccountRecordTest, ALongHostHasAFileNameThatAFolderTakes) {

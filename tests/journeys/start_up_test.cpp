@@ -174,6 +174,71 @@ TEST_F(StartUpJourney, AnAccountThatTheServerRefusesIsKeptAsideAndTheWindowSaysW
   EXPECT_EQ(uidIn(record), player.uid());
 }
 
+constexpr auto kBack =
+    "The server accepted an account that was kept in the data folder, so the game goes on with "
+    "it. It was kept as:";
+
+// Two worlds at one address, and one data folder: each gets its own player back, with its
+// drawings, and its kept copy goes.
+TEST_F(StartUpJourney, AWorldThatComesBackGetsItsPlayerBack) {
+  Player& player = world.addPlayer();
+  const std::string first = player.uid();
+  const std::filesystem::path record = player.dataDir() / "preferences.json";
+  player.engine().documents().write("entireGroup0.png", "the first player's drawing");
+  player.profile().setPicCount(1);
+  visit(world, player, 7700, "another", 5);
+  closeForgottenNotice(player, record.string() + ".forgotten-1");
+  player.waitForMainMenu();
+  const std::string friends = player.uid();
+  ASSERT_NE(friends, first);
+  player.engine().documents().write("entireGroup1.png", "the friend's drawing");
+  player.profile().setPicCount(2);
+
+  const auto comesBack = [&](const std::string& dataDir, const std::string& kept) {
+    visit(world, player, 7700, dataDir, 5);
+    player.waitUntil("the notice", [&] {
+      return player.seesPart(translated(player, kBack)) && player.seesPart(kept);
+    });
+    player.waitForMainMenu();
+    EXPECT_FALSE(std::filesystem::exists(player.dataDir() / kept));
+  };
+  comesBack("server", "preferences.json.forgotten-1");
+  EXPECT_EQ(player.uid(), first);
+  EXPECT_EQ(uidIn(record.string() + ".forgotten-2"), friends);
+  EXPECT_TRUE(player.account().isOpenedBy(player.profile().getsecretKey()));
+  EXPECT_EQ(player.engine().documents().read("entireGroup0.png"), "the first player's drawing");
+  EXPECT_EQ(player.profile().getPicCount(), 2) << "the friend's drawing is not written over";
+
+  comesBack("another", "preferences.json.forgotten-2");
+  EXPECT_EQ(player.uid(), friends);
+  EXPECT_EQ(uidIn(record.string() + ".forgotten-1"), first) << "the name that it left";
+}
+
+// A server that refuses every key would make a guest, and keep a copy, over and over.
+TEST_F(StartUpJourney, AServerThatRefusesEveryKeyKeepsOnlyTheAccountThatWasThere) {
+  Player& player = world.addPlayer();
+  const std::string first = player.uid();
+  const std::filesystem::path record = player.dataDir() / "preferences.json";
+  int refused = 0;
+  world.server().context().routes.intercept(std::string(routes::fetchDetailsNeedAtStart),
+                                            [&](const auto&, auto&&) {
+                                              ++refused;
+                                              return Json::object({{"sKMissMatch", true}});
+                                            });
+  player.quit();
+  player.launch();
+  world.advance(60'000);
+  player.quit();
+  ASSERT_GT(refused, 3);
+  std::vector<std::string> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(player.dataDir())) {
+    if (entry.path().filename().string().find(".forgotten-") != std::string::npos) {
+      kept.push_back(uidIn(entry.path()));
+    }
+  }
+  EXPECT_THAT(kept, testing::ElementsAre(first));
+}
+
 TEST_F(StartUpJourney,
        ARecordThatNamesNoServerIsClaimedByTheServerThatKnowsItsIdEvenOnARevokedKey) {
   Player& player = world.addPlayer();
@@ -254,6 +319,30 @@ TEST_F(StartUpJourney, ARecordLostInAnotherServersRunIsToldInTheRunOfItsOwn) {
   player.waitForMainMenu();
   EXPECT_NE(player.uid(), first);
   EXPECT_EQ(readFile(record.string() + ".unreadable-1"), whole.substr(0, whole.size() / 2));
+}
+
+TEST_F(StartUpJourney, ADamagedRecordWithoutACopyIsNotTakenByAServerNewToTheFolder) {
+  Player& player = world.addPlayer();
+  const std::filesystem::path record = player.dataDir() / "preferences.json";
+  const std::filesystem::path documents = player.dataDir() / "documents";
+  player.engine().documents().write("entireGroup0.png", "the first server's drawing");
+  player.engine().documents().write("drawing_data/gone.zip", "an archive");
+  player.quit();
+  const std::string whole = readFile(record).value_or("");
+  const std::string half = whole.substr(0, whole.size() / 2);
+  writeFileAtomically(record, half);
+  std::filesystem::remove(record.string() + ".backup");
+
+  visit(world, player, 7701, "another");
+  player.waitForMainMenu();
+  EXPECT_FALSE(player.sees(kLost));
+  EXPECT_FALSE(player.engine().documents().exists("entireGroup0.png"));
+  player.quit();
+  EXPECT_EQ(readFile(record), half);
+  EXPECT_EQ(readFile(documents / "entireGroup0.png"), "the first server's drawing");
+  EXPECT_EQ(readFile(documents / "drawing_data/gone.zip"), "an archive");
+  visit(world, player, 7700, "server");
+  player.waitFor(kLost);
 }
 
 TEST_F(StartUpJourney, AnEntryReplyWithANonsensicalIdLeavesTheAccount) {
@@ -461,7 +550,10 @@ TEST_F(StartUpJourney, ADamagedRecordGoesOnFromTheLastGoodCopyAndWithoutOneSaysS
 
   player.quit();
   std::filesystem::remove(record.string() + ".backup");
-  writeFileAtomically(record, "[]");
+  // The damaged text still names its server, whose run repairs it.
+  const std::string whole = readFile(record).value_or("");
+  const std::string half = whole.substr(0, whole.size() / 2);
+  writeFileAtomically(record, half);
   player.quit();
   player.launch();
   player.waitFor(
@@ -469,7 +561,7 @@ TEST_F(StartUpJourney, ADamagedRecordGoesOnFromTheLastGoodCopyAndWithoutOneSaysS
       "kept in the data folder.");
   player.waitForMainMenu();
   EXPECT_NE(player.uid(), uid);
-  EXPECT_EQ(readFile(record.string() + ".unreadable-2"), "[]");
+  EXPECT_EQ(readFile(record.string() + ".unreadable-2"), half);
 }
 
 TEST_F(StartUpJourney, ADeletedRecordStartsAfreshAndKeepsItsCopyAside) {

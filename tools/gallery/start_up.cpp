@@ -7,7 +7,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "core/translations.h"
 #include "data/profile_manager.h"
 #include "screens/popups/popupui_class.h"
 #include "server/core/account.h"
@@ -124,7 +126,8 @@ void shootRecordNotices(Tour& tour) {
   tour.shoot(player, "record-restored");
   startWith([&] {
     fs::remove(record.string() + ".backup");
-    fs::resize_file(record, 1);
+    // What is left still names its server, whose run is the one that says so.
+    fs::resize_file(record, fs::file_size(record) / 2);
   });
   player.waitFor(
       "Your saved account could not be read, so a new one is made. The damaged file is "
@@ -140,11 +143,30 @@ void shootRecordNotices(Tour& tour) {
   player.waitForMainMenu();
   // A password reset takes the key out of use, and the server then refuses the account.
   const std::string uid = player.uid();
+  std::string key;
   startWith([&] {
-    tour.world.server().editAccount(uid, [](server::Account& account) { account.key = "another"; });
+    tour.world.server().editAccount(
+        uid, [&](server::Account& account) { key = std::exchange(account.key, "another"); });
   });
   player.waitUntil("the notice", [&] { return player.seesPart("preferences.json.forgotten-1"); });
   tour.shoot(player, "account-forgotten");
+  // The key opens the account again, and the guest made meanwhile is refused: the kept account
+  // comes back.
+  player.tap("Okay");
+  player.waitForMainMenu();
+  const std::string guest = player.uid();
+  startWith([&] {
+    tour.world.server().editAccount(uid, [&](server::Account& account) { account.key = key; });
+    tour.world.server().editAccount(guest,
+                                    [](server::Account& account) { account.key = "another"; });
+  });
+  player.waitUntil("the notice", [&] {
+    return player.seesPart("preferences.json.forgotten-1") &&
+           player.seesPart(player.config().class_.TRANSLATIONS->find(
+               "The server accepted an account that was kept in the data folder, so the game "
+               "goes on with it. It was kept as:"));
+  });
+  tour.shoot(player, "account-back");
 }
 
 }  // namespace
