@@ -41,7 +41,13 @@ void Rooms::addTurnRoutes() {
     });
   };
   add("selectGuessWord", &Turn::choose);
-  add("draw", &Turn::draw);
+  // The drawer's other connections show the same canvas, so only the one that drew is left out.
+  route("connector.gameHandler.draw", Access::player, [this](const Request& request) {
+    Turn* turn = turnOf(request.uid);
+    if (turn == nullptr) throw Refusal("not in a game");
+    turn->draw(request.uid, request.body, request.client.id);
+    return Json::object();
+  });
   add("patternGuessCheck", &Turn::guess, true);
   add("hint", &Turn::hint);
 }

@@ -366,6 +366,17 @@ TEST_F(ThreePeople, ASeatIsKeptOnlyByTheConnectionsThatShowTheRoom) {
   EXPECT_TRUE(bobAtMenu.isConnected() && catAtMenu.isConnected());
 }
 
+TEST_F(ThreePeople, TheDrawersOtherWindowsSeeTheDrawing) {
+  Player& annElsewhere = addDeviceOf(ann);
+  startTurn();
+  annElsewhere.pushes.clear();
+  draw(ann, stroke("b", 1));
+  draw(annElsewhere, stroke("m", 2));
+  EXPECT_EQ(takeCodes(annElsewhere), std::vector{*drawCode(stroke("b", 1))});
+  EXPECT_EQ(takeCodes(ann), std::vector{*drawCode(stroke("m", 2))});
+  EXPECT_EQ(takeCodes(bob).size(), 2);
+}
+
 TEST_F(ThreePeople, ThreeReportersBringAWarning) {
   const auto report = [&](Player& player) {
     const Json data = Json::object({{"reported_id", ann.uid}, {"custom_text", "'); --"}});
