@@ -46,6 +46,7 @@ void Clients::bind(Client& client, const std::string& uid) {
   const std::string previous = std::exchange(client.uid, uid);
   forgetConnection(previous, client.id);
   if (!uid.empty()) byAccount_[uid].insert(client.id);
+  if (!previous.empty()) released.emit(previous, client.id);
   if (!previous.empty() && !isOnline(previous)) disconnected.emit(previous);
   if (!uid.empty()) (arrives ? connected : doubted).emit(uid);
 }

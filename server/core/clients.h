@@ -55,6 +55,8 @@ class Clients {
   bool isOnline(const std::string& uid) const { return byAccount_.contains(uid); }
   /// Whether a connection other than `except` acts as the account.
   bool isOnlineElsewhere(const std::string& uid, ConnectionId except) const;
+  /// The connections that act as the account.
+  std::vector<ConnectionId> connectionsOf(const std::string& uid) const { return othersOf(uid, 0); }
   /// Where the player reaches this server over HTTP; empty for one who is away.
   std::string originOf(const std::string& uid) const;
 
@@ -75,6 +77,9 @@ class Clients {
   /// An account has got its first connection, or lost its last one.
   Signal<const std::string&> connected;
   Signal<const std::string&> disconnected;
+  /// A connection no longer acts as the account, as it has closed or switched: the account and the
+  /// connection. It comes before `disconnected`.
+  Signal<const std::string&, ConnectionId> released;
   /// A connection of the account fell silent or was followed by another without having closed, so
   /// nobody knows which of its pushes arrived.
   Signal<const std::string&> doubted;

@@ -17,6 +17,7 @@ Rooms::Rooms(Context& context, const Library& library) : Actor(context), library
   addTurnRoutes();
   listen(context_.reconnecting, &Rooms::resume);
   listen(context_.startingUp, &Rooms::startAfresh);
+  listen(context_.clients.released, &Rooms::loseScreen);
   listen(context_.clients.disconnected, &Rooms::loseConnection);
   listen(context_.clients.doubted, &Rooms::doubt);
 }
@@ -40,7 +41,13 @@ void Rooms::addTurnRoutes() {
     });
   };
   add("selectGuessWord", &Turn::choose);
-  add("draw", &Turn::draw);
+  // The drawer's other connections show the same canvas, so only the one that drew is left out.
+  route("connector.gameHandler.draw", Access::player, [this](const Request& request) {
+    Turn* turn = turnOf(request.uid);
+    if (turn == nullptr) throw Refusal("not in a game");
+    turn->draw(request.uid, request.body, request.client.id);
+    return Json::object();
+  });
   add("patternGuessCheck", &Turn::guess, true);
   add("hint", &Turn::hint);
 }
@@ -49,12 +56,14 @@ Json Rooms::join(const Request& request) {
   const Account& account = context_.accounts.get(request.uid);
   if (account.banned) throw Refusal("banned");
   if (Room* current = find(request.uid); current != nullptr && current->welcomesStrangers()) {
+    current->table().find(request.uid)->shownOn.insert(request.client.id);
     return current->details();
   }
   leaveOn(request);
   const auto waiting = std::ranges::find_if(rooms_, &Room::welcomesStrangers);
   Room* room = waiting != rooms_.end() ? waiting->get() : &addRoom(true);
   room->seat(account);
+  room->table().find(account.uid)->shownOn.insert(request.client.id);
   return room->details();
 }
 
@@ -62,7 +71,14 @@ std::string Rooms::seatTogether(const std::vector<std::string>& uids, bool open)
   if (uids.empty() || uids.size() > kSeats) throw Refusal("wrong number of players");
   for (const std::string& uid : uids) leave(context_.accounts.get(uid).uid);
   Room& room = addRoom(open);
-  for (const std::string& uid : uids) room.seat(context_.accounts.get(uid), false);
+  for (const std::string& uid : uids) {
+    const Account& account = context_.accounts.get(uid);
+    room.seat(account, false);
+    // The push below opens the lobby on every connection of the account.
+    for (const ConnectionId id : context_.clients.connectionsOf(account.uid)) {
+      room.table().find(account.uid)->shownOn.insert(id);
+    }
+  }
   room.table().tellAll(room.details().set("tl", true).set("migrate", open));
   gathered_.insert(room.id());
   after(0, [this, id = room.id()] { dissolveIfEmpty(id); });
@@ -125,13 +141,16 @@ void Rooms::resume(const Request& request, Json& reply) {
   if (room == nullptr) return;
   // Without a count the client has no game screen; with an id it is in a turn-based game.
   const Json& drawCount = request.body["drawCount"];
+  Seat& seat = *room->table().find(request.uid);
   if (room->game() == nullptr || drawCount.isNull() || request.body.has("game_id")) {
-    // The seat may show on another device of the account, which stays in the room; that one leaves
-    // it on its own.
-    if (context_.clients.isOnlineElsewhere(request.uid, request.client.id)) return;
+    // Another connection that shows the room keeps the seat, and leaves it on its own. One that
+    // was never shown it, such as a window idle at the menu, does not.
+    seat.shownOn.erase(request.client.id);
+    if (!seat.shownOn.empty()) return;
     return leave(request.uid);
   }
-  room->table().find(request.uid)->absence.cancel();
+  seat.absence.cancel();
+  seat.shownOn.insert(request.client.id);
   reply = room->game()->resume(request.uid, drawCount.asInt());
   // The client pays for an extension at once, even for one that never arrived.
   const Json totals = totalsReply(context_.accounts.get(request.uid));
@@ -142,6 +161,14 @@ void Rooms::resume(const Request& request, Json& reply) {
 void Rooms::startAfresh(const Request& request, Json&) {
   Room* room = find(request.uid);
   if (room != nullptr && room->table().find(request.uid)->absence) leave(request.uid);
+}
+
+/// The seat is kept while a connection that shows the room remains, even if the account has others.
+void Rooms::loseScreen(const std::string& uid, ConnectionId id) {
+  Room* room = find(uid);
+  if (room == nullptr) return;
+  std::set<ConnectionId>& shownOn = room->table().find(uid)->shownOn;
+  if (shownOn.erase(id) == 1 && shownOn.empty()) loseConnection(uid);
 }
 
 void Rooms::loseConnection(const std::string& uid) {

@@ -51,6 +51,7 @@ class Rooms : public Actor {
   void addTurnRoutes();
   void resume(const Request& request, Json& reply);
   void startAfresh(const Request& request, Json& reply);
+  void loseScreen(const std::string& uid, ConnectionId id);
   void loseConnection(const std::string& uid);
   void doubt(const std::string& uid);
 

@@ -1,6 +1,7 @@
 // The seats of one room, and the way to speak to those who sit in them.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct Seat {
   int adHints = 5;
   /// From a lost connection until the player has resumed: the timer that gives the seat up.
   Timer absence;
+  /// The player's connections that show the room: the one that joined it, each that the "tl" push
+  /// of a party reached, and each that has resumed it. The seat is lost with the last of them.
+  std::set<ConnectionId> shownOn;
 
   const Json& name() const { return details["nametoview"]; }
 };

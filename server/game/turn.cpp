@@ -131,20 +131,23 @@ void Turn::tickDrawing() {
   if (secondsLeft_ <= 0 || (idle && patience <= 0)) reveal();
 }
 
-void Turn::draw(const std::string& uid, const Json& event) {
+void Turn::draw(const std::string& uid, const Json& event, ConnectionId from) {
   if (phase_ != Phase::drawing) return;
-  if (isExtension(event)) return extend(uid, event);
+  if (isExtension(event)) return extend(uid, event, from);
   const auto code = drawCode(event);
-  if (uid == drawer_ && code && codes_.size() < kMostDrawCodes) record(uid, *code);
+  if (uid == drawer_ && code && codes_.size() < kMostDrawCodes) record(uid, *code, from);
 }
 
-void Turn::record(const std::string& uid, const std::string& code) {
+void Turn::record(const std::string& uid, const std::string& code, ConnectionId from) {
   codes_.push_back(code);
   marks_ += isMark(code) ? 1 : 0;
-  table_.tellOthers(uid, Json::object({{"d", true}, {"data", Json::array({code}).dump()}}));
+  const Json push = Json::object({{"d", true}, {"data", Json::array({code}).dump()}});
+  table_.tellOthers(uid, push);
+  // The sender's other windows show the same canvas.
+  context_.clients.pushToOthers(uid, from, push);
 }
 
-void Turn::extend(const std::string& uid, const Json& event) {
+void Turn::extend(const std::string& uid, const Json& event, ConnectionId from) {
   // The sender has counted the event at once, whether or not it is granted.
   distrustCount(uid);
   Player& player = players_[uid];
@@ -154,7 +157,7 @@ void Turn::extend(const std::string& uid, const Json& event) {
   player.extended = true;
   ++player.unannouncedExtensions;
   secondsLeft_ += pace_.extension;
-  record(uid, *drawCode(Json::object({{"ac", "ET"}})));
+  record(uid, *drawCode(Json::object({{"ac", "ET"}})), from);
 }
 
 void Turn::guess(const std::string& uid, const Json& request) {

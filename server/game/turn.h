@@ -30,7 +30,8 @@ class Turn {
   Json choose(const std::string& uid, const Json& request);
   /// Begins the drawing of the chosen word, or of the free one when nothing was chosen.
   void start();
-  void draw(const std::string& uid, const Json& event);
+  /// `from` is the connection that sent it, which alone of the sender's has seen it.
+  void draw(const std::string& uid, const Json& event, ConnectionId from = 0);
   void guess(const std::string& uid, const Json& request);
   Json hint(const std::string& uid, const Json& request);
 
@@ -69,8 +70,8 @@ class Turn {
   Json offerPush() const;
   void tellChoiceTime() const;
   void tickDrawing();
-  void record(const std::string& uid, const std::string& code);
-  void extend(const std::string& uid, const Json& event);
+  void record(const std::string& uid, const std::string& code, ConnectionId from);
+  void extend(const std::string& uid, const Json& event, ConnectionId from);
   void announcePurchase(const Seat& seat, bool hint);
   void reward(Seat& guesser);
   void reveal();

@@ -84,7 +84,7 @@ Json Parties::create(const Request& request) {
     const std::string id = "party" + randomToken();
     party = &(parties_[id] = {.id = id});
   }
-  admit(*party, request.uid);
+  enterOn(request, *party);
   return rosterOf(*party);
 }
 
@@ -95,13 +95,17 @@ Json Parties::join(const Request& request) {
   Party& party = found->second;
   if (!party.room.empty()) throw Refusal("the party is playing");
   if (party.find(request.uid) == nullptr && isFull(party.id)) throw Refusal("the party is full");
-  admit(party, request.uid);
+  enterOn(request, party);
   return rosterOf(party);
 }
 
 Json Parties::quit(const Request& request) {
+  const bool wasInParty = find(request.uid) != nullptr;
+  // A lobby or a game tells the account's other connections itself.
+  const bool inRoom = !rooms_.roomOf(request.uid).empty();
   remove(request.uid);
   rooms_.leaveOn(request);
+  if (wasInParty && !inRoom) leftOn(request);
   return Json::object();
 }
 
@@ -168,6 +172,18 @@ void Parties::checkMayEnter(const std::string& uid) {
   if (!account.isRegistered()) throw Refusal("not registered");
   if (account.banned) throw Refusal("banned");
   if (!rooms_.roomOf(uid).empty()) throw Refusal("in a game");
+}
+
+void Parties::enterOn(const Request& request, Party& party) {
+  const std::string before = partyOf(request.uid);
+  admit(party, request.uid);
+  if (!before.empty() && before != party.id) leftOn(request);
+}
+
+/// The account's other connections may show the party that it has left on this one, and would
+/// otherwise go on speaking in it: "al" empties theirs.
+void Parties::leftOn(const Request& request) {
+  context_.clients.pushToOthers(request.uid, request.client.id, Json::object({{"al", true}}));
 }
 
 void Parties::admit(Party& party, const std::string& uid) {

@@ -59,6 +59,9 @@ class Parties : public Actor {
   void onDisconnected(const std::string& uid);
 
   void checkMayEnter(const std::string& uid);
+  /// Admits the sender of the request, and tells its other connections if it has left a party.
+  void enterOn(const Request& request, Party& party);
+  void leftOn(const Request& request);
   void admit(Party& party, const std::string& uid);
   void remove(const std::string& uid);
   void disband(const Party& party);

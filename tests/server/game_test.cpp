@@ -340,6 +340,43 @@ TEST_F(ThreePeople, ARestartedClientGivesUpItsSeat) {
   EXPECT_EQ(ann.take("onActorLeave"), std::vector{Json::object({{"uid", bob.uid}})});
 }
 
+TEST_F(ThreePeople, ASeatIsKeptOnlyByTheConnectionsThatShowTheRoom) {
+  // Each has a second window, idle at the menu, which has never shown the room.
+  Player& bobAtMenu = addDeviceOf(bob);
+  Player& catAtMenu = addDeviceOf(cat);
+  Rooms& rooms = server().areas().rooms;
+  const std::string room = rooms.roomOf(ann.uid);
+
+  // Coming back without a game screen gives the seat up at once.
+  cat.disconnect();
+  cat.connect(server());
+  EXPECT_TRUE(cat.request("entryHandler.reconnect")["go"].isTrue());
+  EXPECT_EQ(rooms.roomOf(cat.uid), "");
+  EXPECT_EQ(await(ann, "onActorLeave", 0)["uid"], cat.uid);
+
+  // Not coming back gives it up once it has been kept long enough. Ann's drawing keeps the game on.
+  bob.disconnect();
+  await(ann, "st");
+  draw(ann, stroke("b", 1));
+  wait(options.pace.seatKept - options.pace.betweenTurns - 1);
+  EXPECT_EQ(rooms.roomOf(bob.uid), room);
+  EXPECT_FALSE(ann.has("onActorLeave"));
+  wait(2);
+  EXPECT_EQ(await(ann, "onActorLeave", 0)["uid"], bob.uid);
+  EXPECT_TRUE(bobAtMenu.isConnected() && catAtMenu.isConnected());
+}
+
+TEST_F(ThreePeople, TheDrawersOtherWindowsSeeTheDrawing) {
+  Player& annElsewhere = addDeviceOf(ann);
+  startTurn();
+  annElsewhere.pushes.clear();
+  draw(ann, stroke("b", 1));
+  draw(annElsewhere, stroke("m", 2));
+  EXPECT_EQ(takeCodes(annElsewhere), std::vector{*drawCode(stroke("b", 1))});
+  EXPECT_EQ(takeCodes(ann), std::vector{*drawCode(stroke("m", 2))});
+  EXPECT_EQ(takeCodes(bob).size(), 2);
+}
+
 TEST_F(ThreePeople, ThreeReportersBringAWarning) {
   const auto report = [&](Player& player) {
     const Json data = Json::object({{"reported_id", ann.uid}, {"custom_text", "'); --"}});

@@ -149,6 +149,27 @@ TEST_F(PartiesTest, APartyLobbyLeftOnOneDeviceClosesOnTheAccountsOthers) {
   }
 }
 
+TEST_F(PartiesTest, APartyLeftOnOneDeviceIsLeftOnTheAccountsOthers) {
+  // Leaving the party, or making another one, takes the account out of it on all its devices.
+  for (const std::string leave : {"roomHandler.leaveParty", "roomHandler.createParty"}) {
+    Player& mia = addPlayer("Mia");
+    Player& leo = addPlayer("Leo");
+    Player& leoElsewhere = addDeviceOf(leo);
+    const Json rid = create(mia);
+    // Both of Leo's windows accept the same invitation.
+    join(leo, rid);
+    join(leoElsewhere, rid);
+    EXPECT_FALSE(leo.has("al")) << leave;
+    leo.pushes.clear();
+
+    leoElsewhere.request(leave);
+    EXPECT_EQ(leo.take("al").size(), 1) << leave;
+    EXPECT_FALSE(leoElsewhere.has("al")) << leave;
+    EXPECT_EQ(mia.take("k").at(0)["k"], leo.uid) << leave;
+    EXPECT_EQ(server().areas().parties.membersOf(rid.asString()), std::vector{mia.uid}) << leave;
+  }
+}
+
 TEST_F(PartiesTest, AnotherDeviceOfTheAccountComingBackFromTheMenuKeepsItsSeat) {
   // The device that comes back shows no game, but the account's other one may: the seat stays.
   for (const bool started : {false, true}) {
