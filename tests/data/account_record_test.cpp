@@ -3,7 +3,10 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <fmt/format.h>
 
@@ -383,6 +386,35 @@ TEST_F(AccountRecordTest, AnErrorStreamThatTakesNothingBreaksNoSave) {
   EXPECT_THAT(told, testing::ElementsAre(file.string() + ".forgotten-1"));
   EXPECT_EQ(onDisk(file.string() + ".forgotten-1")[kProfileRecordKey]["userID"], "G1");
   EXPECT_EQ(recovery, Recovery::fromCopy);
+}
+
+TEST_F(AccountRecordTest, AnErrorStreamWithoutAReaderBreaksNoSave) {
+  // A pipe whose reader has gone, as when what read the game's lines has ended. The child takes
+  // the signal as a game would, however the test was started.
+  int ends[2] = {-1, -1};
+  ASSERT_EQ(::pipe(ends), 0);
+  ::close(ends[0]);
+  writeFileAtomically(file, recordOf("G1").dump());
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGPIPE, SIG_DFL);
+    ::dup2(ends[1], STDERR_FILENO);
+    int told = 0;
+    {
+      const auto store = open("");
+      AccountRecord& record = recordOf(store);
+      const Subscription listening = record.accountKept.listen([&](const fs::path&) { ++told; });
+      record.keepBeforeForgetting();
+    }
+    ::_exit(told == 1 ? 0 : 1);
+  }
+  ::close(ends[1]);
+  int status = -1;
+  ::waitpid(child, &status, 0);
+  EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(onDisk(file.string() + ".forgotten-1")[kProfileRecordKey]["userID"], "G1");
 }
 
 }  // namespace
