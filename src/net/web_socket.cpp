@@ -43,6 +43,7 @@ void WebSocket::connect(const Endpoint& address) {
       url, address.port, [this](const WebSocketEvent& event) { onEvent(event); });
   readingHeld_ = false;
   unreadBehind_ = false;
+  partlyTaken_ = false;
   followRoom();
 }
 
@@ -64,6 +65,7 @@ void WebSocket::clean() {
   taken_ = 0;
   waitingBytes_ = 0;
   unreadBehind_ = false;
+  partlyTaken_ = false;
   socket_.reset();
   currState_ = State::cleaned;
 }
@@ -71,6 +73,12 @@ void WebSocket::clean() {
 std::size_t WebSocket::handleArrived(double forMilliseconds) {
   const auto alive = alive_;
   const double until = runtime_.workTime() + forMilliseconds;
+  // What the system has received is taken in too, as the server does not send it again.
+  if (socket_) {
+    const bool whole = socket_->takeArrived();
+    if (!*alive) return 0;
+    partlyTaken_ = !whole;
+  }
   handleWhile([&] { return runtime_.workTime() < until; });
   return *alive ? left() : 0;
 }

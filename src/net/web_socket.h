@@ -61,14 +61,14 @@ class WebSocket : private Owner {
   void disconnect();
   /// Closes the client without a report, and drops what waits.
   void clean();
-  /// Handles what waits, for at most this many milliseconds of work time, and answers how much
-  /// still waits.
+  /// Takes in what the system has received for the client, then handles what waits, for at most
+  /// this many milliseconds of work time, and answers how much still waits.
   std::size_t handleArrived(double forMilliseconds = kWithoutEnd);
   /// The messages and events that have arrived and wait, in part or whole, for a later frame.
   std::size_t waiting() const { return waiting_.size(); }
-  /// Whether the server may have sent more than has been read, as the reading was held and has not
-  /// read on since.
-  bool mayHaveUnread() const { return unreadBehind_; }
+  /// Whether the server may have sent more than has been read: the reading was held and has not
+  /// read on since, or the last `handleArrived` could not take in all that had been received.
+  bool mayHaveUnread() const { return unreadBehind_ || partlyTaken_; }
 
  private:
   void onEvent(const WebSocketEvent& event);
@@ -104,6 +104,7 @@ class WebSocket : private Owner {
   std::size_t waitingBytes_ = 0;
   bool readingHeld_ = false;
   bool unreadBehind_ = false;
+  bool partlyTaken_ = false;
   /// The work time at which this frame's first event was handled.
   std::optional<double> frameStart_;
   /// A handler may end the connection and this with it.

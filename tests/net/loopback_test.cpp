@@ -5,6 +5,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -24,6 +25,7 @@
 #include "engine/time/clock.h"
 #include "net/protocol_client.h"
 #include "net/routes.h"
+#include "net/web_socket.h"
 #include "server/core/context.h"
 #include "server/core/secrets.h"
 #include "server/server.h"
@@ -159,10 +161,10 @@ class StillPeer {
   std::string heard_;
 };
 
-/// A server of one WebSocket that sends binary messages as fast as the connection takes them.
-class FloodingServer {
+/// A server of one WebSocket, on a port of its own.
+class OneWebSocketServer {
  public:
-  FloodingServer(int count, std::size_t size) {
+  OneWebSocketServer() {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0};
     ::inet_pton(AF_INET, kHost, &address.sin_addr);
     socklen_t length = sizeof address;
@@ -172,22 +174,22 @@ class FloodingServer {
       throw std::runtime_error("cannot listen");
     }
     port = ntohs(address.sin_port);
-    thread_ = std::thread([this, count, size] { serve(count, size); });
   }
-  FloodingServer(const FloodingServer&) = delete;
-  FloodingServer& operator=(const FloodingServer&) = delete;
-  ~FloodingServer() {
+  OneWebSocketServer(const OneWebSocketServer&) = delete;
+  OneWebSocketServer& operator=(const OneWebSocketServer&) = delete;
+  virtual ~OneWebSocketServer() {
     ::shutdown(listener_, SHUT_RDWR);
     ::shutdown(peer_, SHUT_RDWR);
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
     ::close(listener_);
     ::close(peer_);
   }
 
   int port = 0;
 
- private:
-  void serve(int count, std::size_t size) {
+ protected:
+  /// Accepts the client and answers its handshake.
+  void accept() {
     peer_ = ::accept(listener_, nullptr, nullptr);
     std::string head;
     for (char byte = 0; !head.ends_with("\r\n\r\n") && ::read(peer_, &byte, 1) == 1;) head += byte;
@@ -203,11 +205,6 @@ class FloodingServer {
         fmt::format("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n"
                     "Connection: Upgrade\r\nSec-WebSocket-Accept: {}\r\n\r\n",
                     reinterpret_cast<const char*>(accept.data())));
-    std::string frame = "\x82\x7f";
-    for (int shift = 56; shift >= 0; shift -= 8) frame += static_cast<char>(size >> shift);
-    frame += std::string(size, 'x');
-    for (int sent = 0; sent < count && write(frame); ++sent) {
-    }
   }
 
   bool write(std::string_view bytes) const {
@@ -222,6 +219,44 @@ class FloodingServer {
   int listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
   std::atomic<int> peer_ = -1;
   std::thread thread_;
+};
+
+/// Sends binary messages as fast as the connection takes them.
+class FloodingServer final : public OneWebSocketServer {
+ public:
+  FloodingServer(int count, std::size_t size) {
+    thread_ = std::thread([this, count, size] { serve(count, size); });
+  }
+
+ private:
+  void serve(int count, std::size_t size) {
+    accept();
+    std::string frame = "\x82\x7f";
+    for (int shift = 56; shift >= 0; shift -= 8) frame += static_cast<char>(size >> shift);
+    frame += std::string(size, 'x');
+    for (int sent = 0; sent < count && write(frame); ++sent) {
+    }
+  }
+};
+
+/// Sends what the test tells it to.
+class TellingServer final : public OneWebSocketServer {
+ public:
+  TellingServer() {
+    thread_ = std::thread([this] { accept(); });
+  }
+
+  /// Returns once the client's system has received the bytes, whether or not the client has read
+  /// them.
+  void tell(std::string_view bytes) {
+    if (thread_.joinable()) thread_.join();
+    ASSERT_TRUE(write(bytes));
+    int unacknowledged = 1;
+    while (::ioctl(peer_, TIOCOUTQ, &unacknowledged) == 0 && unacknowledged > 0) {
+      std::this_thread::yield();
+    }
+    ASSERT_EQ(unacknowledged, 0);
+  }
 };
 
 class LoopbackTest : public testing::Test {
@@ -379,6 +414,40 @@ TEST_F(LoopbackTest, AWebSocketWhoseReadingIsHeldReadsNothingUntilItIsLetGo) {
     runtime.runFrame();
   }
   EXPECT_EQ(heard, kMessages);
+}
+
+TEST_F(LoopbackTest, WhatTheSystemHasReceivedIsHandledBeforeALetGo) {
+  TellingServer server;
+  ProtocolConfig protocol{.runtime = runtime, .network = network};
+  std::vector<std::string> heard;
+  bool open = false;
+  WebSocket socket(
+      protocol, {.onOpen = [&] { open = true; },
+                 .onMessage = [&](const WebSocketEvent& event) { heard.push_back(event.data); }});
+  socket.connect({.host = kHost, .port = server.port});
+  for (const double deadline = runtime.now() + 20000; !open && runtime.now() < deadline;) {
+    runtime.runFrame();
+  }
+  ASSERT_TRUE(open);
+
+  // No frame runs between what comes and the drain, as at a quit.
+  const std::string line = StillPeer::package(4, "a private line");
+  const std::string frame = "\x82" + std::string(1, static_cast<char>(line.size())) + line;
+  const struct {
+    std::string_view comes;
+    std::vector<std::string> heard;
+    bool mayHaveUnread;
+  } steps[] = {
+      {frame, {line}, false},
+      {std::string_view(frame).substr(0, 6), {line}, true},
+      {std::string_view(frame).substr(6), {line, line}, false},
+  };
+  for (const auto& step : steps) {
+    server.tell(step.comes);
+    EXPECT_EQ(socket.handleArrived(WebSocket::kLongestDrain), 0U);
+    EXPECT_EQ(heard, step.heard) << step.comes.size() << " bytes came";
+    EXPECT_EQ(socket.mayHaveUnread(), step.mayHaveUnread) << step.comes.size() << " bytes came";
+  }
 }
 
 TEST_F(LoopbackTest, TheServerEndsWellWhilePlayersAreConnected) {

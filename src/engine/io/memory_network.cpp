@@ -31,6 +31,8 @@ class MemoryNetwork::Client final : public WebSocketClient {
   }
   void close() override { connection_->closeAsked_ = true; }
   void holdReading(bool hold) override { connection_->held_ = hold; }
+  /// What the far end sends reaches the client on a poll, and not before.
+  bool takeArrived() override { return true; }
 
  private:
   std::shared_ptr<Connection> connection_;

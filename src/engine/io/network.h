@@ -55,6 +55,10 @@ class WebSocketClient {
   /// While held, no further message is read, and the server's own flow control holds it back, so
   /// that one that sends faster than the messages are handled cannot fill the memory.
   virtual void holdReading(bool hold) = 0;
+  /// Takes in, without waiting, what the system has already received for the connection, and
+  /// delivers it before answering. Answers whether all of it could be taken in: not while the
+  /// reading is held, nor where a message has only partly come.
+  virtual bool takeArrived() = 0;
 };
 
 class Network {

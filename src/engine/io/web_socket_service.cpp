@@ -35,6 +35,29 @@ constexpr std::size_t kLargestMessage = 32 << 20;
 /// A server that floods the socket must not hold up the frame.
 constexpr int kMostStepsPerPoll = 10000;
 
+/// The loop that moves every connection on. Their handlers run inside it, and it is not run again
+/// from inside one of them.
+struct Reactor {
+  /// Runs what is ready, without waiting, for at most `kMostStepsPerPoll` steps. Answers whether
+  /// nothing was left ready.
+  bool poll() {
+    if (running) return false;
+    running = true;
+    const struct Done {
+      bool& running;
+      ~Done() { running = false; }
+    } done{running};
+    io.restart();
+    for (int step = 0; step < kMostStepsPerPoll; ++step) {
+      if (io.poll_one() == 0) return true;
+    }
+    return false;
+  }
+
+  asio::io_context io{1};
+  bool running = false;
+};
+
 struct Target {
   /// An IPv6 address is held without its brackets.
   std::string host;
@@ -78,6 +101,11 @@ class Client final : public WebSocketClient {
   void holdReading(bool hold) override {
     if (const auto connection = connection_.lock()) connection->holdReading(hold);
   }
+  bool takeArrived() override {
+    // The connection may let this client go while it delivers.
+    const auto connection = connection_.lock();
+    return !connection || connection->takeArrived();
+  }
 
  private:
   std::weak_ptr<Connection> connection_;
@@ -88,12 +116,13 @@ class BeastConnection final : public Connection,
                               public std::enable_shared_from_this<BeastConnection<Socket>> {
  public:
   template <class... TlsContext>
-  BeastConnection(Runtime& runtime, Target target, asio::io_context& io, TlsContext&... tls)
+  BeastConnection(Runtime& runtime, Target target, Reactor& reactor, TlsContext&... tls)
       : runtime_(runtime),
         target_(std::move(target)),
-        resolver_(io),
-        deadline_(io),
-        stream_(io, tls...) {
+        reactor_(reactor),
+        resolver_(reactor.io),
+        deadline_(reactor.io),
+        stream_(reactor.io, tls...) {
     stream_.text(true);
     stream_.auto_fragment(false);
     stream_.read_message_max(kLargestMessage);
@@ -176,6 +205,18 @@ class BeastConnection final : public Connection,
     if (state_ == State::open) readNext();
   }
 
+  bool takeArrived() override {
+    const auto self = this->shared_from_this();
+    const bool ranOut = !reactor_.poll();
+    // Before the connection is open the server has sent no message, and once it has ended none
+    // can be read.
+    if (state_ != State::open && state_ != State::closing) return !ranOut;
+    // Part of a message lies in its buffer, or the system holds bytes that were not read.
+    error_code unknown;
+    const std::size_t unread = socket().available(unknown);
+    return !ranOut && incoming_.size() == 0 && !unknown && unread == 0;
+  }
+
   void readNext() { stream_.async_read(incoming_, then(&Self::onMessage)); }
 
   void onMessage() {
@@ -243,6 +284,7 @@ class BeastConnection final : public Connection,
 
   Runtime& runtime_;
   Target target_;
+  Reactor& reactor_;
   State state_ = State::opening;
   bool held_ = false;
   /// While the reading is held no operation is pending, and this keeps the connection.
@@ -267,7 +309,7 @@ struct WebSocketService::Loop {
   }
 
   std::optional<asio::ssl::context> tls;
-  asio::io_context io{1};
+  Reactor reactor;
 };
 
 WebSocketService::WebSocketService(Runtime& runtime)
@@ -284,17 +326,12 @@ std::unique_ptr<WebSocketClient> WebSocketService::open(const std::string& url, 
   };
   const Target target = Target::of(url, port);
   if (target.secure) {
-    return start(std::make_shared<BeastConnection<TlsSocket>>(runtime_, target, loop_->io,
+    return start(std::make_shared<BeastConnection<TlsSocket>>(runtime_, target, loop_->reactor,
                                                               loop_->tlsContext()));
   }
-  return start(std::make_shared<BeastConnection<tcp::socket>>(runtime_, target, loop_->io));
+  return start(std::make_shared<BeastConnection<tcp::socket>>(runtime_, target, loop_->reactor));
 }
 
-void WebSocketService::poll() {
-  loop_->io.restart();
-  for (int step = 0; step < kMostStepsPerPoll; ++step) {
-    if (loop_->io.poll_one() == 0) return;
-  }
-}
+void WebSocketService::poll() { loop_->reactor.poll(); }
 
 }  // namespace quibbel
