@@ -49,7 +49,10 @@ Json Matchmaker::match(const Request& request) {
                   ? withFriend(player, options["friendUid"].asString(), options["VCode"])
                   : withAnybody(player);
   // Every match with a friend reaches them, the game new or not, and counts as a message to them.
-  if (options["friendUid"]) context_.outreach.take(request.client, runtime_.now());
+  // Past the pace it is refused as no match, the refusal that a client of this route reads.
+  if (options["friendUid"] && !context_.outreach.tryTake(request.client, runtime_.now())) {
+    throw noMatch("too many messages");
+  }
   duels_.publish(duel);
   return duels_.recordFor(duel, player.uid)
       .set("player1", player.uid)

@@ -144,6 +144,8 @@ TEST_F(Duelling, AFriendWhoMakesAndResignsGamesIsPacedAndLeavesAFewResignations)
     wait(0.2);
   }
   EXPECT_LT(resigned, 50);
+  // A match past the pace is refused in the form that the route's clients read as no match.
+  EXPECT_TRUE(find(ann, bob.uid)["err"].isTrue());
   // The burst of 40, and then 2 a second: a game that is matched again reaches Bob too.
   EXPECT_LE(bob.take("tg").size(), 40 + 2 * 20);
 
