@@ -22,7 +22,8 @@ constexpr std::size_t kMostNumberedRoutes = 127;
 constexpr std::size_t kPackagesATurn = 32;
 /// What all the turns in a frame of the server's serve together.
 constexpr std::size_t kPackagesAFrame = 256;
-/// Far above a client's, whose strokes go once a frame while it draws.
+/// Far above a client's, whose strokes go once a frame while it draws: a connection that goes past
+/// it is no client, and is hung up on.
 constexpr double kRequestBurst = 1000;
 constexpr double kRequestsASecond = 200;
 
@@ -77,9 +78,10 @@ std::size_t Gateway::serveSome(ConnectionId id, std::span<const wire::Package> p
                                std::size_t most) {
   const std::string key = std::to_string(id);
   std::size_t served = 0;
-  while (served < std::min(most, packages.size()) && requests_.hasLeft(key, runtime_.now())) {
-    requests_.spend(key, runtime_.now());
-    if (!accept(id, packages[served])) {
+  while (served < std::min(most, packages.size())) {
+    const bool inPace = requests_.hasLeft(key, runtime_.now());
+    if (inPace) requests_.spend(key, runtime_.now());
+    if (!inPace || !accept(id, packages[served])) {
       hangUp(id);
       return served;
     }

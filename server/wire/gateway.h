@@ -27,7 +27,7 @@ class Gateway : public Owner {
   /// entered can make room for it.
   ConnectionId open(Link link);
   /// Serves a few dozen of the frame's packages at once, and what is left in the connection's later
-  /// turns, at its pace.
+  /// turns. Hangs up on a connection that goes past its pace.
   void receive(ConnectionId id, std::string_view frame);
   void forget(ConnectionId id);
 
@@ -56,8 +56,8 @@ class Gateway : public Owner {
     std::string frame;
   };
 
-  /// Serves at most `most` of the packages, within the connection's pace, and answers how many. It
-  /// hangs up on one that is out of order.
+  /// Serves at most `most` of the packages, and answers how many. It hangs up on one that is out of
+  /// order or past the connection's pace.
   std::size_t serveSome(ConnectionId id, std::span<const wire::Package> packages, std::size_t most);
   /// Keeps the packages, which point into `frame`, for the connection's later turns.
   void keep(ConnectionId id, std::string_view frame, std::span<const wire::Package> packages);

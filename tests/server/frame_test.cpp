@@ -98,24 +98,23 @@ TEST_F(Turns, AFrameOfManyIsServedAFewDozenATurnBesideTheOthers) {
   EXPECT_FALSE(mal.isHeld());
 }
 
-TEST_F(Turns, EachConnectionHasAPaceFarAboveAClients) {
+TEST_F(Turns, AConnectionPastAPaceFarAboveAClientsIsHungUpOn) {
+  // A steady 150 a second, in a frame each tenth of a second, is served whole.
+  for (int frames = 0; frames < 100; ++frames) {
+    mal.sendFrame(frameOf(15));
+    wait(0.1);
+  }
+  EXPECT_EQ(served[mal.uid], 1500);
+  EXPECT_TRUE(mal.isConnected());
+
   eve.sendFrame(frameOf(1500));
   for (int frames = 0; frames < 100; ++frames) turn();
   // The burst, less what entering took.
-  const int burst = served[eve.uid];
-  EXPECT_GE(burst, 990);
-  EXPECT_LE(burst, 1000);
-  EXPECT_TRUE(eve.isHeld());
+  EXPECT_GE(served[eve.uid], 990);
+  EXPECT_LT(served[eve.uid], 1000);
+  EXPECT_FALSE(eve.isConnected());
   // The pace is the connection's own.
   EXPECT_TRUE(addDeviceOf(eve).request("test").isObject());
-  EXPECT_EQ(served[eve.uid], burst + 1);
-
-  wait(1);
-  EXPECT_NEAR(served[eve.uid], burst + 201, 1);
-  wait(2);
-  EXPECT_EQ(served[eve.uid], 1501);
-  EXPECT_FALSE(eve.isHeld());
-  EXPECT_TRUE(eve.isConnected());
 }
 
 TEST_F(Frame, AGuestIsMadeAndSurvivesARestart) {
