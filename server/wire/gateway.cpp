@@ -319,8 +319,11 @@ void Gateway::hangUpOnStrangers() {
 
 void Gateway::hangUpOnSilent() {
   std::vector<ConnectionId> silent;
+  // One whose packages wait is not read from, and so cannot be heard.
   for (const auto& [id, connection] : connections_) {
-    if (runtime_.now() - connection.lastHeard > kLongestSilence) silent.push_back(id);
+    if (runtime_.now() - connection.lastHeard > kLongestSilence && connection.waiting.empty()) {
+      silent.push_back(id);
+    }
   }
   for (const ConnectionId id : silent) {
     context_.attempt([&] { context_.clients.doubted.emit(context_.clients.at(id).uid); });
