@@ -98,8 +98,8 @@ TEST_F(Social, SearchesArePacedForEachDeviceAndAddress) {
   EXPECT_EQ(search(bob)["error"], "too many searches");
   EXPECT_TRUE(search(addDeviceOf(bob)).isArray());
 
-  std::vector<Player*> household;
-  for (int guests = 0; guests < 4; ++guests) household.push_back(&addGuestAt("192.0.2.7"));
+  std::vector<Player*> household(4);
+  for (Player*& guest : household) guest = &addGuestAt("192.0.2.7");
   int answered = 0;
   for (Player* guest : household) {
     guest->uid = guest->lastReply()["uid"].asString();
