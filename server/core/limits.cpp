@@ -106,6 +106,16 @@ std::vector<Backlogs::Peer> Backlogs::add(Peer peer, std::size_t bytes) {
     forget(peer);
     return {peer};
   }
+  return closeLargest();
+}
+
+std::vector<Backlogs::Peer> Backlogs::addWhole(Peer peer, std::size_t bytes) {
+  byPeer_[peer] += bytes;
+  inAll_ += bytes;
+  return closeLargest();
+}
+
+std::vector<Backlogs::Peer> Backlogs::closeLargest() {
   std::vector<Peer> closed;
   while (inAll_ > mostInAll_) {
     const auto largest = std::ranges::max_element(

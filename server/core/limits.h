@@ -102,6 +102,9 @@ class Backlogs {
   /// counts: this one when it goes past its own budget; otherwise, while all go past theirs, the
   /// one with the most bytes waiting.
   std::vector<Peer> add(Peer peer, std::size_t bytes);
+  /// The same for an answer that is written whole, which a peer's own budget cannot bound: it
+  /// counts only in all.
+  std::vector<Peer> addWhole(Peer peer, std::size_t bytes);
   /// The bytes have been sent.
   void remove(Peer peer, std::size_t bytes);
   /// The peer has gone, or is closed, and what waits for it will not be sent.
@@ -109,6 +112,9 @@ class Backlogs {
   std::size_t inAll() const { return inAll_; }
 
  private:
+  /// Closes the peers with the most bytes while all go past their budget.
+  std::vector<Peer> closeLargest();
+
   std::size_t mostEach_;
   std::size_t mostInAll_;
   std::map<Peer, std::size_t> byPeer_;

@@ -22,6 +22,10 @@ struct Link {
   /// Sends one binary message.
   std::function<void(const Frame& frame)> send;
   std::function<void()> close;
+  /// The server has packages of the peer's that wait for their turn: nothing more need be read from
+  /// it until `resumeReading`. Both are optional.
+  std::function<void()> holdReading;
+  std::function<void()> resumeReading;
   /// Where this peer reaches the server over HTTP; links to files begin with it.
   std::string origin = "http://127.0.0.1:7700";
   /// The peer's network address; empty for one in the same process.

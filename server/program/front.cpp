@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
@@ -95,6 +96,7 @@ class Peer : public std::enable_shared_from_this<Peer> {
   Peer(tcp::socket socket, Server& server, Crowd& crowd, std::string address)
       : stream_(std::move(socket)),
         deadline_(stream_.get_executor()),
+        hold_(stream_.get_executor()),
         server_(server),
         crowd_(crowd),
         address_(std::move(address)),
@@ -127,6 +129,15 @@ class Peer : public std::enable_shared_from_this<Peer> {
     Error ignored;
     socket().close(ignored);
     leave();
+    hold_.cancel();
+  }
+
+  /// Closes a peer that does not take what it is sent, and drops what the system still holds for
+  /// it rather than go on offering it.
+  void reset() {
+    Error ignored;
+    socket().set_option(asio::socket_base::linger(true, 0), ignored);
+    close();
   }
 
  private:
@@ -144,7 +155,7 @@ class Peer : public std::enable_shared_from_this<Peer> {
   void expireAfter(std::chrono::steady_clock::duration wait) {
     deadline_.expires_after(wait);
     deadline_.async_wait([weak = weak_from_this()](Error error) {
-      if (const auto self = weak.lock(); self && !error) self->close();
+      if (const auto self = weak.lock(); self && !error) self->reset();
     });
   }
 
@@ -177,6 +188,8 @@ class Peer : public std::enable_shared_from_this<Peer> {
     answer(request().method() == http::verb::get ? server_.get(target) : HttpReply{.status = 405});
   }
 
+  /// The body waits with what the WebSockets have left unread, and the peer has a while to take
+  /// all of it, or is reset.
   void answer(HttpReply reply) {
     awaitingAnswer_ = false;
     response_.result(reply.status);
@@ -184,8 +197,25 @@ class Peer : public std::enable_shared_from_this<Peer> {
     response_.keep_alive(false);
     response_.body() = std::move(reply.body);
     response_.prepare_payload();
-    http::async_write(socket(), response_, then(&Peer::end));
+    if (!counted_) return;
+    for (const Backlogs::Peer number : crowd_.backlogs.addWhole(number_, response_.body().size())) {
+      crowd_.peers.at(number)->reset();
+    }
+    if (!counted_) return;
+    expireAfter(kHttpTimeout);
+    http::async_write(socket(), response_, then(&Peer::onAnswered));
   }
+
+  /// The system sends the rest, and the peer closes once it has read it; one that never does is
+  /// reset when its time is up. Until then the answer still counts, as the system holds it.
+  void onAnswered() {
+    std::string().swap(response_.body());
+    Error ignored;
+    socket().shutdown(tcp::socket::shutdown_send, ignored);
+    drain();
+  }
+
+  void drain() { socket().async_read_some(asio::buffer(drained_), then(&Peer::drain)); }
 
   void onOpen() {
     deadline_.cancel();
@@ -199,6 +229,17 @@ class Peer : public std::enable_shared_from_this<Peer> {
             [self] {
               if (const auto peer = self.lock()) peer->close();
             },
+        .holdReading =
+            [self] {
+              if (const auto peer = self.lock()) peer->holdReading();
+            },
+        .resumeReading =
+            [self] {
+              if (const auto peer = self.lock(); peer && std::exchange(peer->isHeld_, false)) {
+                peer->hold_.cancel();
+                peer->read();
+              }
+            },
         .origin = "http://" + std::string(request()[http::field::host]),
         .address = address_,
     });
@@ -206,14 +247,30 @@ class Peer : public std::enable_shared_from_this<Peer> {
   }
 
   void read() {
-    buffer_.clear();
-    // One long message leaves no long buffer behind it.
-    if (buffer_.capacity() > kBufferKept) buffer_.shrink_to_fit();
+    dropMessage();
     stream_.async_read(buffer_, then(&Peer::onMessage));
   }
 
+  /// Nothing is read while the server holds the reading, so a wait stands in for the read: it keeps
+  /// the peer, and tells the server once the peer has been closed.
+  void holdReading() {
+    isHeld_ = true;
+    hold_.expires_at(asio::steady_timer::time_point::max());
+    hold_.async_wait([self = shared_from_this()](Error) {
+      if (!self->counted_) self->end();
+    });
+  }
+
+  void dropMessage() {
+    buffer_.clear();
+    // One long message leaves no long buffer behind it.
+    if (buffer_.capacity() > kBufferKept) buffer_.shrink_to_fit();
+  }
+
+  /// The server keeps what it does not serve at once, and says when to read on.
   void onMessage() {
     server_.receive(connection_, {static_cast<const char*>(buffer_.data().data()), buffer_.size()});
+    if (isHeld_) return dropMessage();
     read();
   }
 
@@ -225,7 +282,7 @@ class Peer : public std::enable_shared_from_this<Peer> {
       backlog_.push_back(frame);
       if (backlog_.size() == 1) write();
     }
-    for (const Backlogs::Peer number : over) crowd_.peers.at(number)->close();
+    for (const Backlogs::Peer number : over) crowd_.peers.at(number)->reset();
   }
 
   void write() { stream_.async_write(asio::buffer(*backlog_.front()), then(&Peer::onWritten)); }
@@ -252,12 +309,16 @@ class Peer : public std::enable_shared_from_this<Peer> {
 
   websocket::stream<tcp::socket, false> stream_;
   asio::steady_timer deadline_;
+  asio::steady_timer hold_;
   Server& server_;
   Crowd& crowd_;
   const std::string address_;
   const Backlogs::Peer number_;
   bool counted_ = true;
   bool awaitingAnswer_ = false;
+  /// The server keeps packages of this peer's that wait their turn.
+  bool isHeld_ = false;
+  std::array<char, 512> drained_{};
   ConnectionId connection_ = 0;
   beast::flat_buffer buffer_;
   http::request_parser<http::string_body> parser_;

@@ -8,12 +8,26 @@ namespace quibbel::server {
 namespace {
 
 constexpr std::size_t kMostFound = 20;
+/// Each keystroke of a name searches: enough for a few names a minute from each device, and for a
+/// household's.
+constexpr int kSearchesByConnection = 60;
+constexpr int kSearchesByAddress = 200;
+constexpr double kMinute = 60'000;
 
 Json named(const std::string& uid) { return Json::object({{"f_UID", uid}}); }
 
 }  // namespace
 
-Friends::Friends(Context& context, const Library& library) : Actor(context), library_(library) {
+Friends::Friends(Context& context, const Library& library)
+    : Actor(context),
+      library_(library),
+      searches_(kSearchesByConnection, kSearchesByAddress, kMinute) {
+  // The names of registered players alone, in the order in which they are found, so that a search
+  // reads neither the guests nor anyone's record, and stops at the first that it keeps. An older
+  // database is indexed here too.
+  context_.database.define(R"(
+      CREATE INDEX IF NOT EXISTS registered_names ON accounts (length(name), name, uid)
+        WHERE uid >= 'P' AND uid < 'Q')");
   route("connector.dataBaseHandler.searchFriends", Access::keyed, &Friends::search);
   route("connector.dataBaseHandler.suggestedFriends", Access::keyed, &Friends::suggest);
   route("connector.friendsHandler.checkFriendListAndAccept", Access::player, &Friends::accept);
@@ -27,11 +41,13 @@ Friends::Friends(Context& context, const Library& library) : Actor(context), lib
 Json Friends::search(const Request& request) {
   const std::string text = all_trim(request.body["searchText"].asString());
   if (text.empty()) return Json::array();
+  searches_.take(request.client, runtime_.now(), "too many searches");
   std::vector<std::string> uids;
-  for (const Json& row : context_.database.rows(
-           "SELECT uid FROM accounts WHERE uid LIKE 'P%' AND instr(lower(name), lower(?)) > 0 "
-           "ORDER BY length(name), name LIMIT 200",
-           {text})) {
+  for (const Json& row :
+       context_.database.rows("SELECT uid FROM accounts INDEXED BY registered_names "
+                              "WHERE uid >= 'P' AND uid < 'Q' AND instr(lower(name), lower(?)) > 0 "
+                              "ORDER BY length(name), name LIMIT 200",
+                              {text})) {
     uids.push_back(row["uid"].asString());
   }
   return entriesFor(context_.accounts.get(request.uid), uids);

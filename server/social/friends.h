@@ -2,6 +2,7 @@
 #pragma once
 
 #include "server/core/actor.h"
+#include "server/core/limits.h"
 
 namespace quibbel::server {
 
@@ -27,6 +28,7 @@ class Friends : public Actor {
   Json entriesFor(const Account& account, const std::vector<std::string>& uids);
 
   const Library& library_;
+  PeerLimit searches_;
 };
 
 }  // namespace quibbel::server

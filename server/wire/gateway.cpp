@@ -17,6 +17,15 @@ constexpr int kHeartbeatSeconds = 10;
 constexpr double kLongestSilence = 4 * kHeartbeatSeconds * 1000;
 /// A higher number would put a byte that is not text into the client's text frame.
 constexpr std::size_t kMostNumberedRoutes = 127;
+/// A client sends a request or two at a time; a frame of many waits its turns, so that one
+/// connection's frame never holds up the others for long.
+constexpr std::size_t kPackagesATurn = 32;
+/// What all the turns in a frame of the server's serve together.
+constexpr std::size_t kPackagesAFrame = 256;
+/// Far above a client's, whose strokes go once a frame while it draws: a connection that goes past
+/// it is no client, and is hung up on.
+constexpr double kRequestBurst = 1000;
+constexpr double kRequestsASecond = 200;
 
 }  // namespace
 
@@ -24,6 +33,7 @@ Gateway::Gateway(Context& context)
     : Owner(context.runtime),
       context_(context),
       dictionary_{kOnChat, kOnActorJoin, kOnActorLeave},
+      requests_(kRequestBurst, kRequestsASecond),
       census_(context.options.connections.most, context.options.connections.mostByAddress) {
   for (std::string& name : context_.routes.names()) {
     if (dictionary_.size() < kMostNumberedRoutes) dictionary_.push_back(std::move(name));
@@ -31,6 +41,7 @@ Gateway::Gateway(Context& context)
   listen(context_.committed, &Gateway::flush);
   every(1000, &Gateway::hangUpOnSilent);
   every(1000, &Gateway::hangUpOnStrangers);
+  listen(runtime_.enterFrame, &Gateway::serveWaiting);
 }
 
 ConnectionId Gateway::open(Link link) {
@@ -49,13 +60,85 @@ ConnectionId Gateway::open(Link link) {
 }
 
 void Gateway::receive(ConnectionId id, std::string_view frame) {
-  if (!connections_.contains(id)) return;
-  connections_.at(id).lastHeard = runtime_.now();
+  const auto found = connections_.find(id);
+  if (found == connections_.end()) return;
+  found->second.lastHeard = runtime_.now();
   const auto packages = wire::readPackages(frame);
   if (!packages) return hangUp(id);
-  for (const wire::Package& package : *packages) {
-    if (!accept(id, package)) return hangUp(id);
+  std::span<const wire::Package> rest(*packages);
+  // Packages that came after others wait behind them.
+  if (found->second.waiting.empty()) {
+    rest = rest.subspan(serveSome(id, rest, kPackagesATurn));
+    if (!connections_.contains(id)) return;
   }
+  if (!rest.empty()) keep(id, frame, rest);
+}
+
+std::size_t Gateway::serveSome(ConnectionId id, std::span<const wire::Package> packages,
+                               std::size_t most) {
+  const std::string key = std::to_string(id);
+  std::size_t served = 0;
+  while (served < std::min(most, packages.size())) {
+    const bool inPace = requests_.hasLeft(key, runtime_.now());
+    if (inPace) requests_.spend(key, runtime_.now());
+    if (!inPace || !accept(id, packages[served])) {
+      hangUp(id);
+      return served;
+    }
+    ++served;
+    if (!connections_.contains(id)) break;
+  }
+  return served;
+}
+
+void Gateway::keep(ConnectionId id, std::string_view frame,
+                   std::span<const wire::Package> packages) {
+  Connection& connection = connections_.at(id);
+  Waiting waiting{.frame = std::make_unique<const std::string>(frame)};
+  for (const wire::Package& package : packages) {
+    const std::size_t offset = package.body.data() - frame.data();
+    waiting.packages.push_back(
+        {package.type, std::string_view(*waiting.frame).substr(offset, package.body.size())});
+  }
+  if (connection.waiting.empty()) turns_.push_back(id);
+  connection.waiting.push_back(std::move(waiting));
+  if (std::exchange(connection.isReading, false)) callIfSet(connection.link.holdReading);
+}
+
+void Gateway::serveWaiting() {
+  std::size_t left = kPackagesAFrame;
+  for (std::size_t turns = turns_.size(); turns > 0 && left > 0; --turns) {
+    const ConnectionId id = turns_.front();
+    turns_.pop_front();
+    if (!connections_.contains(id)) continue;
+    left -= serveWaitingOf(id, std::min(left, kPackagesATurn));
+    const auto found = connections_.find(id);
+    if (found == connections_.end()) continue;
+    Connection& connection = found->second;
+    if (!connection.waiting.empty()) {
+      turns_.push_back(id);
+    } else if (!std::exchange(connection.isReading, true)) {
+      callIfSet(connection.link.resumeReading);
+    }
+  }
+}
+
+std::size_t Gateway::serveWaitingOf(ConnectionId id, std::size_t most) {
+  std::size_t served = 0;
+  while (served < most) {
+    const auto found = connections_.find(id);
+    if (found == connections_.end() || found->second.waiting.empty()) break;
+    Waiting& first = found->second.waiting.front();
+    const std::size_t next = first.next;
+    const std::size_t count = serveSome(id, std::span(first.packages).subspan(next), most - served);
+    served += count;
+    // Serving may have hung up, and so dropped what waited.
+    if (!connections_.contains(id)) break;
+    first.next = next + count;
+    if (first.next < first.packages.size()) break;
+    found->second.waiting.pop_front();
+  }
+  return served;
 }
 
 void Gateway::forget(ConnectionId id) {
@@ -236,8 +319,11 @@ void Gateway::hangUpOnStrangers() {
 
 void Gateway::hangUpOnSilent() {
   std::vector<ConnectionId> silent;
+  // One whose packages wait is not read from, and so cannot be heard.
   for (const auto& [id, connection] : connections_) {
-    if (runtime_.now() - connection.lastHeard > kLongestSilence) silent.push_back(id);
+    if (runtime_.now() - connection.lastHeard > kLongestSilence && connection.waiting.empty()) {
+      silent.push_back(id);
+    }
   }
   for (const ConnectionId id : silent) {
     context_.attempt([&] { context_.clients.doubted.emit(context_.clients.at(id).uid); });

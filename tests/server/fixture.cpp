@@ -41,6 +41,8 @@ void Player::open(Server& server) {
   server_ = &server;
   connection_ = server.open({.send = [this](const Frame& frame) { hear(frame); },
                              .close = [this] { server_ = nullptr; },
+                             .holdReading = [this] { isHeld_ = true; },
+                             .resumeReading = [this] { isHeld_ = false; },
                              .address = address});
   sendFrame(clientPackage(1, "{}"));
   sendFrame(clientPackage(2));
@@ -64,6 +66,8 @@ void Player::requestMany(const std::string& route, const Json& body, int count) 
   std::string frame;
   for (int made = 0; made < count; ++made) frame += package({0, 5}, route, body);
   sendFrame(frame);
+  // Each frame of the server's serves at least one, while the pace lasts.
+  for (int frames = 0; frames < count && isHeld_ && isConnected(); ++frames) server_->tick();
 }
 
 void Player::notify(const std::string& route, const Json& body) {

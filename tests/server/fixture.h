@@ -26,6 +26,7 @@ class Player {
   void open(Server& server);
   void disconnect();
   bool isConnected() const { return server_ != nullptr; }
+  bool isHeld() const { return isHeld_; }
 
   /// Routes are written without "connector.". The reply is null when none came.
   Json request(const std::string& route, const Json& body = Json::object());
@@ -33,7 +34,8 @@ class Player {
   const Json& lastReply() const { return reply_; }
   /// A request with the player's key.
   Json keyed(const std::string& route, Json body = Json::object());
-  /// Sends the same request `count` times in one frame, as a client may.
+  /// Sends the same request `count` times in one frame, as a client may, and lets the server serve
+  /// as many of them as its pace allows before time passes.
   void requestMany(const std::string& route, const Json& body, int count);
   void notify(const std::string& route, const Json& body);
   void sendFrame(const std::string& frame);
@@ -67,6 +69,8 @@ class Player {
   ConnectionId connection_ = 0;
   Json reply_;
   bool owesHeartbeat_ = false;
+  /// The server has packages of this player's that wait.
+  bool isHeld_ = false;
 };
 
 class ServerTest : public testing::Test {

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <map>
 
 #include "server/wire/codec.h"
 #include "tests/server/fixture.h"
@@ -50,6 +51,70 @@ TEST_F(Frame, ClosesConnectionsThatBreakTheProtocolOrFallSilent) {
   clock.advance(60'000);
   server().tick();
   EXPECT_FALSE(player.isConnected());
+}
+
+class Turns : public ServerTest {
+ protected:
+  Turns() {
+    server().context().routes.add("connector.test", Access::player, [this](const Request& request) {
+      ++served[request.uid];
+      return Json::object();
+    });
+  }
+
+  /// One frame of the server's, in which no time passes.
+  void turn() { server().tick(); }
+  std::string frameOf(int count) {
+    std::string frame;
+    for (int made = 0; made < count; ++made) frame += call;
+    return frame;
+  }
+
+  std::map<std::string, int> served;
+  Player& ann = addPlayer("Ann");
+  Player& eve = addPlayer("Eve");
+  Player& mal = addPlayer("Mal");
+  /// A call of "connector.test" by name, with id 5.
+  const std::string call = clientPackage(4, "\x00\x05\x0E"s + "connector.test{}");
+};
+
+TEST_F(Turns, AFrameOfManyIsServedAFewDozenATurnBesideTheOthers) {
+  eve.sendFrame(frameOf(500));
+  mal.sendFrame(frameOf(500));
+  EXPECT_EQ(served[eve.uid], 32);
+  EXPECT_TRUE(eve.isHeld());
+  EXPECT_TRUE(ann.request("test").isObject());
+  EXPECT_EQ(served[ann.uid], 1);
+
+  // What comes later waits behind what waits already, and the turns take a share of each frame.
+  eve.sendFrame(frameOf(100) + clientPackage(1, "{}"));
+  turn();
+  EXPECT_EQ(served[eve.uid], 64);
+  EXPECT_EQ(served[mal.uid], 64);
+  for (int frames = 0; frames < 100; ++frames) turn();
+  EXPECT_EQ(served[eve.uid], 600);
+  EXPECT_FALSE(eve.isConnected()) << "hung up at the package out of order";
+  EXPECT_EQ(served[mal.uid], 500);
+  EXPECT_FALSE(mal.isHeld());
+}
+
+TEST_F(Turns, AConnectionPastAPaceFarAboveAClientsIsHungUpOn) {
+  // A steady 150 a second, in a frame each tenth of a second, is served whole.
+  for (int frames = 0; frames < 100; ++frames) {
+    mal.sendFrame(frameOf(15));
+    wait(0.1);
+  }
+  EXPECT_EQ(served[mal.uid], 1500);
+  EXPECT_TRUE(mal.isConnected());
+
+  eve.sendFrame(frameOf(1500));
+  for (int frames = 0; frames < 100; ++frames) turn();
+  // The burst, less what entering took.
+  EXPECT_GE(served[eve.uid], 990);
+  EXPECT_LT(served[eve.uid], 1000);
+  EXPECT_FALSE(eve.isConnected());
+  // The pace is the connection's own.
+  EXPECT_TRUE(addDeviceOf(eve).request("test").isObject());
 }
 
 TEST_F(Frame, AGuestIsMadeAndSurvivesARestart) {

@@ -433,6 +433,27 @@ TEST_F(Reporting, OneReporterStoresLittleHoweverFastAndLongItReports) {
   EXPECT_EQ(latest["last"], "latest");
 }
 
+/// The bound on what is kept would hide a missing pace: what goes past it must be dropped, however
+/// little the reporter has kept.
+TEST_F(Reporting, AReportPastThePaceIsAnsweredButNotKept) {
+  Player& ann = addPlayer("Ann");
+  Player& ben = addPlayer("Ben");
+  Player& guest = addPlayer();
+  const auto keptAbout = [&](const Player& reported) {
+    return server()
+        .context()
+        .database.row("SELECT count(*) AS n FROM reports WHERE reported = ?", {reported.uid})["n"]
+        .asInt();
+  };
+  guest.requestMany(kReport, reportOf(ann, "spam").set("sK", guest.key), 200);
+  EXPECT_EQ(guest.keyed(kReport, reportOf(ben, "past the pace")),
+            Json::object({{"reported", true}}));
+  EXPECT_EQ(keptAbout(ben), 0);
+  wait(5);
+  guest.keyed(kReport, reportOf(ben, "in time"));
+  EXPECT_EQ(keptAbout(ben), 1);
+}
+
 TEST_F(Reporting, AFullHouseholdIsAnsweredAndKeepsOnlyEachOnesLatest) {
   Player& ann = addPlayer("Ann");
   // As many guests as one address may connect, each past its own burst: each is answered, and

@@ -57,6 +57,18 @@ TEST(Backlogs, APeerPastItsOwnLimitIsClosedAndPastTheSharedOneTheLargest) {
   EXPECT_EQ(backlogs.inAll(), 170);
 }
 
+/// An answer over HTTP is written whole, however large, and shares the budget of all.
+TEST(Backlogs, AnAnswerCountsInAllAndGivesWayAsTheLargest) {
+  using Closed = std::vector<Backlogs::Peer>;
+  Backlogs backlogs(100, 250);
+  EXPECT_EQ(backlogs.addWhole(1, 170), Closed{});
+  EXPECT_EQ(backlogs.add(2, 60), Closed{});
+  EXPECT_EQ(backlogs.addWhole(3, 90), Closed{1});
+  EXPECT_EQ(backlogs.inAll(), 150);
+  backlogs.remove(3, 90);
+  EXPECT_EQ(backlogs.inAll(), 60);
+}
+
 TEST_F(Limits, WhatOnePlayerSendsOthersHasABurstAndThenASteadyPace) {
   Player& mia = addPlayer("Mia");
   Player& leo = addPlayer("Leo");

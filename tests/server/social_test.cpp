@@ -90,6 +90,43 @@ TEST_F(Social, FindsRegisteredPlayersByAPieceOfTheirName) {
   EXPECT_THAT(found(bob, "suggestedFriends"), ElementsAre("Hannah"));
 }
 
+TEST_F(Social, SearchesArePacedForEachDeviceAndAddress) {
+  const auto search = [](Player& player) {
+    return player.keyed("dataBaseHandler.searchFriends", Json::object({{"searchText", "a"}}));
+  };
+  for (int searches = 0; searches < 60; ++searches) ASSERT_TRUE(search(bob).isArray());
+  EXPECT_EQ(search(bob)["error"], "too many searches");
+  EXPECT_TRUE(search(addDeviceOf(bob)).isArray());
+
+  std::vector<Player*> household(4);
+  for (Player*& guest : household) guest = &addGuestAt("192.0.2.7");
+  int answered = 0;
+  for (Player* guest : household) {
+    guest->uid = guest->lastReply()["uid"].asString();
+    guest->key = guest->lastReply()["sK"].asString();
+    guest->request("entryHandler.updateUID", Json::object({{"newUID", guest->uid}}));
+    for (int searches = 0; searches < 60; ++searches) answered += search(*guest).isArray();
+  }
+  EXPECT_EQ(answered, 200);
+  wait(60);
+  EXPECT_TRUE(search(bob).isArray());
+  EXPECT_TRUE(search(*household.back()).isArray());
+}
+
+/// Only registered names are searched, from an index of their own, which an older database gains
+/// at its start.
+TEST_F(Social, SearchesReadAnIndexOfRegisteredNamesAlone) {
+  Database& database = server().context().database;
+  database.define("DROP INDEX registered_names");
+  database.commit();
+  restart();
+  ann.connect(server());
+  for (int guests = 0; guests < 3; ++guests) server().addAccount();
+  EXPECT_TRUE(server().context().database.row(
+      "SELECT 1 FROM sqlite_master WHERE name = 'registered_names'"));
+  EXPECT_THAT(found(ann, "searchFriends", "b"), ElementsAre("Bob"));
+}
+
 TEST_F(Social, TheNewestHundredLinesWaitAcrossARestart) {
   befriend(ann, bob);
   bob.disconnect();
