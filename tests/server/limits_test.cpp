@@ -232,8 +232,8 @@ TEST_F(Limits, AnAccountKeepsOnlyItsNewestFewConnections) {
   Player& mia = addPlayer("Mia");
   Player& leo = addPlayer("Leo");
   makeFriends(server(), mia, leo);
-  std::vector<Player*> devices;
-  for (int device = 0; device < 5; ++device) devices.push_back(&addDeviceOf(mia));
+  const std::vector<Player*> devices = {&addDeviceOf(mia), &addDeviceOf(mia), &addDeviceOf(mia),
+                                        &addDeviceOf(mia), &addDeviceOf(mia)};
   wait(0.1);
   EXPECT_FALSE(mia.isConnected());
   const Json line = Json::object({{"msgType", "m"}, {"msg", "hi"}, {"friendUid", mia.uid}});
