@@ -5,6 +5,12 @@
 #include <utility>
 
 namespace quibbel::server {
+namespace {
+
+/// A player's phone, tablet and a computer or two, with a window left open somewhere.
+constexpr std::size_t kMostConnectionsByAccount = 5;
+
+}  // namespace
 
 void Clients::push(const std::string& uid, const Json& body, const std::string& route) {
   const auto found = byAccount_.find(uid);
@@ -48,6 +54,13 @@ void Clients::bind(Client& client, const std::string& uid) {
   if (!uid.empty()) byAccount_[uid].insert(client.id);
   if (!previous.empty()) released.emit(previous, client.id);
   if (!previous.empty() && !isOnline(previous)) disconnected.emit(previous);
+  // Each connection of the account hears all that is sent to it, so it has only a few: the oldest
+  // of the others acts as no one from now on, and is closed.
+  if (!uid.empty() && byAccount_[uid].size() > kMostConnectionsByAccount) {
+    const ConnectionId oldest = othersOf(uid, client.id).front();
+    bind(clients_.at(oldest), "");
+    hangUps_.push_back(oldest);
+  }
   if (!uid.empty()) (arrives ? connected : doubted).emit(uid);
 }
 

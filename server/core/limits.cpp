@@ -20,6 +20,8 @@ constexpr double kPaceByAccount = 2;
 /// Messages to everybody, from all senders together: more than anyone can read.
 constexpr double kBurstForAll = 20;
 constexpr double kPaceForAll = 5;
+/// A poster counts among those who share that pace for as long after its last try.
+constexpr double kPosterKept = 60'000;
 constexpr const char* kTooManyMessages = "too many messages";
 
 constexpr std::array<unsigned char, 12> kMapped{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
@@ -57,10 +59,10 @@ std::string addressKey(std::string_view address) {
   return ipv6Text(*bytes) + "/64";
 }
 
-bool Allowance::hasLeft(const std::string& key, double now) {
+bool Allowance::hasLeft(const std::string& key, double now, double owing) {
   forgetFull(now);
   const auto found = left_.find(key);
-  return found == left_.end() || leftAt(found->second, now) >= 1;
+  return found == left_.end() || leftAt(found->second, now) >= 1 - owing;
 }
 
 void Allowance::spend(const std::string& key, double now) {
@@ -80,6 +82,39 @@ void Allowance::forgetFull(double now) {
   std::erase_if(left_, [&](const auto& entry) { return leftAt(entry.second, now) >= burst_; });
 }
 
+bool Shares::ask(const std::string& key, double now) {
+  if (now - lastSweep_ >= 1000) {
+    lastSweep_ = now;
+    std::erase_if(shares_, [&](const auto& entry) { return now - entry.second.asked >= window_; });
+  }
+  // One who was not asking finds its part whole.
+  const auto [found, isNew] = shares_.try_emplace(key);
+  Share& share = found->second;
+  if (isNew) share = {.events = most(), .at = now};
+  share.asked = now;
+  return leftAt(share, now) >= 1;
+}
+
+bool Shares::isWhole(const std::string& key, double now) const {
+  const auto found = shares_.find(key);
+  return found == shares_.end() || leftAt(found->second, now) >= most();
+}
+
+void Shares::spend(const std::string& key, double now) {
+  Share& share = shares_[key];
+  share = {.events = leftAt(share, now) - 1, .at = now, .asked = now};
+}
+
+double Shares::most() const { return std::max(1.0, burst_ / askers()); }
+
+double Shares::askers() const {
+  return static_cast<double>(std::max<std::size_t>(1, shares_.size()));
+}
+
+double Shares::leftAt(const Share& share, double now) const {
+  return std::min(most(), share.events + (now - share.at) / 1000 * perSecond_ / askers());
+}
+
 bool Census::admit(const std::string& address) {
   if (total_ >= most_ || isFullAt(address)) return false;
   ++total_;
@@ -90,6 +125,15 @@ bool Census::admit(const std::string& address) {
 bool Census::isFullAt(const std::string& address) const {
   const auto found = byAddress_.find(address);
   return !address.empty() && found != byAddress_.end() && found->second >= mostByAddress_;
+}
+
+std::string Census::fullerThan(const std::string& address) const {
+  if (address.empty() || isFullAt(address) || byAddress_.empty()) return {};
+  const auto fullest = std::ranges::max_element(
+      byAddress_, [](const auto& one, const auto& other) { return one.second < other.second; });
+  const auto found = byAddress_.find(address);
+  const int held = found == byAddress_.end() ? 0 : found->second;
+  return fullest->second >= held + 2 ? fullest->first : std::string();
 }
 
 void Census::release(const std::string& address) {
@@ -169,7 +213,8 @@ void PeerLimit::count(const Client& client, double now) {
 Outreach::Outreach(int household)
     : byAccount_(kBurstByAccount, kPaceByAccount),
       byAddress_(kBurstByAccount * household, kPaceByAccount * household),
-      forAll_(kBurstForAll, kPaceForAll) {}
+      forAll_(kBurstForAll, kPaceForAll),
+      sharesForAll_(kBurstForAll, kPaceForAll, kPosterKept) {}
 
 void Outreach::take(const Client& client, double now) {
   if (!tryTake(client, now)) throw Refusal(kTooManyMessages);
@@ -187,8 +232,15 @@ bool Outreach::tryTake(const Client& client, double now) {
 }
 
 void Outreach::takeForAll(const Client& client, double now) {
-  // One key, as the pace is the whole server's.
-  if (!forAll_.hasLeft({}, now)) throw Refusal(kTooManyMessages);
+  // One key, as the pace is the whole server's; but each address has its part of it. A try spends
+  // the part whether the pace has room or not, so that trying more often gains nothing, and what
+  // those who try much leave waits for those who post seldom. One whose part is whole is heard
+  // even then, and the pace owes it, which all later posts pay back.
+  const std::string& poster = client.address.empty() ? client.uid : client.address;
+  if (!sharesForAll_.ask(poster, now)) throw Refusal(kTooManyMessages);
+  const bool postsSeldom = sharesForAll_.isWhole(poster, now);
+  sharesForAll_.spend(poster, now);
+  if (!forAll_.hasLeft({}, now, postsSeldom ? kBurstForAll : 0)) throw Refusal(kTooManyMessages);
   take(client, now);
   forAll_.spend({}, now);
 }

@@ -44,8 +44,9 @@ class Allowance {
  public:
   Allowance(double burst, double perSecond) : burst_(burst), perSecond_(perSecond) {}
 
-  /// Whether the key has one more event left, now.
-  bool hasLeft(const std::string& key, double now);
+  /// Whether the key has one more event left, now; or, were it to owe as many as `owing`, whether
+  /// it may take one and owe it.
+  bool hasLeft(const std::string& key, double now, double owing = 0);
   void spend(const std::string& key, double now);
 
  private:
@@ -64,6 +65,39 @@ class Allowance {
   double lastSweep_ = 0;
 };
 
+/// A burst of `burst` events and then `perSecond` more each second, split evenly between the keys
+/// that have asked within `window`, each of which has room for at least one event at once: whoever
+/// asks seldom finds its part left, however much the others ask.
+class Shares {
+ public:
+  Shares(double burst, double perSecond, double window)
+      : burst_(burst), perSecond_(perSecond), window_(window) {}
+
+  /// Counts the key among those who ask, and answers whether its part has one more event left.
+  bool ask(const std::string& key, double now);
+  /// Whether the key's part is whole, as it has had less than its share.
+  bool isWhole(const std::string& key, double now) const;
+  void spend(const std::string& key, double now);
+
+ private:
+  struct Share {
+    double events = 0;
+    double at = 0;
+    double asked = 0;
+  };
+
+  /// The most that a part holds.
+  double most() const;
+  double askers() const;
+  double leftAt(const Share& share, double now) const;
+
+  double burst_;
+  double perSecond_;
+  double window_;
+  std::map<std::string, Share> shares_;
+  double lastSweep_ = 0;
+};
+
 /// How many connections there are at once, in all and from each address. A peer in the same
 /// process has no address, and counts only in all.
 class Census {
@@ -78,6 +112,10 @@ class Census {
   }
   /// For each connection admitted, once.
   void release(const std::string& address);
+  /// Where every place is taken, the address that holds the most, should it hold two or more than
+  /// `address` does, which is then below its share: one of its connections gives way to it.
+  /// Otherwise empty.
+  std::string fullerThan(const std::string& address) const;
 
  private:
   /// Whether the address has taken its share.
@@ -154,13 +192,15 @@ class Outreach {
   /// The same, answering whether it was within the pace.
   bool tryTake(const Client& client, double now);
   /// The same for a message to everybody online, each of which costs the server as much as a
-  /// message to each of them: all such messages together have a pace too, which comes first.
+  /// message to each of them: all such messages together have a pace too, which comes first, and
+  /// which the addresses that post share.
   void takeForAll(const Client& client, double now);
 
  private:
   Allowance byAccount_;
   Allowance byAddress_;
   Allowance forAll_;
+  Shares sharesForAll_;
 };
 
 /// After `free` failures in a row each further try must wait, twice as long as the one before, up

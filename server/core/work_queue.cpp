@@ -9,7 +9,8 @@ namespace {
 /// sends a few.
 constexpr int kMostByConnection = 2;
 constexpr int kMostByAddress = 8;
-/// Past this many waiting in all, the next would wait seconds: better to say so at once.
+/// Past this many waiting in all, the next would wait seconds: better to say so at once, but only
+/// to an address that has some waiting. One with none waits for a turn of each of the others.
 constexpr int kMostWaiting = 64;
 
 int countOf(const std::map<std::string, int>& counts, const std::string& key) {
@@ -27,7 +28,7 @@ void take(std::map<std::string, int>& counts, const std::string& key) {
 Sender Sender::of(const Client& client) { return {std::to_string(client.id), client.address}; }
 
 bool WorkQueue::isFull(const Sender& sender) const {
-  return waitingInAll_ >= kMostWaiting ||
+  return (waitingInAll_ >= kMostWaiting && waiting_.contains(turnOf(sender))) ||
          countOf(byConnection_, sender.connection) >= kMostByConnection ||
          (!sender.address.empty() && countOf(byAddress_, sender.address) >= kMostByAddress);
 }

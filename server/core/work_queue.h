@@ -28,7 +28,7 @@ class WorkQueue {
   WorkQueue(Worker worker, int atOnce) : worker_(std::move(worker)), atOnce_(atOnce) {}
 
   /// Whether the sender has as much queued or under way as it may have, or the queue as much
-  /// waiting as it takes from all.
+  /// waiting as it takes from all while the sender's address has some of it.
   bool isFull(const Sender& sender) const;
   /// Does `work` on the worker, or in place without one, and then `done` on the serving thread.
   void post(const Sender& sender, std::function<void()> work, std::function<void()> done);

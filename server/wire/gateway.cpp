@@ -46,7 +46,8 @@ Gateway::Gateway(Context& context)
 
 ConnectionId Gateway::open(Link link) {
   std::string address = addressKey(link.address);
-  if (!census_.admit(address) && !(makeRoomFor(address) && census_.admit(address))) {
+  if (!census_.admit(address) && !(makeRoomFor(address) && census_.admit(address)) &&
+      !(makeShareFor(address) && census_.admit(address))) {
     callIfSet(link.close);
     return 0;
   }
@@ -303,6 +304,18 @@ bool Gateway::makeRoomFor(const std::string& address) {
   if (found == connections_.end()) return false;
   hangUp(found->first);
   return true;
+}
+
+bool Gateway::makeShareFor(const std::string& address) {
+  const std::string fullest = census_.fullerThan(address);
+  if (fullest.empty()) return false;
+  // By number, and so the newest last.
+  for (auto newest = connections_.rbegin(); newest != connections_.rend(); ++newest) {
+    if (context_.clients.at(newest->first).address != fullest) continue;
+    hangUp(newest->first);
+    return true;
+  }
+  return false;
 }
 
 /// A connection that has not entered only holds a place.

@@ -79,6 +79,9 @@ class Gateway : public Owner {
   void hangUp(ConnectionId id);
   /// Closes the oldest connection that has not entered and whose place would do for the address.
   bool makeRoomFor(const std::string& address);
+  /// Closes the newest connection of the address that holds the most, when the address is below its
+  /// share of the places.
+  bool makeShareFor(const std::string& address);
   void hangUpOnSilent();
   void hangUpOnStrangers();
 

@@ -509,8 +509,11 @@ TEST_F(CrowdTest, AThousandWebSocketsAtMost) {
         routes::entry, Json::object({{"uid", account.uid}, {"sK", account.key}})));
     ASSERT_TRUE(player->hearsOf(account.uid));
   }
+  // A newcomer from an address that holds none takes the newest place of one that holds the most,
+  // and a thousand are left.
   StillPeer newcomer(process.port, "127.0.2.1");
-  EXPECT_TRUE(newcomer.drain().second);
+  EXPECT_TRUE(players[49]->isClosedWithin(5));
+  EXPECT_FALSE(newcomer.isClosedWithin(1));
 }
 
 TEST_F(CrowdTest, APasswordPageSentSlowlyIsToldWhatWasDone) {

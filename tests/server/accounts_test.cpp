@@ -563,24 +563,38 @@ TEST_F(AccountsTest, FewEnoughWaitForStretchingThatTheNextOneIsServedSoon) {
   runAside();
   const std::string uid = guest.lastReply()["uid"].asString();
   askForRecovery(addPlayer(), "mia@example.org");
-  // Two under way and 64 waiting, from as many addresses, and then no more from anywhere.
-  const auto address = [](int number) {
-    return fmt::format("10.{}.{}.1", number / 200, number % 200);
-  };
-  for (int login = 0; login < 66; ++login) {
-    ASSERT_EQ(logIn(addPlayerAt(address(login)), "Mia", kDigest), Json()) << login;
+  const auto name = [](int number) { return "Max" + std::to_string(number); };
+  for (int number = 0; number < 8; ++number) addPlayer().keyed(kSignUp, details(name(number)));
+  runAllAside();
+  // Two under way and 64 waiting, from 9 addresses of 4 connections with 2 each, and then no more
+  // from those.
+  const auto address = [](int number) { return fmt::format("10.0.{}.1", number); };
+  int waiting = 0;
+  for (int login = 0; login < 72; ++login) {
+    const Json reply = logIn(addPlayerAt(address(login % 9)), name(login / 9), kDigest);
+    ASSERT_EQ(reply, login < 66 ? Json() : kHeld) << login;
+    waiting += reply.isNull() ? 1 : 0;
   }
-  EXPECT_EQ(logIn(addPlayerAt(address(66)), "Mia", kDigest), kHeld);
-  EXPECT_EQ(addPlayerAt(address(67)).keyed(kSignUp, details("Max")), kHeld);
+  EXPECT_EQ(addPlayerAt(address(3)).keyed(kSignUp, details("Ida")), kHeld);
   HttpReply page{.status = 0};
-  setThroughLink(linkIn(uid), "new+one", address(68), page);
+  setThroughLink(linkIn(uid), "new+one", address(4), page);
   EXPECT_EQ(page.status, 503);
-  EXPECT_EQ(runAside(), 2U);
-  Player& next = addPlayerAt(address(69));
+
+  // An address with nothing waiting is served, after a turn of each of the others.
+  Player& next = addPlayerAt("10.1.0.1");
   EXPECT_EQ(logIn(next, "Mia", kDigest), Json());
-  while (runAside() > 0) {
-  }
+  Player& newcomer = addPlayerAt("10.1.0.2");
+  EXPECT_EQ(newcomer.keyed(kSignUp, details("Ida")), Json());
+  HttpReply served{.status = 0};
+  setThroughLink(linkIn(uid), "new+one", "10.1.0.3", served);
+  EXPECT_EQ(served.status, 0);
+  EXPECT_EQ(logIn(addPlayerAt("10.1.0.1"), "Mia", kDigest), kHeld);
+  int ran = 0;
+  while (served.status == 0 && ran < waiting) ran += static_cast<int>(runAside());
+  EXPECT_LE(ran, 14);
   EXPECT_EQ(next.lastReply()["uid"], Json(uid));
+  EXPECT_TRUE(newcomer.lastReply().has("uid"));
+  EXPECT_EQ(served.status, 200);
 }
 
 TEST_F(AccountsTest, TheRecoveryPageHearsWhatWasDone) {

@@ -1,4 +1,6 @@
 // What one hostile peer can make the server send, hold and accept.
+#include <fmt/format.h>
+
 #include "tests/server/fixture.h"
 
 namespace quibbel::server::test {
@@ -118,12 +120,57 @@ TEST_F(Limits, PublicPostsHaveOnePaceForTheWholeServer) {
   EXPECT_GE(steady, 5);
   EXPECT_LE(steady, 15);
 
-  // What the whole server refused was not counted against the poster: her own burst is whole.
-  for (const double seconds : {10, 4}) {
+  // What the whole server refused was not counted against the poster: once the others have not
+  // posted for a minute, her own burst is whole.
+  for (const double seconds : {60, 4}) {
     wait(seconds);
     fay.requestMany(kPost, post, 20);
   }
   EXPECT_EQ(guest.take("gcm").size(), 40);
+}
+
+/// Posters at a few addresses who try more than the server's pace take no more than their part of
+/// it, and one who posts now and then is heard every time.
+TEST_F(Limits, PublicPostsShareTheWholeServersPaceBetweenTheAddressesThatPost) {
+  struct Case {
+    int addresses;
+    int accountsEach;
+    int everySeconds;
+  };
+  for (const auto& [addresses, accountsEach, everySeconds] :
+       std::vector<Case>{{1, 3, 2}, {1, 3, 1}, {10, 2, 5}}) {
+    restart();
+    const std::string crowdName = fmt::format("C{}x{}x{}", addresses, accountsEach, everySeconds);
+    const auto movedTo = [&](Player& player, const std::string& address) -> Player& {
+      player.disconnect();
+      player.address = address;
+      player.connect(server());
+      return player;
+    };
+    std::vector<Player*> crowd;
+    for (int address = 0; address < addresses; ++address) {
+      for (int account = 0; account < accountsEach; ++account) {
+        crowd.push_back(&movedTo(addPlayer(fmt::format("{}x{}x{}", crowdName, address, account)),
+                                 fmt::format("192.0.2.{}", address + 1)));
+      }
+    }
+    Player& poster = movedTo(addPlayer(crowdName + "Mia"), "198.51.100.7");
+    Player& guest = addPlayer();
+    const Json post = Json::object({{"msgId", 3}});
+    int heard = 0;
+    int tries = 0;
+    constexpr int kSeconds = 60;
+    for (int second = 0; second < kSeconds; ++second) {
+      for (Player* player : crowd) player->requestMany(kPost, post, 5);
+      if (second % everySeconds == 0) {
+        ++tries;
+        heard += poster.request(kPost, post).has("error") ? 0 : 1;
+      }
+      wait(1);
+    }
+    EXPECT_EQ(heard, tries) << crowdName;
+    EXPECT_LE(guest.take("gcm").size(), 20U + 5U * kSeconds) << crowdName;
+  }
 }
 
 TEST(Outreach, AFullHouseholdOfPlayersAtTheirPaceIsNeverRefused) {
@@ -156,11 +203,13 @@ TEST_F(Limits, ConnectionsAreCappedInAllAndByAddressIpv6ByItsPrefix) {
   std::vector<bool> connected;
   connected.reserve(players.size());
   for (const Player* player : players) connected.push_back(player->isConnected());
-  EXPECT_EQ(connected, (std::vector{true, true, false, true, true, false, false}));
+  // The last address was below its share, and took the newest place of one that held the most.
+  EXPECT_EQ(connected, (std::vector{true, false, false, true, true, false, true}));
+  EXPECT_FALSE(connectFrom("2001:db8:0:2::2")->isConnected());
 
   players[0]->disconnect();
   EXPECT_TRUE(connectFrom("192.0.2.1")->isConnected());
-  EXPECT_FALSE(connectFrom("192.0.2.2")->isConnected());
+  EXPECT_FALSE(connectFrom("2001:db8:0:2::3")->isConnected());
 }
 
 TEST_F(Limits, ANewcomerTakesThePlaceOfTheOldestConnectionThatActsAsNoOne) {
@@ -177,14 +226,39 @@ TEST_F(Limits, ANewcomerTakesThePlaceOfTheOldestConnectionThatActsAsNoOne) {
   Player& fromElsewhere = addStranger("192.0.2.4");
   EXPECT_FALSE(oldest.isConnected());
   EXPECT_TRUE(third.isConnected());
-  // Once all act as someone, the newcomer is the one refused.
+  // Once all act as someone, a newcomer from an address below its share takes the newest place of
+  // the address that holds the most; where every address holds as many, the newcomer is refused.
   for (Player* player : {&third, &fromFullAddress, &fromElsewhere}) {
     player->request("dataBaseHandler.createNewGuestUser");
   }
-  EXPECT_FALSE(addStranger("192.0.2.5").isConnected());
-  for (const Player* player : {&guest, &third, &fromFullAddress, &fromElsewhere}) {
+  EXPECT_TRUE(addGuestAt("192.0.2.5").isConnected());
+  EXPECT_FALSE(fromFullAddress.isConnected());
+  EXPECT_FALSE(addStranger("192.0.2.6").isConnected());
+  for (const Player* player : {&guest, &third, &fromElsewhere}) {
     EXPECT_TRUE(player->isConnected());
   }
+}
+
+/// Every connection of an account hears what is sent to it, so an account has only a few.
+TEST_F(Limits, AnAccountKeepsOnlyItsNewestFewConnections) {
+  Player& mia = addPlayer("Mia");
+  Player& leo = addPlayer("Leo");
+  makeFriends(server(), mia, leo);
+  const std::vector<Player*> devices = {&addDeviceOf(mia), &addDeviceOf(mia), &addDeviceOf(mia),
+                                        &addDeviceOf(mia), &addDeviceOf(mia)};
+  wait(0.1);
+  EXPECT_FALSE(mia.isConnected());
+  const Json line = Json::object({{"msgType", "m"}, {"msg", "hi"}, {"friendUid", mia.uid}});
+  EXPECT_TRUE(leo.request(kLine, line)["sent"]);
+  for (Player* device : devices) {
+    EXPECT_TRUE(device->isConnected());
+    EXPECT_EQ(device->take("m").size(), 1U);
+  }
+  // The oldest one comes back, and the one that is then the oldest makes room for it.
+  mia.connect(server());
+  wait(0.1);
+  EXPECT_TRUE(mia.isConnected());
+  EXPECT_FALSE(devices.front()->isConnected());
 }
 
 TEST_F(Limits, OnlyAConnectionThatActsAsAnAccountOrHasMadeAGuestKeepsItsPlace) {
