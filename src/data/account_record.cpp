@@ -276,8 +276,12 @@ std::vector<KeptAccount> AccountRecord::keptAccounts(std::size_t most) const {
         .file = file, .uid = profile["userID"].asString(), .key = profile["secretKey"].asString()};
     const bool offered = std::ranges::any_of(
         accounts, [&account](const KeptAccount& other) { return other.uid == account.uid; });
-    if ((named.isNull() || named.asString() == server_) && !account.uid.empty() &&
-        !account.key.empty() && !refused_.contains(account.uid) && !offered) {
+    // Its key goes only to the server that it names, or that the name of its own file does: a
+    // plain record that names none may be any server's.
+    const bool ours =
+        named.isNull() ? Preferences::file().filename() != kPlainName : named.asString() == server_;
+    if (ours && !account.uid.empty() && !account.key.empty() && !refused_.contains(account.uid) &&
+        !offered) {
       accounts.push_back(std::move(account));
     }
   }
