@@ -345,6 +345,33 @@ TEST_F(StartUpJourney, ADamagedRecordWithoutACopyIsNotTakenByAServerNewToTheFold
   player.waitFor(kLost);
 }
 
+// Nothing tells whose it was, so no server repairs it, and each says that it is left as it is.
+TEST_F(StartUpJourney, ADamagedRecordThatNamesNoServerIsToldOfByEachServerThatLeavesIt) {
+  constexpr auto kLeftUnread =
+      "A saved account in the data folder could not be read. It is left as it is, so that nothing "
+      "in it is lost, and the game goes on without it. Its file is:";
+  Player& player = world.addPlayer();
+  const std::string uid = player.uid();
+  const std::filesystem::path record = player.dataDir() / "preferences.json";
+  player.quit();
+  std::filesystem::remove(record.string() + ".backup");
+  const std::string damaged = "[]";
+  writeFileAtomically(record, damaged);
+
+  for (const auto& [port, dataDir] : {std::pair{7701, "another"}, std::pair{7700, "server"}}) {
+    visit(world, player, port, dataDir);
+    player.waitUntil("the notice", [&] {
+      return player.seesPart(translated(player, kLeftUnread)) &&
+             player.seesPart("preferences.json");
+    });
+    player.waitForMainMenu();
+    EXPECT_FALSE(player.sees(kLost)) << port;
+    EXPECT_NE(player.uid(), uid) << port;
+    player.quit();
+    EXPECT_EQ(readFile(record), damaged) << port;
+  }
+}
+
 TEST_F(StartUpJourney, AnEntryReplyWithANonsensicalIdLeavesTheAccount) {
   Player& player = world.addPlayer();
   const std::string uid = player.uid();
