@@ -214,6 +214,41 @@ TEST_F(StartUpJourney, AWorldThatComesBackGetsItsPlayerBack) {
   EXPECT_EQ(uidIn(record.string() + ".forgotten-1"), first) << "the name that it left";
 }
 
+// A kept account enters as a connection does when it opens, without the field that other requests
+// carry.
+TEST_F(StartUpJourney, AKeptAccountIsOfferedByEnteringWithItsKey) {
+  Player& player = world.addPlayer();
+  const std::string first = player.uid();
+  const std::string secret = player.profile().getsecretKey();
+  std::string key;
+  player.quit();
+  world.server().editAccount(
+      first, [&](server::Account& account) { key = std::exchange(account.key, "another"); });
+  player.launch();
+  closeForgottenNotice(player, player.dataDir() / "preferences.json.forgotten-1");
+  player.waitForMainMenu();
+  const std::string guest = player.uid();
+  std::vector<Json> entries;
+  world.server().context().routes.intercept(std::string(routes::entry),
+                                            [&](const auto& request, const auto& handle) {
+                                              entries.push_back(request.body);
+                                              return std::optional<Json>(handle());
+                                            });
+  player.quit();
+  world.server().editAccount(first, [&](server::Account& account) { account.key = key; });
+  world.server().editAccount(guest, [](server::Account& account) { account.key = "another"; });
+  player.launch();
+  player.waitUntil("the notice", [&] { return player.seesPart(translated(player, kBack)); });
+  player.waitForMainMenu();
+  EXPECT_EQ(player.uid(), first);
+  const auto offered =
+      std::ranges::find_if(entries, [&](const Json& body) { return body["uid"] == first; });
+  ASSERT_NE(offered, entries.end());
+  EXPECT_EQ((*offered)["sK"], secret);
+  EXPECT_EQ((*offered)["transfereChin"], true);
+  EXPECT_FALSE(offered->has("vcode"));
+}
+
 // A server that refuses every key would make a guest, and keep a copy, over and over.
 TEST_F(StartUpJourney, AServerThatRefusesEveryKeyKeepsOnlyTheAccountThatWasThere) {
   Player& player = world.addPlayer();
