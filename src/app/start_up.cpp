@@ -194,7 +194,9 @@ void StartUp::offerKeptAccounts(std::vector<KeptAccount> left) {
     offerKeptAccounts(left);
   };
   const auto accepted = [this, record, kept, refused](const Json& answer) {
-    if (isErrorReply(answer) || answer["uid"].asString() != kept.uid || !record->bringBack(kept)) {
+    // The move answers no more than that it is done; a server that names an account names this.
+    const bool moved = !isErrorReply(answer) && (!answer["uid"] || answer["uid"] == kept.uid);
+    if (!moved || !record->bringBack(kept)) {
       return refused();
     }
     profile().forgetRecord();

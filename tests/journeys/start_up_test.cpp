@@ -215,7 +215,7 @@ TEST_F(StartUpJourney, AWorldThatComesBackGetsItsPlayerBack) {
 }
 
 // A kept account enters as a connection does when it opens, without the field that other requests
-// carry.
+// carry, and comes back once the connection has moved to it.
 TEST_F(StartUpJourney, AKeptAccountIsOfferedByEnteringWithItsKey) {
   Player& player = world.addPlayer();
   const std::string first = player.uid();
@@ -234,6 +234,12 @@ TEST_F(StartUpJourney, AKeptAccountIsOfferedByEnteringWithItsKey) {
                                               entries.push_back(request.body);
                                               return std::optional<Json>(handle());
                                             });
+  // The move to an account answers no more than that it is done.
+  world.server().context().routes.intercept(
+      std::string(routes::updateUID), [](const auto&, const auto& handle) {
+        const Json done = handle();
+        return std::optional<Json>(done["error"] ? done : Json::object());
+      });
   player.quit();
   world.server().editAccount(first, [&](server::Account& account) { account.key = key; });
   world.server().editAccount(guest, [](server::Account& account) { account.key = "another"; });
