@@ -27,6 +27,9 @@ constexpr auto kKeptAs = "A copy of it is kept in the data folder as:";
 constexpr auto kBack =
     "The server accepted an account that was kept in the data folder, so the game goes on with "
     "it. It was kept as:";
+constexpr auto kLeftUnread =
+    "A saved account in the data folder could not be read. It is left as it is, so that nothing "
+    "in it is lost, and the game goes on without it. Its file is:";
 constexpr auto kCannotSave = "Your progress cannot be saved. The game keeps trying.";
 
 }  // namespace
@@ -43,6 +46,11 @@ RecordNotices::RecordNotices(Config& config) : Component(config) {
   listen(preferences.savingWorks, &RecordNotices::onSaving);
   if (preferences.isFailing()) onSaving(false);
   if (AccountRecord* record = accountRecordOf(config.engine)) {
+    if (const auto& left = record->unreadableLeft(); !left.empty()) {
+      const std::string name = left.filename().string();
+      config_.ui.state<MissingContent>().allow(name);
+      tell(fmt::format("{}\n{}", translate(kLeftUnread), name));
+    }
     listen(record->accountKept, &RecordNotices::onAccountKept);
     listen(record->accountBack, &RecordNotices::onAccountBack);
   }

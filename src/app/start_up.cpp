@@ -15,7 +15,6 @@
 #include "engine/io/documents.h"
 #include "engine/io/preferences.h"
 #include "net/networker.h"
-#include "net/routes.h"
 #include "screens/menu/account/login_class.h"
 #include "screens/menu/account/rules.h"
 #include "screens/scenes.h"
@@ -195,20 +194,16 @@ void StartUp::offerKeptAccounts(std::vector<KeptAccount> left) {
     offerKeptAccounts(left);
   };
   const auto accepted = [this, record, kept, refused](const Json& answer) {
-    if (isErrorReply(answer) || answer["uid"].asString() != kept.uid || !record->bringBack(kept)) {
+    // The move answers no more than that it is done; a server that names an account names this.
+    const bool moved = !isErrorReply(answer) && (!answer["uid"] || answer["uid"] == kept.uid);
+    if (!moved || !record->bringBack(kept)) {
       return refused();
     }
     profile().forgetRecord();
     profile().initialize();
     chooseAccount();
   };
-  const Json body = Json::object({{"uid", kept.uid},
-                                  {"sK", kept.key},
-                                  {"VCode", globals().APP_VERSION_CODE},
-                                  {"AppName", globals().AppName},
-                                  {"transfereChin", true}});
-  networker().request(routes::entry, body,
-                      bound([this, kept, refused, accepted](const Json& reply) {
+  networker().enterAs(kept.uid, kept.key, bound([this, kept, refused, accepted](const Json& reply) {
                         if (reply["uid"].asString() != kept.uid) return refused();
                         networker().updateUID(kept.uid, bound(accepted));
                       }));

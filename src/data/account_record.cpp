@@ -60,6 +60,13 @@ std::string serverNamedIn(std::string_view text) {
   return named;
 }
 
+/// The server that a damaged record, or else its copy, still names; empty when none can be told.
+std::string serverOfDamaged(const fs::path& file) {
+  std::string named = serverNamedIn(readFile(file).value_or(""));
+  if (named.empty()) named = serverNamedIn(readFile(file.string() + ".backup").value_or(""));
+  return named;
+}
+
 PreferencesOptions optionsFor(std::string server, const fs::path& file) {
   PreferencesOptions options{.usable = isUsableRecord, .lacksWhatItHeld = namesNoAccount};
   // A damaged plain file whose copy names another server is that server's to repair, and its run
@@ -72,9 +79,7 @@ PreferencesOptions optionsFor(std::string server, const fs::path& file) {
         const Json& named = copy[kServerKey];
         return named.isNull() || named.asString() == server;
       }
-      std::string named = serverNamedIn(readFile(file).value_or(""));
-      if (named.empty()) named = serverNamedIn(readFile(file.string() + ".backup").value_or(""));
-      return named == server;
+      return serverOfDamaged(file) == server;
     };
   }
   return options;
@@ -166,8 +171,14 @@ std::shared_ptr<Preferences> AccountRecord::open(Runtime& runtime, const fs::pat
     return first;
   }
   if (first->recovery() != Recovery::leftAlone && owner.asString() == server) return first;
+  // Whoever it was, its player is told where it is: no server will.
+  const bool nobodys =
+      first->recovery() == Recovery::leftAlone && serverOfDamaged(first->file()).empty();
+  const fs::path plain = first->file();
   first.reset();
-  return std::make_shared<AccountRecord>(runtime, own, std::string(server));
+  auto record = std::make_shared<AccountRecord>(runtime, own, std::string(server));
+  if (nobodys) record->unreadableLeft_ = plain;
+  return record;
 }
 
 fs::path AccountRecord::ownFile() const { return recordFileFor(file().parent_path(), server_); }
@@ -276,8 +287,12 @@ std::vector<KeptAccount> AccountRecord::keptAccounts(std::size_t most) const {
         .file = file, .uid = profile["userID"].asString(), .key = profile["secretKey"].asString()};
     const bool offered = std::ranges::any_of(
         accounts, [&account](const KeptAccount& other) { return other.uid == account.uid; });
-    if ((named.isNull() || named.asString() == server_) && !account.uid.empty() &&
-        !account.key.empty() && !refused_.contains(account.uid) && !offered) {
+    // Its key goes only to the server that it names, or that the name of its own file does: a
+    // plain record that names none may be any server's.
+    const bool ours =
+        named.isNull() ? Preferences::file().filename() != kPlainName : named.asString() == server_;
+    if (ours && !account.uid.empty() && !account.key.empty() && !refused_.contains(account.uid) &&
+        !offered) {
       accounts.push_back(std::move(account));
     }
   }

@@ -68,6 +68,10 @@ class AccountRecord : public Preferences {
   /// Notes a guest that this run made. Refused before it holds anything of its own, it is not kept.
   void noteNewGuest(const std::string& uid);
 
+  /// A damaged plain record, without a copy that can be used, whose server cannot be told: it is
+  /// left as it is, and this server goes on in a file of its own. Empty when there is none.
+  const std::filesystem::path& unreadableLeft() const { return unreadableLeft_; }
+
  private:
   std::filesystem::path ownFile() const;
   /// What a guest made in this run would have changed once it holds something of its own.
@@ -84,6 +88,7 @@ class AccountRecord : public Preferences {
   std::set<std::string> guestsMade_;
   std::string newGuest_;
   Json newGuestProgress_;
+  std::filesystem::path unreadableLeft_;
 };
 
 /// The engine's store as an account record; null for one that keeps no accounts.

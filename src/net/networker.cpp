@@ -68,6 +68,16 @@ void Networker::updateUID(const std::string& newUID, ReplyCallback reply) {
   client_->request(routes::updateUID, body, std::move(reply));
 }
 
+void Networker::enterAs(const std::string& uid, const std::string& key, ReplyCallback reply) {
+  if (!isConnected()) return;
+  const Json body = Json::object({{"uid", uid},
+                                  {"sK", key},
+                                  {"VCode", config_.globals.APP_VERSION_CODE},
+                                  {"AppName", config_.globals.AppName},
+                                  {"transfereChin", true}});
+  client_->request(routes::entry, body, std::move(reply));
+}
+
 void Networker::reconnect(Json body, ReplyCallback reply) {
   if (!isConnected()) return;
   body.set("VCode", config_.globals.APP_VERSION_CODE);

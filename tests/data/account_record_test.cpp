@@ -259,6 +259,36 @@ TEST_F(AccountRecordTest, SetAsideRecordsStayFewAndKeepTheAccountsOfEarlierRuns)
   EXPECT_THAT(kept, testing::Not(testing::Contains("G2")));
 }
 
+// A kept key is a secret of the server that made it.
+TEST_F(AccountRecordTest, AKeptAccountIsOfferedOnlyToTheServerThatItNames) {
+  const auto keep = [](const fs::path& kept, const std::string& uid, const char* server) {
+    Json record = Json::object(
+        {{std::string(kProfileRecordKey), Json::object({{"userID", uid}, {"secretKey", "k"}})}});
+    if (server != nullptr) record.set("server", server);
+    writeFileAtomically(kept, record.dump());
+  };
+  const auto offered = [](const std::shared_ptr<Preferences>& store) {
+    AccountRecord& record = dynamic_cast<AccountRecord&>(*store);
+    store->save(kProfileRecordKey, Json::object({{"userID", "G0"}, {"secretKey", "k"}}));
+    record.keepBeforeForgetting();
+    std::vector<std::string> uids;
+    for (const KeptAccount& kept : record.keptAccounts(8)) uids.push_back(kept.uid);
+    return uids;
+  };
+  // Beside the plain record, one that names no server may be any server's.
+  keep(file.string() + ".forgotten-1", "P1", "a:1");
+  keep(file.string() + ".forgotten-2", "P2", nullptr);
+  keep(file.string() + ".forgotten-3", "P3", "b:2");
+  EXPECT_THAT(offered(open("a:1")), testing::ElementsAre("P1"));
+  // Beside a server's own record, the file's name names its server.
+  const fs::path own = recordFileFor(folder.path(), "b:2");
+  keep(own.string() + ".forgotten-1", "P4", nullptr);
+  keep(own.string() + ".forgotten-2", "P5", "a:1");
+  const auto second = open("b:2");
+  ASSERT_EQ(second->file(), own);
+  EXPECT_THAT(offered(second), testing::ElementsAre("P4"));
+}
+
 TEST_F(AccountRecordTest, ALongHostHasAFileNameThatAFolderTakes) {
   const std::string longest(240, 'h');
   for (const std::string& host : {std::string(232, 'h'), longest, longest + "x"}) {

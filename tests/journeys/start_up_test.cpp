@@ -214,6 +214,47 @@ TEST_F(StartUpJourney, AWorldThatComesBackGetsItsPlayerBack) {
   EXPECT_EQ(uidIn(record.string() + ".forgotten-1"), first) << "the name that it left";
 }
 
+// A kept account enters as a connection does when it opens, without the field that other requests
+// carry, and comes back once the connection has moved to it.
+TEST_F(StartUpJourney, AKeptAccountIsOfferedByEnteringWithItsKey) {
+  Player& player = world.addPlayer();
+  const std::string first = player.uid();
+  const std::string secret = player.profile().getsecretKey();
+  std::string key;
+  player.quit();
+  world.server().editAccount(
+      first, [&](server::Account& account) { key = std::exchange(account.key, "another"); });
+  player.launch();
+  closeForgottenNotice(player, player.dataDir() / "preferences.json.forgotten-1");
+  player.waitForMainMenu();
+  const std::string guest = player.uid();
+  std::vector<Json> entries;
+  world.server().context().routes.intercept(std::string(routes::entry),
+                                            [&](const auto& request, const auto& handle) {
+                                              entries.push_back(request.body);
+                                              return std::optional<Json>(handle());
+                                            });
+  // The move to an account answers no more than that it is done.
+  world.server().context().routes.intercept(
+      std::string(routes::updateUID), [](const auto&, const auto& handle) {
+        const Json done = handle();
+        return std::optional<Json>(done["error"] ? done : Json::object());
+      });
+  player.quit();
+  world.server().editAccount(first, [&](server::Account& account) { account.key = key; });
+  world.server().editAccount(guest, [](server::Account& account) { account.key = "another"; });
+  player.launch();
+  player.waitUntil("the notice", [&] { return player.seesPart(translated(player, kBack)); });
+  player.waitForMainMenu();
+  EXPECT_EQ(player.uid(), first);
+  const auto offered =
+      std::ranges::find_if(entries, [&](const Json& body) { return body["uid"] == first; });
+  ASSERT_NE(offered, entries.end());
+  EXPECT_EQ((*offered)["sK"], secret);
+  EXPECT_EQ((*offered)["transfereChin"], true);
+  EXPECT_FALSE(offered->has("vcode"));
+}
+
 // A server that refuses every key would make a guest, and keep a copy, over and over.
 TEST_F(StartUpJourney, AServerThatRefusesEveryKeyKeepsOnlyTheAccountThatWasThere) {
   Player& player = world.addPlayer();
@@ -343,6 +384,33 @@ TEST_F(StartUpJourney, ADamagedRecordWithoutACopyIsNotTakenByAServerNewToTheFold
   EXPECT_EQ(readFile(documents / "drawing_data/gone.zip"), "an archive");
   visit(world, player, 7700, "server");
   player.waitFor(kLost);
+}
+
+// Nothing tells whose it was, so no server repairs it, and each says that it is left as it is.
+TEST_F(StartUpJourney, ADamagedRecordThatNamesNoServerIsToldOfByEachServerThatLeavesIt) {
+  constexpr auto kLeftUnread =
+      "A saved account in the data folder could not be read. It is left as it is, so that nothing "
+      "in it is lost, and the game goes on without it. Its file is:";
+  Player& player = world.addPlayer();
+  const std::string uid = player.uid();
+  const std::filesystem::path record = player.dataDir() / "preferences.json";
+  player.quit();
+  std::filesystem::remove(record.string() + ".backup");
+  const std::string damaged = "[]";
+  writeFileAtomically(record, damaged);
+
+  for (const auto& [port, dataDir] : {std::pair{7701, "another"}, std::pair{7700, "server"}}) {
+    visit(world, player, port, dataDir);
+    player.waitUntil("the notice", [&] {
+      return player.seesPart(translated(player, kLeftUnread)) &&
+             player.seesPart("preferences.json");
+    });
+    player.waitForMainMenu();
+    EXPECT_FALSE(player.sees(kLost)) << port;
+    EXPECT_NE(player.uid(), uid) << port;
+    player.quit();
+    EXPECT_EQ(readFile(record), damaged) << port;
+  }
 }
 
 TEST_F(StartUpJourney, AnEntryReplyWithANonsensicalIdLeavesTheAccount) {

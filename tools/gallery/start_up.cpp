@@ -167,6 +167,19 @@ void shootRecordNotices(Tour& tour) {
                "goes on with it. It was kept as:"));
   });
   tour.shoot(player, "account-back");
+  // A damaged record that names no server, without a copy, is nobody's to repair.
+  player.tap("Okay");
+  player.waitForMainMenu();
+  startWith([&] {
+    fs::remove(record.string() + ".backup");
+    fs::resize_file(record, 1);
+  });
+  player.waitUntil("the notice", [&] {
+    return player.seesPart(player.config().class_.TRANSLATIONS->find(
+        "A saved account in the data folder could not be read. It is left as it is, so that "
+        "nothing in it is lost, and the game goes on without it. Its file is:"));
+  });
+  tour.shoot(player, "record-left-unread");
 }
 
 }  // namespace
