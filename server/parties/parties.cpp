@@ -100,12 +100,17 @@ Json Parties::join(const Request& request) {
 }
 
 Json Parties::quit(const Request& request) {
-  const bool wasInParty = find(request.uid) != nullptr;
-  // A lobby or a game tells the account's other connections itself.
-  const bool inRoom = !rooms_.roomOf(request.uid).empty();
+  const Party* party = find(request.uid);
+  const bool wasInParty = party != nullptr;
+  const std::string room = rooms_.roomOf(request.uid);
+  // The party's own lobby or game goes with it, and so does one that this connection shows; a room
+  // of strangers shown only on another connection of the account stays there.
+  const bool leavesRoom = room.empty() || (party != nullptr && party->room == room) ||
+                          rooms_.isShownOn(request.uid, request.client.id);
   remove(request.uid);
-  rooms_.leaveOn(request);
-  if (wasInParty && !inRoom) leftOn(request);
+  if (leavesRoom) rooms_.leaveOn(request);
+  // A lobby or a game tells the account's other connections itself.
+  if (wasInParty && room.empty()) leftOn(request);
   return Json::object();
 }
 

@@ -211,6 +211,30 @@ TEST_F(PartiesTest, AGameLeftOnOneDeviceClosesTheAccountsOthers) {
   EXPECT_TRUE(leo.request("entryHandler.reconnect", Json::object({{"drawCount", 0}}))["go"]);
 }
 
+TEST_F(PartiesTest, APartyLeftOnOneDeviceLeavesARoomOfStrangersOnAnotherAlone) {
+  // Leo waits alone in a party on one window, and plays with strangers on the other.
+  for (const bool started : {false, true}) {
+    Player& leo = addPlayer("Leo");
+    Player& leoElsewhere = addDeviceOf(leo);
+    create(leoElsewhere);
+    leo.request("roomHandler.joinRoom");
+    if (started) {
+      for (const char* name : {"Mia", "Eve"}) addPlayer(name).request("roomHandler.joinRoom");
+      await(leo, "s");
+    }
+    const std::string room = server().areas().rooms.roomOf(leo.uid);
+    ASSERT_NE(room, "") << started;
+    leo.pushes.clear();
+
+    leoElsewhere.request("roomHandler.leaveParty");
+    wait(1);
+    EXPECT_EQ(server().areas().parties.partyOf(leo.uid), "") << started;
+    EXPECT_EQ(server().areas().rooms.roomOf(leo.uid), room) << started;
+    EXPECT_TRUE(leo.isConnected()) << started;
+    EXPECT_FALSE(leo.has("al")) << started;
+  }
+}
+
 TEST_F(PartiesTest, ALobbyJoinedOnOneDeviceIsLeftThereAlone) {
   Player& mia = addPlayer("Mia");
   Player& miaElsewhere = addDeviceOf(mia);
