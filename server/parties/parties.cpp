@@ -43,6 +43,7 @@ Parties::Parties(Context& context, Rooms& rooms) : Actor(context), rooms_(rooms)
   listen(rooms.left, &Parties::onLeftRoom);
   listen(rooms.ended, &Parties::onGameEnded);
   listen(rooms.dissolved, &Parties::onRoomDissolved);
+  listen(context_.clients.released, &Parties::onReleased);
   listen(context_.clients.disconnected, &Parties::onDisconnected);
   listen(context_.describing,
          [this](const std::string& uid, Json& entry) { entry.set("isInParty", hasCompany(uid)); });
@@ -172,6 +173,17 @@ void Parties::onDisconnected(const std::string& uid) {
   if (party != nullptr && party->room.empty() && !party->find(uid)->absence) remove(uid);
 }
 
+/// A window idle at the menu does not show the party, so it does not keep the member in it.
+void Parties::onReleased(const std::string& uid, ConnectionId id) {
+  Party* party = find(uid);
+  if (party == nullptr) return;
+  Member& member = *party->find(uid);
+  if (member.shownOn.erase(id) == 1 && member.shownOn.empty() && party->room.empty() &&
+      !member.absence) {
+    remove(uid);
+  }
+}
+
 void Parties::checkMayEnter(const std::string& uid) {
   const Account& account = context_.accounts.get(uid);
   if (!account.isRegistered()) throw Refusal("not registered");
@@ -182,6 +194,7 @@ void Parties::checkMayEnter(const std::string& uid) {
 void Parties::enterOn(const Request& request, Party& party) {
   const std::string before = partyOf(request.uid);
   admit(party, request.uid);
+  party.find(request.uid)->shownOn.insert(request.client.id);
   if (!before.empty() && before != party.id) leftOn(request);
 }
 

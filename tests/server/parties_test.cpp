@@ -170,6 +170,25 @@ TEST_F(PartiesTest, APartyLeftOnOneDeviceIsLeftOnTheAccountsOthers) {
   }
 }
 
+TEST_F(PartiesTest, AMemberIsKeptByTheDevicesThatEnteredTheParty) {
+  Player& mia = addPlayer("Mia");
+  Player& leo = addPlayer("Leo");
+  Player& leoAtMenu = addDeviceOf(leo);
+  const Json rid = create(mia);
+  join(leo, rid);
+  Player& leoAlsoIn = addDeviceOf(leo);
+  join(leoAlsoIn, rid);
+
+  // Another window that shows the party keeps him in it; one idle at the menu does not.
+  leo.disconnect();
+  wait(1);
+  EXPECT_FALSE(mia.has("k"));
+  leoAlsoIn.disconnect();
+  EXPECT_EQ(await(mia, "k", 1)["k"], leo.uid);
+  EXPECT_EQ(server().areas().parties.membersOf(rid.asString()), std::vector{mia.uid});
+  EXPECT_TRUE(leoAtMenu.isConnected());
+}
+
 TEST_F(PartiesTest, AnotherDeviceOfTheAccountComingBackFromTheMenuKeepsItsSeat) {
   // The device that comes back shows no game, but the account's other one may: the seat stays.
   for (const bool started : {false, true}) {
