@@ -32,10 +32,6 @@ void Clients::pushToOthers(const std::string& uid, ConnectionId except, const Js
   if (!to.empty()) addPush(std::move(to), body, route);
 }
 
-bool Clients::isOnlineElsewhere(const std::string& uid, ConnectionId except) const {
-  return !othersOf(uid, except).empty();
-}
-
 std::string Clients::originOf(const std::string& uid) const {
   const auto found = byAccount_.find(uid);
   return found != byAccount_.end() ? clients_.at(*found->second.begin()).origin : "";

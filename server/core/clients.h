@@ -53,8 +53,6 @@ class Clients {
   void pushToOthers(const std::string& uid, ConnectionId except, const Json& body,
                     const std::string& route = kOnChat);
   bool isOnline(const std::string& uid) const { return byAccount_.contains(uid); }
-  /// Whether a connection other than `except` acts as the account.
-  bool isOnlineElsewhere(const std::string& uid, ConnectionId except) const;
   /// The connections that act as the account.
   std::vector<ConnectionId> connectionsOf(const std::string& uid) const { return othersOf(uid, 0); }
   /// Where the player reaches this server over HTTP; empty for one who is away.

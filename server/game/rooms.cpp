@@ -187,6 +187,11 @@ std::string Rooms::roomOf(const std::string& uid) const {
   return room != nullptr && !room->isOver() ? room->id() : "";
 }
 
+bool Rooms::isShownOn(const std::string& uid, ConnectionId id) const {
+  Room* room = find(uid);
+  return room != nullptr && room->table().find(uid)->shownOn.contains(id);
+}
+
 Turn* Rooms::turnOf(const std::string& uid) const {
   Room* room = find(uid);
   return room != nullptr && room->game() != nullptr ? room->game()->turn() : nullptr;

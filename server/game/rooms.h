@@ -34,6 +34,8 @@ class Rooms : public Actor {
 
   /// The id of the room in whose lobby or running game the player sits; otherwise empty.
   std::string roomOf(const std::string& uid) const;
+  /// Whether the connection shows the room in which the account sits.
+  bool isShownOn(const std::string& uid, ConnectionId id) const;
   /// The turn that is being played at the player's table, if any.
   Turn* turnOf(const std::string& uid) const;
 

@@ -135,7 +135,22 @@ void Turn::draw(const std::string& uid, const Json& event, ConnectionId from) {
   if (phase_ != Phase::drawing) return;
   if (isExtension(event)) return extend(uid, event, from);
   const auto code = drawCode(event);
-  if (uid == drawer_ && code && codes_.size() < kMostDrawCodes) record(uid, *code, from);
+  if (uid == drawer_ && code && codes_.size() < kMostDrawCodes && keepsStrokeWhole(event, from)) {
+    record(uid, *code, from);
+  }
+}
+
+/// The drawer may draw on two windows at once, and every canvas joins a stroke's points to the last
+/// one it got: while the window that began the last stroke is there, the others' points are
+/// dropped.
+bool Turn::keepsStrokeWhole(const Json& event, ConnectionId from) {
+  if (event["b"]) {
+    strokeFrom_ = from;
+    return true;
+  }
+  if ((!event["m"] && !event["e"]) || from == strokeFrom_) return true;
+  const std::vector<ConnectionId> drawers = context_.clients.connectionsOf(drawer_);
+  return std::ranges::find(drawers, strokeFrom_) == drawers.end();
 }
 
 void Turn::record(const std::string& uid, const std::string& code, ConnectionId from) {

@@ -70,6 +70,7 @@ class Turn {
   Json offerPush() const;
   void tellChoiceTime() const;
   void tickDrawing();
+  bool keepsStrokeWhole(const Json& event, ConnectionId from);
   void record(const std::string& uid, const std::string& code, ConnectionId from);
   void extend(const std::string& uid, const Json& event, ConnectionId from);
   void announcePurchase(const Seat& seat, bool hint);
@@ -91,6 +92,8 @@ class Turn {
   int secondsPassed_ = 0;
   std::vector<std::string> codes_;
   int marks_ = 0;
+  /// The drawer's connection that began the last stroke.
+  ConnectionId strokeFrom_ = 0;
   /// Given to everybody late in the turn.
   std::vector<Letter> freeLetters_;
   std::map<std::string, Player> players_;

@@ -43,6 +43,7 @@ Parties::Parties(Context& context, Rooms& rooms) : Actor(context), rooms_(rooms)
   listen(rooms.left, &Parties::onLeftRoom);
   listen(rooms.ended, &Parties::onGameEnded);
   listen(rooms.dissolved, &Parties::onRoomDissolved);
+  listen(context_.clients.released, &Parties::onReleased);
   listen(context_.clients.disconnected, &Parties::onDisconnected);
   listen(context_.describing,
          [this](const std::string& uid, Json& entry) { entry.set("isInParty", hasCompany(uid)); });
@@ -100,12 +101,17 @@ Json Parties::join(const Request& request) {
 }
 
 Json Parties::quit(const Request& request) {
-  const bool wasInParty = find(request.uid) != nullptr;
-  // A lobby or a game tells the account's other connections itself.
-  const bool inRoom = !rooms_.roomOf(request.uid).empty();
+  const Party* party = find(request.uid);
+  const bool wasInParty = party != nullptr;
+  const std::string room = rooms_.roomOf(request.uid);
+  // The party's own lobby or game goes with it, and so does one that this connection shows; a room
+  // of strangers shown only on another connection of the account stays there.
+  const bool leavesRoom = room.empty() || (party != nullptr && party->room == room) ||
+                          rooms_.isShownOn(request.uid, request.client.id);
   remove(request.uid);
-  rooms_.leaveOn(request);
-  if (wasInParty && !inRoom) leftOn(request);
+  if (leavesRoom) rooms_.leaveOn(request);
+  // A lobby or a game tells the account's other connections itself.
+  if (wasInParty && room.empty()) leftOn(request);
   return Json::object();
 }
 
@@ -167,6 +173,17 @@ void Parties::onDisconnected(const std::string& uid) {
   if (party != nullptr && party->room.empty() && !party->find(uid)->absence) remove(uid);
 }
 
+/// A window idle at the menu does not show the party, so it does not keep the member in it.
+void Parties::onReleased(const std::string& uid, ConnectionId id) {
+  Party* party = find(uid);
+  if (party == nullptr) return;
+  Member& member = *party->find(uid);
+  if (member.shownOn.erase(id) == 1 && member.shownOn.empty() && party->room.empty() &&
+      !member.absence) {
+    remove(uid);
+  }
+}
+
 void Parties::checkMayEnter(const std::string& uid) {
   const Account& account = context_.accounts.get(uid);
   if (!account.isRegistered()) throw Refusal("not registered");
@@ -177,6 +194,7 @@ void Parties::checkMayEnter(const std::string& uid) {
 void Parties::enterOn(const Request& request, Party& party) {
   const std::string before = partyOf(request.uid);
   admit(party, request.uid);
+  party.find(request.uid)->shownOn.insert(request.client.id);
   if (!before.empty() && before != party.id) leftOn(request);
 }
 

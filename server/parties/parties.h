@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ class Parties : public Actor {
     int voiceId = 0;
     /// From the end of a game until the member has come back: the timer that gives the place up.
     Timer absence;
+    /// The member's connections that have entered the party. Out of a game, it is left with the
+    /// last of them, even while the account has others.
+    std::set<ConnectionId> shownOn;
   };
 
   struct Party {
@@ -57,6 +61,7 @@ class Parties : public Actor {
   void onGameEnded(const std::string& room);
   void onRoomDissolved(const std::string& room);
   void onDisconnected(const std::string& uid);
+  void onReleased(const std::string& uid, ConnectionId id);
 
   void checkMayEnter(const std::string& uid);
   /// Admits the sender of the request, and tells its other connections if it has left a party.

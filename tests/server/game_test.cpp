@@ -371,10 +371,32 @@ TEST_F(ThreePeople, TheDrawersOtherWindowsSeeTheDrawing) {
   startTurn();
   annElsewhere.pushes.clear();
   draw(ann, stroke("b", 1));
-  draw(annElsewhere, stroke("m", 2));
+  draw(annElsewhere, stroke("b", 2));
   EXPECT_EQ(takeCodes(annElsewhere), std::vector{*drawCode(stroke("b", 1))});
-  EXPECT_EQ(takeCodes(ann), std::vector{*drawCode(stroke("m", 2))});
+  EXPECT_EQ(takeCodes(ann), std::vector{*drawCode(stroke("b", 2))});
   EXPECT_EQ(takeCodes(bob).size(), 2);
+}
+
+TEST_F(ThreePeople, AStrokeDrawnOnTwoWindowsAtOnceReachesTheOthersWhole) {
+  Player& annElsewhere = addDeviceOf(ann);
+  startTurn();
+  draw(ann, stroke("b", 1));
+  draw(annElsewhere, stroke("b", 100));
+  // Ann's first window has been overtaken, so its points would join the other's stroke.
+  draw(ann, stroke("m", 2));
+  draw(annElsewhere, stroke("m", 101));
+  draw(ann, stroke("e", 3));
+  draw(annElsewhere, stroke("e", 102));
+  std::vector<std::string> whole;
+  for (const Json& event : {stroke("b", 1), stroke("b", 100), stroke("m", 101), stroke("e", 102)}) {
+    whole.push_back(*drawCode(event));
+  }
+  EXPECT_EQ(takeCodes(bob), whole);
+
+  // Once the window that drew last has gone, the stroke may go on from another.
+  annElsewhere.disconnect();
+  draw(ann, stroke("m", 4));
+  EXPECT_EQ(takeCodes(bob), std::vector{*drawCode(stroke("m", 4))});
 }
 
 TEST_F(ThreePeople, ThreeReportersBringAWarning) {

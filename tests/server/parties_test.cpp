@@ -170,6 +170,25 @@ TEST_F(PartiesTest, APartyLeftOnOneDeviceIsLeftOnTheAccountsOthers) {
   }
 }
 
+TEST_F(PartiesTest, AMemberIsKeptByTheDevicesThatEnteredTheParty) {
+  Player& mia = addPlayer("Mia");
+  Player& leo = addPlayer("Leo");
+  Player& leoAtMenu = addDeviceOf(leo);
+  const Json rid = create(mia);
+  join(leo, rid);
+  Player& leoAlsoIn = addDeviceOf(leo);
+  join(leoAlsoIn, rid);
+
+  // Another window that shows the party keeps him in it; one idle at the menu does not.
+  leo.disconnect();
+  wait(1);
+  EXPECT_FALSE(mia.has("k"));
+  leoAlsoIn.disconnect();
+  EXPECT_EQ(await(mia, "k", 1)["k"], leo.uid);
+  EXPECT_EQ(server().areas().parties.membersOf(rid.asString()), std::vector{mia.uid});
+  EXPECT_TRUE(leoAtMenu.isConnected());
+}
+
 TEST_F(PartiesTest, AnotherDeviceOfTheAccountComingBackFromTheMenuKeepsItsSeat) {
   // The device that comes back shows no game, but the account's other one may: the seat stays.
   for (const bool started : {false, true}) {
@@ -209,6 +228,30 @@ TEST_F(PartiesTest, AGameLeftOnOneDeviceClosesTheAccountsOthers) {
   EXPECT_TRUE(mia.isConnected());
   leo.connect(server());
   EXPECT_TRUE(leo.request("entryHandler.reconnect", Json::object({{"drawCount", 0}}))["go"]);
+}
+
+TEST_F(PartiesTest, APartyLeftOnOneDeviceLeavesARoomOfStrangersOnAnotherAlone) {
+  // Leo waits alone in a party on one window, and plays with strangers on the other.
+  for (const bool started : {false, true}) {
+    Player& leo = addPlayer("Leo");
+    Player& leoElsewhere = addDeviceOf(leo);
+    create(leoElsewhere);
+    leo.request("roomHandler.joinRoom");
+    if (started) {
+      for (const char* name : {"Mia", "Eve"}) addPlayer(name).request("roomHandler.joinRoom");
+      await(leo, "s");
+    }
+    const std::string room = server().areas().rooms.roomOf(leo.uid);
+    ASSERT_NE(room, "") << started;
+    leo.pushes.clear();
+
+    leoElsewhere.request("roomHandler.leaveParty");
+    wait(1);
+    EXPECT_EQ(server().areas().parties.partyOf(leo.uid), "") << started;
+    EXPECT_EQ(server().areas().rooms.roomOf(leo.uid), room) << started;
+    EXPECT_TRUE(leo.isConnected()) << started;
+    EXPECT_FALSE(leo.has("al")) << started;
+  }
 }
 
 TEST_F(PartiesTest, ALobbyJoinedOnOneDeviceIsLeftThereAlone) {
