@@ -202,16 +202,27 @@ void StartUp::offerKeptAccounts(std::vector<KeptAccount> left) {
     profile().initialize();
     chooseAccount();
   };
-  const Json body = Json::object({{"uid", kept.uid},
-                                  {"sK", kept.key},
-                                  {"VCode", globals().APP_VERSION_CODE},
-                                  {"AppName", globals().AppName},
-                                  {"transfereChin", true}});
-  networker().request(routes::entry, body,
-                      bound([this, kept, refused, accepted](const Json& reply) {
-                        if (reply["uid"].asString() != kept.uid) return refused();
-                        networker().updateUID(kept.uid, bound(accepted));
-                      }));
+  const auto entry = [this, uid = kept.uid](const Json& key, ReplyCallback then) {
+    Json body = Json::object({{"uid", uid},
+                              {"VCode", globals().APP_VERSION_CODE},
+                              {"AppName", globals().AppName},
+                              {"transfereChin", true}});
+    if (!key.isNull()) body.set("sK", key);
+    networker().request(routes::entry, std::move(body), bound(std::move(then)));
+  };
+  const auto withKey = [this, entry, kept, refused, accepted] {
+    entry(kept.key, [this, kept, refused, accepted](const Json& reply) {
+      if (reply["uid"].asString() != kept.uid) return refused();
+      networker().updateUID(kept.uid, bound(accepted));
+    });
+  };
+  if (kept.namesServer) return withKey();
+  // A record of an older version does not say whose account it was: as with the record itself,
+  // its key goes only to a server that knows its id.
+  entry(Json(), [kept, refused, withKey](const Json& reply) {
+    if (reply["uid"].asString() != kept.uid) return refused();
+    withKey();
+  });
 }
 
 void StartUp::makeGuest() {

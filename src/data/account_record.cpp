@@ -287,8 +287,10 @@ std::vector<KeptAccount> AccountRecord::keptAccounts(std::size_t most) const {
     if (!record) continue;
     const Json& named = (*record)[kServerKey];
     const Json& profile = (*record)[kProfileRecordKey];
-    KeptAccount account{
-        .file = file, .uid = profile["userID"].asString(), .key = profile["secretKey"].asString()};
+    KeptAccount account{.file = file,
+                        .uid = profile["userID"].asString(),
+                        .key = profile["secretKey"].asString(),
+                        .namesServer = !named.isNull()};
     const bool offered = std::ranges::any_of(
         accounts, [&account](const KeptAccount& other) { return other.uid == account.uid; });
     if ((named.isNull() || named.asString() == server_) && !account.uid.empty() &&

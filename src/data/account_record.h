@@ -28,6 +28,8 @@ struct KeptAccount {
   std::filesystem::path file;
   std::string uid;
   std::string key;
+  /// False for a record of a version that did not say which server's account it was.
+  bool namesServer = true;
 };
 
 class AccountRecord : public Preferences {
