@@ -203,9 +203,19 @@ void StartUp::offerKeptAccounts(std::vector<KeptAccount> left) {
     profile().initialize();
     chooseAccount();
   };
-  networker().enterAs(kept.uid, kept.key, bound([this, kept, refused, accepted](const Json& reply) {
+  const auto withKey = [this, kept, refused, accepted] {
+    networker().enterAs(kept.uid, kept.key,
+                        bound([this, kept, refused, accepted](const Json& reply) {
+                          if (reply["uid"].asString() != kept.uid) return refused();
+                          networker().updateUID(kept.uid, bound(accepted));
+                        }));
+  };
+  if (kept.namesServer) return withKey();
+  // A record of an older version does not say whose account it was: as with the record itself,
+  // its key goes only to a server that knows its id.
+  networker().enterAs(kept.uid, {}, bound([kept, refused, withKey](const Json& reply) {
                         if (reply["uid"].asString() != kept.uid) return refused();
-                        networker().updateUID(kept.uid, bound(accepted));
+                        withKey();
                       }));
 }
 

@@ -26,6 +26,9 @@ constexpr std::string_view kServerKey = "server";
 constexpr std::string_view kPlainName = "preferences.json";
 
 constexpr std::string_view kForgotten = "forgotten";
+/// Set while the record holds no account since a server refused the one that it held, until a
+/// kept account comes back or a new guest is made: a run that stops meanwhile leaves the offer due.
+constexpr std::string_view kOfferDue = "keptToOffer";
 
 bool isTextOrAbsent(const Json& value) { return value.isNull() || value.isString(); }
 
@@ -127,6 +130,13 @@ std::optional<Json> keptRecordIn(const fs::path& file) {
   return record;
 }
 
+/// Whether a kept record holds the account `uid` of `server`: another server's may have that id.
+bool namesAccountOf(const Json& record, const std::string& uid, const std::string& server) {
+  const Json& named = record[kServerKey];
+  return record[kProfileRecordKey]["userID"].asString() == uid &&
+         (named.isNull() || named.asString() == server);
+}
+
 std::uintmax_t sizeOf(const fs::path& file) {
   std::error_code error;
   const std::uintmax_t size = fs::file_size(file, error);
@@ -202,11 +212,11 @@ void AccountRecord::keepBeforeForgetting() {
   refused_.insert(uid);
   // A guest that this run made holds nobody's progress until something of its own is in it: a
   // server that refuses every key would otherwise fill the folder with copies of new guests.
-  if (uid == newGuest_ && progress() == newGuestProgress_) return;
+  if (uid == newGuest_ && progress() == newGuestProgress_) return save(kOfferDue, true);
   std::vector<fs::path> older = keptFiles();
-  std::erase_if(older, [&uid](const fs::path& file) {
+  std::erase_if(older, [this, &uid](const fs::path& file) {
     const auto record = keptRecordIn(file);
-    return !record || (*record)[kProfileRecordKey]["userID"].asString() != uid;
+    return !record || !namesAccountOf(*record, uid, server_);
   });
   const fs::path kept = keepAside(kForgotten);
   // The newer copy of an account takes the place of the older.
@@ -215,11 +225,13 @@ void AccountRecord::keepBeforeForgetting() {
     for (const fs::path& file : older) fs::remove(file, error);
     trimKept(kept);
   }
+  save(kOfferDue, true);
   runtime_.raise(accountKept, kept);
 }
 
 // Past the bound, the oldest copies of guests that this run made go first; no account from before
-// this run is let go, as it may hold a player's only progress.
+// this run is let go, as it may hold a player's only progress, nor the one just kept, which the
+// window names.
 void AccountRecord::trimKept(const fs::path& newest) {
   const std::vector<fs::path> files = keptFiles();
   std::size_t count = files.size();
@@ -228,10 +240,11 @@ void AccountRecord::trimKept(const fs::path& newest) {
   const std::uintmax_t room = kMostKept * std::max<std::uintmax_t>(sizeOf(newest), 1);
   for (auto kept = files.rbegin(); kept != files.rend() && (count > kMostKept || size > room);
        ++kept) {
+    if (kept->filename() == newest.filename()) continue;
     const auto record = keptRecordIn(*kept);
-    if (!record || !guestsMade_.contains((*record)[kProfileRecordKey]["userID"].asString())) {
-      continue;
-    }
+    if (!record) continue;
+    const std::string uid = (*record)[kProfileRecordKey]["userID"].asString();
+    if (!guestsMade_.contains(uid) || !namesAccountOf(*record, uid, server_)) continue;
     const std::uintmax_t bytes = sizeOf(*kept);
     std::error_code error;
     if (fs::remove(*kept, error)) {
@@ -243,6 +256,7 @@ void AccountRecord::trimKept(const fs::path& newest) {
 
 void AccountRecord::noteNewGuest(const std::string& uid) {
   guestsMade_.insert(uid);
+  save(kOfferDue, Json());
   newGuest_ = uid;
   newGuestProgress_ = progress();
 }
@@ -275,22 +289,25 @@ std::vector<fs::path> AccountRecord::keptFiles() const {
 
 std::vector<KeptAccount> AccountRecord::keptAccounts(std::size_t most) const {
   std::vector<KeptAccount> accounts;
-  // Only a refusal in this run brings one back: a player who starts afresh is left to it.
-  if (refused_.empty()) return accounts;
+  // Only a refusal brings one back, in this run or in one that stopped before it made a new guest:
+  // a player who starts afresh is left to it.
+  if (refused_.empty() && !get(kOfferDue).isTrue()) return accounts;
   for (const fs::path& file : keptFiles()) {
     if (accounts.size() == most) break;
     const auto record = keptRecordIn(file);
     if (!record) continue;
     const Json& named = (*record)[kServerKey];
     const Json& profile = (*record)[kProfileRecordKey];
-    KeptAccount account{
-        .file = file, .uid = profile["userID"].asString(), .key = profile["secretKey"].asString()};
+    KeptAccount account{.file = file,
+                        .uid = profile["userID"].asString(),
+                        .key = profile["secretKey"].asString(),
+                        .namesServer = !named.isNull()};
     const bool offered = std::ranges::any_of(
         accounts, [&account](const KeptAccount& other) { return other.uid == account.uid; });
-    // Its key goes only to the server that it names, or that the name of its own file does: a
-    // plain record that names none may be any server's.
-    const bool ours =
-        named.isNull() ? Preferences::file().filename() != kPlainName : named.asString() == server_;
+    // One that names another server is not offered. One beside the plain record that names none
+    // may be any server's: it shows its key only to a server that knows its id.
+    const bool ours = named.isNull() || named.asString() == server_;
+    account.namesServer = !named.isNull() || Preferences::file().filename() != kPlainName;
     if (ours && !account.uid.empty() && !account.key.empty() && !refused_.contains(account.uid) &&
         !offered) {
       accounts.push_back(std::move(account));
@@ -317,6 +334,7 @@ bool AccountRecord::bringBack(const KeptAccount& kept) {
     saveInside(kProfileRecordKey, {"picCount"}, drawings);
   }
   if (get(kServerKey).isNull() && !server_.empty()) save(kServerKey, server_);
+  save(kOfferDue, Json());
   runtime_.raise(accountBack, kept.file);
   return true;
 }

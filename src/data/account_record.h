@@ -28,6 +28,8 @@ struct KeptAccount {
   std::filesystem::path file;
   std::string uid;
   std::string key;
+  /// False where neither the record nor the file that it is kept beside says whose account it was.
+  bool namesServer = true;
 };
 
 class AccountRecord : public Preferences {

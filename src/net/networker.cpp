@@ -70,11 +70,11 @@ void Networker::updateUID(const std::string& newUID, ReplyCallback reply) {
 
 void Networker::enterAs(const std::string& uid, const std::string& key, ReplyCallback reply) {
   if (!isConnected()) return;
-  const Json body = Json::object({{"uid", uid},
-                                  {"sK", key},
-                                  {"VCode", config_.globals.APP_VERSION_CODE},
-                                  {"AppName", config_.globals.AppName},
-                                  {"transfereChin", true}});
+  Json body = Json::object({{"uid", uid},
+                            {"VCode", config_.globals.APP_VERSION_CODE},
+                            {"AppName", config_.globals.AppName},
+                            {"transfereChin", true}});
+  if (!key.empty()) body.set("sK", key);
   client_->request(routes::entry, body, std::move(reply));
 }
 

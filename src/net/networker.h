@@ -53,8 +53,8 @@ class Networker : public Owner {
   void notify(std::string_view route, const Json& body);
   /// Moves this connection to another account.
   void updateUID(const std::string& newUID, ReplyCallback reply);
-  /// Enters again, as the account that `uid` names, showing its key, as the connection does when
-  /// it opens.
+  /// Enters again, as the account that `uid` names, showing its key where one is given, as the
+  /// connection does when it opens.
   void enterAs(const std::string& uid, const std::string& key, ReplyCallback reply);
   /// These add `VCode` to what they are given, and no `vcode`.
   void reconnect(Json body, ReplyCallback reply);

@@ -259,7 +259,8 @@ TEST_F(AccountRecordTest, SetAsideRecordsStayFewAndKeepTheAccountsOfEarlierRuns)
   EXPECT_THAT(kept, testing::Not(testing::Contains("G2")));
 }
 
-// A kept key is a secret of the server that made it.
+// A kept key is a secret of the server that made it: one that names another is not offered, and
+// one that may be any server's is marked so, to enter by its id before it shows its key.
 TEST_F(AccountRecordTest, AKeptAccountIsOfferedOnlyToTheServerThatItNames) {
   const auto keep = [](const fs::path& kept, const std::string& uid, const char* server) {
     Json record = Json::object(
@@ -272,14 +273,16 @@ TEST_F(AccountRecordTest, AKeptAccountIsOfferedOnlyToTheServerThatItNames) {
     store->save(kProfileRecordKey, Json::object({{"userID", "G0"}, {"secretKey", "k"}}));
     record.keepBeforeForgetting();
     std::vector<std::string> uids;
-    for (const KeptAccount& kept : record.keptAccounts(8)) uids.push_back(kept.uid);
+    for (const KeptAccount& kept : record.keptAccounts(8)) {
+      uids.push_back(kept.namesServer ? kept.uid : kept.uid + " by its id first");
+    }
     return uids;
   };
   // Beside the plain record, one that names no server may be any server's.
   keep(file.string() + ".forgotten-1", "P1", "a:1");
   keep(file.string() + ".forgotten-2", "P2", nullptr);
   keep(file.string() + ".forgotten-3", "P3", "b:2");
-  EXPECT_THAT(offered(open("a:1")), testing::ElementsAre("P1"));
+  EXPECT_THAT(offered(open("a:1")), testing::UnorderedElementsAre("P1", "P2 by its id first"));
   // Beside a server's own record, the file's name names its server.
   const fs::path own = recordFileFor(folder.path(), "b:2");
   keep(own.string() + ".forgotten-1", "P4", nullptr);
@@ -287,6 +290,60 @@ TEST_F(AccountRecordTest, AKeptAccountIsOfferedOnlyToTheServerThatItNames) {
   const auto second = open("b:2");
   ASSERT_EQ(second->file(), own);
   EXPECT_THAT(offered(second), testing::ElementsAre("P4"));
+}
+
+// Earlier runs may have kept more than the bound, and another server's account may have the same
+// id: neither goes, nor the copy just kept, which the window names.
+TEST_F(AccountRecordTest, TheCopyJustKeptStaysBesideManyOfEarlierRuns) {
+  const auto keep = [this](int number, Json record) {
+    writeFileAtomically(fmt::format("{}.forgotten-{}", file.string(), number), record.dump());
+  };
+  for (int earlier = 1; earlier <= 9; ++earlier)
+    keep(earlier, recordOf(fmt::format("P{}", earlier)));
+  Json elsewhere = recordOf("G1");
+  elsewhere.set("server", "b:2");
+  keep(10, elsewhere);
+  const auto store = open("a:1");
+  AccountRecord& record = recordOf(store);
+  std::vector<fs::path> told;
+  const Subscription listening =
+      record.accountKept.listen([&](const fs::path& kept) { told.push_back(kept); });
+  for (const std::string guest : {"G1", "G2", "G3"}) {
+    store->save(kProfileRecordKey, Json::object({{"userID", guest}, {"picCount", 0}}));
+    record.noteNewGuest(guest);
+    store->save(kProfileRecordKey, Json::object({{"userID", guest}, {"picCount", 1}}));
+    record.keepBeforeForgetting();
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(onDisk(told.back())[kProfileRecordKey]["userID"], guest);
+  }
+  std::size_t kept = 0;
+  for (const auto& entry : fs::directory_iterator(folder.path())) {
+    kept += entry.path().filename().string().find(".forgotten-") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(kept, 11U) << "the earlier ten and the last guest";
+  EXPECT_EQ(onDisk(file.string() + ".forgotten-10")["server"], "b:2");
+}
+
+// A run that stops between a refusal and its new guest leaves the kept accounts to the next.
+TEST_F(AccountRecordTest, KeptAccountsAreOfferedAfterARunThatStoppedBeforeItsNewGuest) {
+  Json player = recordOf("P1");
+  player.edit(kProfileRecordKey).set("secretKey", "k1");
+  writeFileAtomically(file.string() + ".forgotten-1", player.dump());
+  {
+    const auto store = open("a:1");
+    store->save(kProfileRecordKey, Json::object({{"userID", "G2"}, {"secretKey", "k2"}}));
+    recordOf(store).keepBeforeForgetting();
+    store->save(kProfileRecordKey, Json::object({{"userID", "t1234"}}));
+    runtime.runFrame();
+    EXPECT_EQ(recordOf(store).keptAccounts(3).size(), 1U) << "the refused one is not offered";
+  }
+  const auto store = open("a:1");
+  AccountRecord& record = recordOf(store);
+  std::vector<std::string> offered;
+  for (const KeptAccount& kept : record.keptAccounts(3)) offered.push_back(kept.uid);
+  EXPECT_THAT(offered, testing::ElementsAre("G2", "P1"));
+  record.noteNewGuest("G3");
+  EXPECT_TRUE(record.keptAccounts(3).empty()) << "once a new guest is made";
 }
 
 TEST_F(AccountRecordTest, ALongHostHasAFileNameThatAFolderTakes) {

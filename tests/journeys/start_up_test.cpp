@@ -255,6 +255,41 @@ TEST_F(StartUpJourney, AKeptAccountIsOfferedByEnteringWithItsKey) {
   EXPECT_FALSE(offered->has("vcode"));
 }
 
+// A record kept by an older version does not say whose account it was: its key goes only to a
+// server that knows its id.
+TEST_F(StartUpJourney, AKeptAccountThatNamesNoServerShowsItsKeyOnlyToOneThatKnowsIt) {
+  Player& player = world.addPlayer();
+  const std::string first = player.uid();
+  const std::filesystem::path record = player.dataDir() / "preferences.json";
+  visit(world, player, 7700, "another", 5);
+  closeForgottenNotice(player, record.string() + ".forgotten-1");
+  player.waitForMainMenu();
+  player.quit();
+  const auto keepAsBefore = [&](int number, Json kept) {
+    kept.erase("server");
+    writeFileAtomically(fmt::format("{}.forgotten-{}", record.string(), number), kept.dump());
+  };
+  keepAsBefore(1, Json::parse(readFile(record.string() + ".forgotten-1").value_or("")).value());
+  keepAsBefore(2, Json::object({{"new_ProfileData", Json::object({{"userID", "G123456789"},
+                                                                  {"secretKey", "not-yours"}})}}));
+  std::vector<std::string> keys;
+  world.stopServer();
+  world.serverOptions.dataDir = world.folder() / "server";
+  world.serverOptions.seed = 1;
+  world.startServer();
+  world.server().context().routes.intercept(
+      std::string(routes::entry), [&](const auto& request, auto&& handle) -> std::optional<Json> {
+        keys.push_back(request.body["sK"].asString());
+        return handle();
+      });
+  player.launch();
+  player.waitUntil("the notice", [&] { return player.seesPart(translated(player, kBack)); });
+  player.waitForMainMenu();
+  EXPECT_EQ(player.uid(), first);
+  EXPECT_THAT(keys, testing::Not(testing::Contains("not-yours")));
+  EXPECT_TRUE(std::filesystem::exists(record.string() + ".forgotten-2"));
+}
+
 // A server that refuses every key would make a guest, and keep a copy, over and over.
 TEST_F(StartUpJourney, AServerThatRefusesEveryKeyKeepsOnlyTheAccountThatWasThere) {
   Player& player = world.addPlayer();
