@@ -474,6 +474,29 @@ TEST_F(StorageTest, ADataFolderServesOneUserAtATime) {
   EXPECT_FALSE(fs::exists(folder.path() / "elsewhere"));
 }
 
+TEST_F(StorageTest, AFolderDeletedOrReplacedUnderARunGetsNoneOfItsRecord) {
+  const fs::path path = folder.path() / "data";
+  const fs::path record = path / "preferences.json";
+  fs::create_directory(path);
+  Preferences preferences(runtime, record);
+  preferences.save("coins", 5);
+  runtime.runFrame();
+  ASSERT_TRUE(preferences.flush());
+
+  // Deleted: the end of the run cannot say that all is kept.
+  fs::remove_all(path);
+  EXPECT_FALSE(preferences.flush());
+  // Made again by a second window: its record is left as that one wrote it.
+  fs::create_directory(path);
+  writeFileAtomically(record, R"({"coins":9})");
+  preferences.save("coins", 6);
+  runtime.runFrame();
+  clock.advance(10'000);
+  runtime.runFrame();
+  EXPECT_FALSE(preferences.flush());
+  EXPECT_EQ(readFile(record), R"({"coins":9})");
+}
+
 TEST_F(StorageTest, AProgramStartedWithoutAnErrorStreamWritesItsLinesIntoNoFile) {
   const fs::path path = folder.path() / "data";
   const pid_t child = ::fork();
