@@ -4,12 +4,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/base/log_line.h"
 #include "engine/time/clock.h"
 #include "server/program/front.h"
 #include "server/server.h"
 
 int main(int argc, char** argv) try {
   using namespace quibbel::server;
+  quibbel::keepStandardStreamsOpen();
 
   int port = 7700;
   std::string address = "127.0.0.1";

@@ -1,5 +1,8 @@
 #include "server/turns/duels.h"
 
+#include <algorithm>
+#include <map>
+
 namespace quibbel::server {
 namespace {
 
@@ -162,9 +165,18 @@ void Duels::keepResignation(const std::string& uid, const Duel& duel) {
 Json Duels::takeNews(const std::string& uid) {
   Json games = Json::array();
   for (const Duel& duel : of(uid)) games.push(recordFor(duel, uid));
-  for (const Json& row : context_.database.rows(
-           "DELETE FROM untold_resignations WHERE uid = ? RETURNING record", {uid})) {
-    const Duel duel = Duel::fromStoredForm(row["record"].unwrapped());
+  std::vector<Json> rows = context_.database.rows(
+      "DELETE FROM untold_resignations WHERE uid = ? RETURNING rowid, record", {uid});
+  std::ranges::sort(rows, {}, [](const Json& row) { return row["rowid"].asInt64(); });
+  std::vector<Duel> resigned;
+  std::map<std::string, int> untold;
+  for (const Json& row : rows) {
+    resigned.push_back(Duel::fromStoredForm(row["record"].unwrapped()));
+    ++untold[resigned.back().opponentOf(uid)];
+  }
+  // A database of an earlier version may hold any number of one opponent's: the latest few go.
+  for (const Duel& duel : resigned) {
+    if (untold[duel.opponentOf(uid)]-- > kUntoldResignationsByOpponent) continue;
     games.push(recordFor(duel, uid).set("resigned", true));
   }
   return games;

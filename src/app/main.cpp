@@ -77,6 +77,7 @@ int refuse(const std::exception& reason) {
 
 int main(int argc, char** argv) {
   using namespace quibbel;
+  keepStandardStreamsOpen();
   const Launch launch = parseLaunch({argv + 1, argv + argc}, std::cout, std::cerr);
   if (!launch.settings) return launch.exitCode;
   try {

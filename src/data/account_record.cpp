@@ -103,12 +103,18 @@ std::shared_ptr<Preferences> withItsDrawings(std::shared_ptr<Preferences> record
   }
   // No more drawings can be found than files are in the folder, however many the record counts.
   const auto files = std::distance(fs::directory_iterator(shared, error), fs::directory_iterator());
+  // A copy that fails stops the rest, the first among them, and takes back what it wrote: on a full
+  // disk that is the room the record needs to be saved.
   for (auto number = std::min<std::ptrdiff_t>(count, files) - 1; number >= 0; --number) {
     const std::string name = savedDrawingName(static_cast<int>(number));
+    // A gap in the plain folder has nothing to copy, and the row of drawings stops at it anyway.
+    if (fs::exists(own / name, error) || !fs::is_regular_file(shared / name, error)) continue;
     const fs::path making = own / (name + ".copying");
-    if (!fs::exists(own / name, error) &&
-        fs::copy_file(shared / name, making, fs::copy_options::overwrite_existing, error)) {
-      fs::rename(making, own / name, error);
+    std::error_code failure;
+    if (!fs::copy_file(shared / name, making, fs::copy_options::overwrite_existing, failure) ||
+        (fs::rename(making, own / name, failure), failure)) {
+      fs::remove(making, error);
+      break;
     }
   }
   return record;

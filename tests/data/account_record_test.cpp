@@ -415,6 +415,44 @@ TEST_F(AccountRecordTest, ARecordFromBeforeEachServerKeptItsOwnDocumentsKeepsIts
   EXPECT_FALSE(fs::exists(documentsFolderOf(open("c:3")->file()) / savedDrawingName(0)));
 }
 
+TEST_F(AccountRecordTest, DrawingsThatCannotAllBeCopiedAreCopiedAgainAtTheNextStart) {
+  writeFileAtomically(file, recordOf("G1").dump());
+  recordOf(open("a:1")).claim();
+  const fs::path shared = folder.path() / "documents";
+  fs::create_directory(shared);
+  for (int number = 0; number < 3; ++number) {
+    writeFileAtomically(shared / savedDrawingName(number), fmt::format("drawing {}", number));
+  }
+  Json older = recordOf("G2");
+  older.edit(kProfileRecordKey).set("picCount", 3);
+  writeFileAtomically(folder.path() / "preferences-b_2.json", older.dump());
+  const fs::path own = folder.path() / "documents-b_2";
+  const auto leftovers = [&] {
+    int found = 0;
+    for (const auto& entry : fs::directory_iterator(own))
+      found += entry.path().extension() == ".copying";
+    return found;
+  };
+
+  {
+    // A full disk takes none, and what was begun goes again, as the record needs that room.
+    const test::FullDisk full;
+    open("b:2");
+  }
+  EXPECT_FALSE(fs::exists(own / savedDrawingName(0)));
+  EXPECT_EQ(leftovers(), 0);
+  // One that fails in the middle leaves the first uncopied, so that the set is not taken as whole.
+  fs::create_directories(own / (savedDrawingName(1) + ".copying") / "in the way");
+  open("b:2");
+  EXPECT_FALSE(fs::exists(own / savedDrawingName(0)));
+  fs::remove_all(own / (savedDrawingName(1) + ".copying"));
+  open("b:2");
+  for (int number = 0; number < 3; ++number) {
+    EXPECT_EQ(readFile(own / savedDrawingName(number)), fmt::format("drawing {}", number));
+  }
+  EXPECT_EQ(leftovers(), 0);
+}
+
 TEST_F(AccountRecordTest, ARecordCutShortOfItsAccountGivesWayToACopyThatNamesOne) {
   const Json good = recordOf("G1");
   for (const char* cut : {R"({"new_ProfileData":{}})", R"({"new_ProfileData":null})",

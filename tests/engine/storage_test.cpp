@@ -9,6 +9,7 @@
 #include <csignal>
 #include <functional>
 
+#include "engine/base/log_line.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/digest.h"
 #include "engine/io/documents.h"
@@ -471,6 +472,48 @@ TEST_F(StorageTest, ADataFolderServesOneUserAtATime) {
   fs::create_symlink(folder.path() / "elsewhere", other / "lock");
   EXPECT_THROW(DataFolder{other}, DataFolderError);
   EXPECT_FALSE(fs::exists(folder.path() / "elsewhere"));
+}
+
+TEST_F(StorageTest, AFolderDeletedOrReplacedUnderARunGetsNoneOfItsRecord) {
+  const fs::path path = folder.path() / "data";
+  const fs::path record = path / "preferences.json";
+  fs::create_directory(path);
+  Preferences preferences(runtime, record);
+  preferences.save("coins", 5);
+  runtime.runFrame();
+  ASSERT_TRUE(preferences.flush());
+
+  // Deleted: the end of the run cannot say that all is kept.
+  fs::remove_all(path);
+  EXPECT_FALSE(preferences.flush());
+  // Made again by a second window: its record is left as that one wrote it.
+  fs::create_directory(path);
+  writeFileAtomically(record, R"({"coins":9})");
+  preferences.save("coins", 6);
+  runtime.runFrame();
+  clock.advance(10'000);
+  runtime.runFrame();
+  EXPECT_FALSE(preferences.flush());
+  EXPECT_EQ(readFile(record), R"({"coins":9})");
+}
+
+TEST_F(StorageTest, AProgramStartedWithoutAnErrorStreamWritesItsLinesIntoNoFile) {
+  const fs::path path = folder.path() / "data";
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(STDERR_FILENO);
+    keepStandardStreamsOpen();
+    // The lock file would otherwise take the error stream's number, and the line below with it.
+    const DataFolder held(path);
+    logLine("A line for the error stream.\n");
+    std::error_code error;
+    ::_exit(fs::file_size(path / "lock", error) == 0 && !error ? 0 : 1);
+  }
+  int status = -1;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(StorageTest, AWriteWithoutAThreadOfItsOwnIsMadeAndToldAsItWent) {

@@ -162,5 +162,34 @@ TEST_F(Duelling, AFriendWhoMakesAndResignsGamesIsPacedAndLeavesAFewResignations)
   for (const Json& game : news.items()) EXPECT_TRUE(game["resigned"]);
 }
 
+TEST_F(Duelling, ResignationsThatAnEarlierVersionPiledUpReachTheirPlayerAsAFew) {
+  Player& ann = addPlayer("Ann");
+  Player& bob = addPlayer("Bob");
+  Player& cyd = addPlayer("Cyd");
+  befriend(ann, bob);
+  bob.disconnect();
+  // An earlier version kept every resignation, however many one opponent made.
+  for (int i = 0; i < 500; ++i) {
+    const Player& resigner = i % 50 == 7 ? cyd : ann;
+    const Json record = Json::object({{"id", fmt::format("g{}", i)},
+                                      {"player1", resigner.uid},
+                                      {"player2", bob.uid},
+                                      {"round", i},
+                                      {"lastModified", 0}});
+    server().context().database.execute("INSERT INTO untold_resignations VALUES (?, ?)",
+                                        {bob.uid, record});
+  }
+  bob.connect(server());
+  const Json news = games(bob);
+  std::vector<std::string> told;
+  for (const Json& game : news.items()) {
+    EXPECT_TRUE(game["resigned"]);
+    told.push_back(game["game_id"].asString());
+  }
+  // The latest three of each, oldest first.
+  EXPECT_THAT(told, testing::ElementsAre("g357", "g407", "g457", "g497", "g498", "g499"));
+  EXPECT_TRUE(games(bob).empty());
+}
+
 }  // namespace
 }  // namespace quibbel::server::test

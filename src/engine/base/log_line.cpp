@@ -1,7 +1,10 @@
 #include "engine/base/log_line.h"
 
+#include <fcntl.h>
 #include <pthread.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
@@ -15,6 +18,16 @@ bool isPending(int signal) {
 }
 
 }  // namespace
+
+void keepStandardStreamsOpen() noexcept {
+  for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
+    const int opened = ::open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (opened < 0 || opened == stream) continue;
+    ::dup2(opened, stream);
+    ::close(opened);
+  }
+}
 
 void writeLogLine(std::string_view text) noexcept {
   // A stream whose reader has gone answers with a signal that ends the process. It is held back

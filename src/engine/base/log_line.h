@@ -9,6 +9,11 @@
 
 namespace quibbel {
 
+/// Puts the null device in place of each standard stream that the program was started without, so
+/// that the next file or socket opened is not taken for one and written into by the lines meant for
+/// the error stream. Called first thing in main.
+void keepStandardStreamsOpen() noexcept;
+
 /// Writes `text` to the error stream as it stands, and drops what cannot be written.
 void writeLogLine(std::string_view text) noexcept;
 

@@ -1,6 +1,9 @@
 #include "engine/io/preferences.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 #include <utility>
@@ -41,6 +44,7 @@ bool storeIn(Json& parent, std::string_view name, const Json& value) {
 
 Preferences::Preferences(Runtime& runtime, fs::path file, PreferencesOptions options)
     : Owner(runtime), file_(std::move(file)), options_(std::move(options)) {
+  noteFolder();
   load();
   listen(runtime.frameEnd, [this] {
     settle(writer_.takeOutcome());
@@ -51,9 +55,11 @@ Preferences::Preferences(Runtime& runtime, fs::path file, PreferencesOptions opt
 }
 
 Preferences::~Preferences() {
-  if (!flush() || copyIsCurrent_) return;
-  const std::string text = text_.of(values_);
-  if (readsBack(text)) keepCopy(text);
+  if (flush() && !copyIsCurrent_) {
+    const std::string text = text_.of(values_);
+    if (readsBack(text)) keepCopy(text);
+  }
+  if (folder_ >= 0) ::close(folder_);
 }
 
 void Preferences::save(std::string_view key, const Json& value) {
@@ -82,7 +88,7 @@ void Preferences::saveInside(std::string_view key, std::initializer_list<std::st
 
 bool Preferences::flush() {
   settle(writer_.wait());
-  return !unwritten_ || writeNow();
+  return (!unwritten_ && folderInPlace()) || writeNow();
 }
 
 bool Preferences::write() { return !held_ && writeNow(); }
@@ -94,6 +100,11 @@ bool Preferences::writeNow() {
 }
 
 void Preferences::startWrite() {
+  if (!folderInPlace()) {
+    // Writing by the same name would land in the folder of whoever made the new one.
+    settle(RecordWritten{.failure = std::make_error_code(std::errc::no_such_file_or_directory)});
+    return;
+  }
   const bool copyDue = runtime_.now() >= nextCopy_;
   std::string text = writer_.takeRoom();
   text_.of(values_, text);
@@ -122,6 +133,7 @@ void Preferences::moveTo(fs::path file) {
   // A write under way was of the other file, which this leaves.
   writer_.wait();
   file_ = std::move(file);
+  noteFolder();
   values_ = Json::object();
   text_.forgetAll();
   recovery_ = Recovery::none;
@@ -224,6 +236,19 @@ bool Preferences::fallsShortOfCopy(const Json& stored) const {
   if (!options_.lacksWhatItHeld || !options_.lacksWhatItHeld(stored)) return false;
   const auto copy = parseRecord(readFile(copyFile()).value_or(""));
   return copy && !options_.lacksWhatItHeld(*copy);
+}
+
+void Preferences::noteFolder() {
+  if (folder_ >= 0) ::close(folder_);
+  folder_ = ::open(file_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+bool Preferences::folderInPlace() const {
+  if (folder_ < 0) return true;
+  struct stat held {};
+  struct stat named {};
+  return ::fstat(folder_, &held) == 0 && ::stat(file_.parent_path().c_str(), &named) == 0 &&
+         held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
 bool Preferences::readsBack(const std::string& text) const { return readFile(file_) == text; }

@@ -121,8 +121,16 @@ class Preferences : public Owner {
   void keepCopy(const std::string& whole);
   void noteCopy(std::error_code failure);
   std::filesystem::path copyFile() const;
+  /// Notes which folder holds the file, so that writes stop when another takes its place.
+  void noteFolder();
+  /// Whether the folder noted is still the one at the file's folder's name. One deleted, or put in
+  /// its place by a second window, holds nothing of this store any more.
+  bool folderInPlace() const;
 
   std::filesystem::path file_;
+  /// The file's folder, held open so that its number is not given to one made after it is deleted;
+  /// -1 where it could not be opened.
+  int folder_ = -1;
   PreferencesOptions options_;
   Json values_ = Json::object();
   /// The text of `values_`, kept in pieces: each change must be told to it.
