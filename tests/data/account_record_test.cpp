@@ -42,6 +42,21 @@ class AccountRecordTest : public testing::Test {
   static Json recordOf(std::string_view uid) {
     return Json::object({{std::string(kProfileRecordKey), Json::object({{"userID", uid}})}});
   }
+  /// A folder as it was before each server kept its own documents: the first server's record, three
+  /// drawings in the plain documents folder, and the record of server "b:2" that counts `drawings`.
+  fs::path beforeTheSplit(int drawings) {
+    writeFileAtomically(file, recordOf("G1").dump());
+    recordOf(open("a:1")).claim();
+    const fs::path shared = folder.path() / "documents";
+    fs::create_directory(shared);
+    for (int number = 0; number < 3; ++number) {
+      writeFileAtomically(shared / savedDrawingName(number), fmt::format("drawing {}", number));
+    }
+    Json older = recordOf("G2");
+    older.edit(kProfileRecordKey).set("picCount", drawings);
+    writeFileAtomically(folder.path() / "preferences-b_2.json", older.dump());
+    return shared;
+  }
 
   VirtualClock clock;
   Runtime runtime{clock};
@@ -385,16 +400,7 @@ TEST_F(AccountRecordTest, ALongServersRecordOfAnEarlierVersionIsOpenedUnderItsWh
 
 TEST_F(AccountRecordTest, ARecordFromBeforeEachServerKeptItsOwnDocumentsKeepsItsDrawings) {
   // Then every record's drawings were in the plain documents folder, the first server's too.
-  writeFileAtomically(file, recordOf("G1").dump());
-  recordOf(open("a:1")).claim();
-  const fs::path shared = folder.path() / "documents";
-  fs::create_directory(shared);
-  for (int number = 0; number < 3; ++number) {
-    writeFileAtomically(shared / savedDrawingName(number), fmt::format("drawing {}", number));
-  }
-  Json older = recordOf("G2");
-  older.edit(kProfileRecordKey).set("picCount", 2);
-  writeFileAtomically(folder.path() / "preferences-b_2.json", older.dump());
+  const fs::path shared = beforeTheSplit(2);
   // The last version made the folder, for its downloads, without the drawings.
   fs::create_directories(folder.path() / "documents-b_2" / "games");
 
@@ -416,16 +422,7 @@ TEST_F(AccountRecordTest, ARecordFromBeforeEachServerKeptItsOwnDocumentsKeepsIts
 }
 
 TEST_F(AccountRecordTest, DrawingsThatCannotAllBeCopiedAreCopiedAgainAtTheNextStart) {
-  writeFileAtomically(file, recordOf("G1").dump());
-  recordOf(open("a:1")).claim();
-  const fs::path shared = folder.path() / "documents";
-  fs::create_directory(shared);
-  for (int number = 0; number < 3; ++number) {
-    writeFileAtomically(shared / savedDrawingName(number), fmt::format("drawing {}", number));
-  }
-  Json older = recordOf("G2");
-  older.edit(kProfileRecordKey).set("picCount", 3);
-  writeFileAtomically(folder.path() / "preferences-b_2.json", older.dump());
+  beforeTheSplit(3);
   const fs::path own = folder.path() / "documents-b_2";
   const auto leftovers = [&] {
     int found = 0;
