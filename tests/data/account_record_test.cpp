@@ -47,7 +47,7 @@ class AccountRecordTest : public testing::Test {
   fs::path beforeTheSplit(int drawings) {
     writeFileAtomically(file, recordOf("G1").dump());
     recordOf(open("a:1")).claim();
-    const fs::path shared = folder.path() / "documents";
+    fs::path shared = folder.path() / "documents";
     fs::create_directory(shared);
     for (int number = 0; number < 3; ++number) {
       writeFileAtomically(shared / savedDrawingName(number), fmt::format("drawing {}", number));
