@@ -441,6 +441,9 @@ TEST_F(LoopbackTest, WhatTheSystemHasReceivedIsHandledBeforeALetGo) {
       {frame, {line}, false},
       {std::string_view(frame).substr(0, 6), {line}, true},
       {std::string_view(frame).substr(6), {line, line}, false},
+      // Only the head of a frame has come.
+      {std::string_view(frame).substr(0, 2), {line, line}, true},
+      {std::string_view(frame).substr(2), {line, line, line}, false},
   };
   for (const auto& step : steps) {
     server.tell(step.comes);
