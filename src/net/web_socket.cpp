@@ -73,11 +73,19 @@ void WebSocket::clean() {
 std::size_t WebSocket::handleArrived(double forMilliseconds) {
   const auto alive = alive_;
   const double until = runtime_.workTime() + forMilliseconds;
-  // What the system has received is taken in too, as the server does not send it again.
-  if (socket_) {
-    const bool whole = socket_->takeArrived();
-    if (!*alive) return 0;
-    partlyTaken_ = !whole;
+  // What the system has received is taken in too, as the server does not send it again. One take
+  // stops after a number of steps, so it is taken again while it brings more and time is left.
+  if (WebSocketClient* const client = socket_.get()) {
+    bool whole = false;
+    bool brought = false;
+    do {
+      const std::size_t before = arrivals_;
+      whole = client->takeArrived();
+      if (!*alive) return 0;
+      brought = arrivals_ != before;
+    } while (!whole && brought && socket_.get() == client && runtime_.workTime() < until);
+    // A handler may have put another client in its place.
+    if (socket_.get() == client) partlyTaken_ = !whole;
   }
   handleWhile([&] { return runtime_.workTime() < until; });
   return *alive ? left() : 0;
@@ -115,6 +123,7 @@ void WebSocket::closeSocket() {
 }
 
 void WebSocket::onEvent(const WebSocketEvent& event) {
+  ++arrivals_;
   // What comes once the reading has gone on is what the server sent next.
   if (!readingHeld_) unreadBehind_ = false;
   // A heartbeat only keeps the connection alive, and must not wait behind a burst for that. One is

@@ -105,6 +105,8 @@ class WebSocket : private Owner {
   bool readingHeld_ = false;
   bool unreadBehind_ = false;
   bool partlyTaken_ = false;
+  /// How many events the client has delivered.
+  std::size_t arrivals_ = 0;
   /// The work time at which this frame's first event was handled.
   std::optional<double> frameStart_;
   /// A handler may end the connection and this with it.

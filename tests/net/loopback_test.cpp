@@ -441,6 +441,9 @@ TEST_F(LoopbackTest, WhatTheSystemHasReceivedIsHandledBeforeALetGo) {
       {frame, {line}, false},
       {std::string_view(frame).substr(0, 6), {line}, true},
       {std::string_view(frame).substr(6), {line, line}, false},
+      // Only the head of a frame has come.
+      {std::string_view(frame).substr(0, 2), {line, line}, true},
+      {std::string_view(frame).substr(2), {line, line, line}, false},
   };
   for (const auto& step : steps) {
     server.tell(step.comes);
@@ -448,6 +451,29 @@ TEST_F(LoopbackTest, WhatTheSystemHasReceivedIsHandledBeforeALetGo) {
     EXPECT_EQ(heard, step.heard) << step.comes.size() << " bytes came";
     EXPECT_EQ(socket.mayHaveUnread(), step.mayHaveUnread) << step.comes.size() << " bytes came";
   }
+}
+
+TEST_F(LoopbackTest, AFloodThatHasArrivedIsTakenInWholeBeforeALetGo) {
+  TellingServer server;
+  ProtocolConfig protocol{.runtime = runtime, .network = network};
+  std::size_t heard = 0;
+  bool open = false;
+  WebSocket socket(protocol, {.onOpen = [&] { open = true; },
+                              .onMessage = [&](const WebSocketEvent& /*event*/) { ++heard; }});
+  socket.connect({.host = kHost, .port = server.port});
+  for (const double deadline = runtime.now() + 20000; !open && runtime.now() < deadline;) {
+    runtime.runFrame();
+  }
+  ASSERT_TRUE(open);
+
+  // More empty messages than one poll of the connections takes in, all received before the drain.
+  constexpr std::size_t kMessages = 12000;
+  std::string flood;
+  for (std::size_t message = 0; message < kMessages; ++message) flood.append("\x82\x00", 2);
+  server.tell(flood);
+  EXPECT_EQ(socket.handleArrived(WebSocket::kLongestDrain), 0U);
+  EXPECT_EQ(heard, kMessages);
+  EXPECT_FALSE(socket.mayHaveUnread());
 }
 
 TEST_F(LoopbackTest, TheServerEndsWellWhilePlayersAreConnected) {

@@ -211,10 +211,11 @@ class BeastConnection final : public Connection,
     // Before the connection is open the server has sent no message, and once it has ended none
     // can be read.
     if (state_ != State::open && state_ != State::closing) return !ranOut;
-    // Part of a message lies in its buffer, or the system holds bytes that were not read.
+    // Part of a message lies in its buffer, a frame's head has come without all that it announces,
+    // or the system holds bytes that were not read.
     error_code unknown;
     const std::size_t unread = socket().available(unknown);
-    return !ranOut && incoming_.size() == 0 && !unknown && unread == 0;
+    return !ranOut && incoming_.size() == 0 && stream_.is_message_done() && !unknown && unread == 0;
   }
 
   void readNext() { stream_.async_read(incoming_, then(&Self::onMessage)); }
