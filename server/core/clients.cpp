@@ -51,9 +51,13 @@ void Clients::bind(Client& client, const std::string& uid) {
   if (!previous.empty()) released.emit(previous, client.id);
   if (!previous.empty() && !isOnline(previous)) disconnected.emit(previous);
   // Each connection of the account hears all that is sent to it, so it has only a few: the oldest
-  // of the others acts as no one from now on, and is closed.
+  // of the others that shows nothing to lose acts as no one from now on, and is closed. Its client
+  // comes back at once and takes the place of the next, so only such ones take turns.
   if (!uid.empty() && byAccount_[uid].size() > kMostConnectionsByAccount) {
-    const ConnectionId oldest = othersOf(uid, client.id).front();
+    const std::vector<ConnectionId> others = othersOf(uid, client.id);
+    const auto idle = std::ranges::find_if(
+        others, [&](ConnectionId id) { return !isShowingMore || !isShowingMore(id); });
+    const ConnectionId oldest = idle != others.end() ? *idle : others.front();
     bind(clients_.at(oldest), "");
     hangUps_.push_back(oldest);
   }

@@ -1,6 +1,7 @@
 // Who is connected, as which account, and the pushes that wait for the transaction's commit.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -81,6 +82,9 @@ class Clients {
   /// A connection of the account fell silent or was followed by another without having closed, so
   /// nobody knows which of its pushes arrived.
   Signal<const std::string&> doubted;
+  /// Whether the connection shows what the player would lose with it, as a room's lobby or game:
+  /// where the account has too many, such a one gives way only when all the others do too.
+  std::function<bool(ConnectionId)> isShowingMore;
 
  private:
   void addPush(std::vector<ConnectionId> to, const Json& body, const std::string& route);

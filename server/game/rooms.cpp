@@ -20,9 +20,14 @@ Rooms::Rooms(Context& context, const Library& library) : Actor(context), library
   listen(context_.clients.released, &Rooms::loseScreen);
   listen(context_.clients.disconnected, &Rooms::loseConnection);
   listen(context_.clients.doubted, &Rooms::doubt);
+  context_.clients.isShowingMore = [this](ConnectionId id) {
+    const std::string& uid = context_.clients.at(id).uid;
+    Room* room = find(uid);
+    return room != nullptr && !room->isOver() && room->table().find(uid)->shownOn.contains(id);
+  };
 }
 
-Rooms::~Rooms() = default;
+Rooms::~Rooms() { context_.clients.isShowingMore = nullptr; }
 
 void Rooms::addTurnRoutes() {
   // A guess is shown to the whole table; the drawing is bounded by the turn's own limit.

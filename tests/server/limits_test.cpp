@@ -261,6 +261,21 @@ TEST_F(Limits, AnAccountKeepsOnlyItsNewestFewConnections) {
   EXPECT_FALSE(devices.front()->isConnected());
 }
 
+/// Its client comes back at once, so the idle ones take turns, and one that shows a room stays.
+TEST_F(Limits, AnAccountsConnectionThatShowsARoomIsTheLastToGiveWay) {
+  Player& mia = addPlayer("Mia");
+  ASSERT_FALSE(mia.request("roomHandler.joinRoom").has("error"));
+  std::vector<Player*> devices;
+  for (int device = 0; device < 6; ++device) {
+    devices.push_back(&addDeviceOf(mia));
+    wait(0.1);
+    EXPECT_TRUE(mia.isConnected()) << device;
+  }
+  EXPECT_FALSE(devices[0]->isConnected());
+  EXPECT_FALSE(devices[1]->isConnected());
+  EXPECT_TRUE(devices[2]->isConnected());
+}
+
 TEST_F(Limits, OnlyAConnectionThatActsAsAnAccountOrHasMadeAGuestKeepsItsPlace) {
   options.connections.secondsToEnter = 10;
   Player& player = addPlayer();
