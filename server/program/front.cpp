@@ -13,9 +13,11 @@
 #include <boost/beast/websocket.hpp>
 #include <deque>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include <malloc.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 
 #include "server/core/limits.h"
@@ -37,6 +39,9 @@ constexpr auto kPauseAfterFailure = 200ms;
 /// Before the first byte of a request, and then for all of it.
 constexpr auto kLongestSilenceFirst = 5s;
 constexpr auto kHttpTimeout = 30s;
+/// What a download takes in each of those times at the least, slower than any network that players
+/// use: one that takes less has stalled.
+constexpr std::size_t kLeastTaken = 4 * 1024;
 constexpr std::size_t kLongestMessage = 256 * 1024;
 constexpr std::size_t kLongestForm = 4 * 1024;
 /// A peer that leaves this much unread is not listening any more.
@@ -189,7 +194,7 @@ class Peer : public std::enable_shared_from_this<Peer> {
   }
 
   /// The body waits with what the WebSockets have left unread, and the peer has a while to take
-  /// all of it, or is reset.
+  /// each part of it, or is reset.
   void answer(HttpReply reply) {
     awaitingAnswer_ = false;
     response_.result(reply.status);
@@ -202,12 +207,39 @@ class Peer : public std::enable_shared_from_this<Peer> {
       crowd_.peers.at(number)->reset();
     }
     if (!counted_) return;
-    expireAfter(kHttpTimeout);
-    http::async_write(socket(), response_, then(&Peer::onAnswered));
+    serializer_.emplace(response_);
+    expireUnlessTaking();
+    writeSome();
   }
 
-  /// The system sends the rest, and the peer closes once it has read it; one that never does is
-  /// reset when its time is up. Until then the answer still counts, as the system holds it.
+  void writeSome() {
+    http::async_write_some(socket(), *serializer_,
+                           [self = shared_from_this()](Error error, std::size_t written) {
+                             if (error) return self->end();
+                             self->handed_ += written;
+                             if (!self->serializer_->is_done()) return self->writeSome();
+                             self->onAnswered();
+                           });
+  }
+
+  /// A download on a slow network goes on for as long as it moves; one that has stalled is reset,
+  /// and one that has been taken whole is closed.
+  void expireUnlessTaking() {
+    deadline_.expires_after(kHttpTimeout);
+    deadline_.async_wait([weak = weak_from_this()](Error error) {
+      const auto self = weak.lock();
+      if (!self || error) return;
+      int unsent = 0;
+      if (::ioctl(self->socket().native_handle(), TIOCOUTQ, &unsent) != 0) return self->reset();
+      const std::size_t taken = self->handed_ - static_cast<std::size_t>(unsent);
+      if (self->serializer_->is_done() && unsent == 0) return self->close();
+      if (taken - std::exchange(self->taken_, taken) < kLeastTaken) return self->reset();
+      self->expireUnlessTaking();
+    });
+  }
+
+  /// The system sends the rest, and the peer closes once it has read it. Until then the answer
+  /// still counts, as the system holds it.
   void onAnswered() {
     std::string().swap(response_.body());
     Error ignored;
@@ -323,6 +355,10 @@ class Peer : public std::enable_shared_from_this<Peer> {
   beast::flat_buffer buffer_;
   http::request_parser<http::string_body> parser_;
   http::response<http::string_body> response_;
+  std::optional<http::response_serializer<http::string_body>> serializer_;
+  /// Of the answer: what the system was handed, and what the peer had taken at the last look.
+  std::size_t handed_ = 0;
+  std::size_t taken_ = 0;
   /// Its front is being written.
   std::deque<Frame> backlog_;
 };

@@ -15,6 +15,8 @@
 
 #include <atomic>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -144,6 +146,18 @@ class StillPeer {
       const ssize_t count = ::read(socket_, buffer.data(), buffer.size());
       if (count <= 0) break;
       all.append(buffer.data(), count);
+    }
+    return all;
+  }
+
+  /// All that comes until the server closes or resets, read `each` bytes at a time with a pause
+  /// after each, as over a slow network.
+  std::string readSlowly(std::size_t each, std::chrono::milliseconds pause) {
+    std::string all;
+    std::vector<char> buffer(each);
+    for (ssize_t count = 0; (count = ::read(socket_, buffer.data(), each)) > 0;) {
+      all.append(buffer.data(), count);
+      std::this_thread::sleep_for(pause);
     }
     return all;
   }
@@ -508,6 +522,21 @@ TEST_F(CrowdTest, SocketsThatSayNothingGiveWayToPlayersAndSoonGo) {
   EXPECT_TRUE(player.hearsOf("dict"));
   EXPECT_TRUE(silent.front()->isClosedWithin(1)) << "the oldest gave way";
   EXPECT_TRUE(silent.back()->isClosedWithin(15));
+}
+
+TEST_F(CrowdTest, ADownloadOverASlowNetworkGoesOnForAsLongAsItMoves) {
+  // An archive's size, taken at 4 KB a second: more than the half minute that a stalled one has.
+  const std::string body = fmt::format("{{\"pad\":\"{}\"}}", std::string(170 * 1024, 'x'));
+  std::filesystem::create_directories(folder.path() / "remote");
+  std::ofstream(folder.path() / "remote" / "maintenance.json") << body;
+  test::ServerProcess process(folder.path());
+  StillPeer slow(process.port, "127.0.0.2", true);
+  slow.write(
+      "GET /keyfiles/chinese/prod/maintenance/Velk-maintenance.json HTTP/1.1\r\n"
+      "Host: 127.0.0.1\r\n\r\n");
+  const std::string answer = slow.readSlowly(2048, std::chrono::milliseconds(500));
+  EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer.substr(0, 100);
+  EXPECT_TRUE(answer.ends_with(body)) << answer.size() << " bytes came";
 }
 
 TEST_F(CrowdTest, AThousandWebSocketsAtMost) {
