@@ -22,10 +22,10 @@ constexpr std::size_t kMostNumberedRoutes = 127;
 constexpr std::size_t kPackagesATurn = 32;
 /// What all the turns in a frame of the server's serve together.
 constexpr std::size_t kPackagesAFrame = 256;
-/// Far above a client's: a drawer's strokes go with every move of the pointer, which a fast mouse
-/// reports a thousand times a second. A connection past it is no client, and is hung up on.
-constexpr double kRequestBurst = 5000;
-constexpr double kRequestsASecond = 2000;
+/// Far above a client's, whose strokes go once a frame while it draws: a connection that goes past
+/// it is no client, and is hung up on.
+constexpr double kRequestBurst = 1000;
+constexpr double kRequestsASecond = 200;
 
 }  // namespace
 

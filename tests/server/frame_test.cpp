@@ -99,21 +99,19 @@ TEST_F(Turns, AFrameOfManyIsServedAFewDozenATurnBesideTheOthers) {
 }
 
 TEST_F(Turns, AConnectionPastAPaceFarAboveAClientsIsHungUpOn) {
-  // A drawer's strokes from a mouse that reports a thousand moves a second, in a frame of the
-  // client's each thirtieth of a second, are served whole, for as long as the drawing lasts.
-  for (int frames = 0; frames < 30 * 10; ++frames) {
-    mal.sendFrame(frameOf(33));
-    clock.advance(1000.0 / 30);
-    turn();
+  // A steady 150 a second, in a frame each tenth of a second, is served whole.
+  for (int frames = 0; frames < 100; ++frames) {
+    mal.sendFrame(frameOf(15));
+    wait(0.1);
   }
-  EXPECT_EQ(served[mal.uid], 33 * 30 * 10);
+  EXPECT_EQ(served[mal.uid], 1500);
   EXPECT_TRUE(mal.isConnected());
 
-  eve.sendFrame(frameOf(6000));
-  for (int frames = 0; frames < 300; ++frames) turn();
-  // The burst, less what entering took if it has not come back yet, and not one more.
-  EXPECT_GE(served[eve.uid], 4990);
-  EXPECT_LE(served[eve.uid], 5000);
+  eve.sendFrame(frameOf(1500));
+  for (int frames = 0; frames < 100; ++frames) turn();
+  // The burst, less what entering took.
+  EXPECT_GE(served[eve.uid], 990);
+  EXPECT_LT(served[eve.uid], 1000);
   EXPECT_FALSE(eve.isConnected());
   // The pace is the connection's own.
   EXPECT_TRUE(addDeviceOf(eve).request("test").isObject());
