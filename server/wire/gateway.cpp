@@ -22,10 +22,12 @@ constexpr std::size_t kMostNumberedRoutes = 127;
 constexpr std::size_t kPackagesATurn = 32;
 /// What all the turns in a frame of the server's serve together.
 constexpr std::size_t kPackagesAFrame = 256;
-/// Far above a client's, whose strokes go once a frame while it draws: a connection that goes past
-/// it is no client, and is hung up on.
+/// Far above a client's: a connection that goes past it is no client, and is hung up on. A drawer's
+/// strokes go with every move of the pointer, which a fast mouse reports a thousand times a second,
+/// and a turn keeps only so many of them: they are served in turns with the rest, unpaced.
 constexpr double kRequestBurst = 1000;
 constexpr double kRequestsASecond = 200;
+constexpr std::string_view kStrokes = "connector.gameHandler.draw";
 
 }  // namespace
 
@@ -77,12 +79,9 @@ void Gateway::receive(ConnectionId id, std::string_view frame) {
 
 std::size_t Gateway::serveSome(ConnectionId id, std::span<const wire::Package> packages,
                                std::size_t most) {
-  const std::string key = std::to_string(id);
   std::size_t served = 0;
   while (served < std::min(most, packages.size())) {
-    const bool inPace = requests_.hasLeft(key, runtime_.now());
-    if (inPace) requests_.spend(key, runtime_.now());
-    if (!inPace || !accept(id, packages[served])) {
+    if (!isInPace(id, packages[served]) || !accept(id, packages[served])) {
       hangUp(id);
       return served;
     }
@@ -151,6 +150,17 @@ void Gateway::forget(ConnectionId id) {
   context_.clients.remove(id);
 }
 
+bool Gateway::isInPace(ConnectionId id, const wire::Package& package) {
+  if (package.type == PackageType::data) {
+    const auto call = wire::readCall(package.body);
+    if (call && routeOf(*call) == kStrokes) return true;
+  }
+  const std::string key = std::to_string(id);
+  if (!requests_.hasLeft(key, runtime_.now())) return false;
+  requests_.spend(key, runtime_.now());
+  return true;
+}
+
 bool Gateway::accept(ConnectionId id, const wire::Package& package) {
   Stage& stage = connections_.at(id).stage;
   if (stage == Stage::opened && package.type == PackageType::handshake) {
@@ -213,11 +223,15 @@ void Gateway::respond(ConnectionId id, std::optional<std::uint32_t> callId,
   flush();
 }
 
-Request Gateway::requestFor(ConnectionId id, const wire::Call& call) {
-  std::string route = call.route;
+std::string_view Gateway::routeOf(const wire::Call& call) const {
   if (call.routeNumber && *call.routeNumber >= 1 && *call.routeNumber <= std::ssize(dictionary_)) {
-    route = dictionary_[*call.routeNumber - 1];
+    return dictionary_[*call.routeNumber - 1];
   }
+  return call.route;
+}
+
+Request Gateway::requestFor(ConnectionId id, const wire::Call& call) {
+  std::string route(routeOf(call));
   std::optional<Json> body = Json::parse(validUtf8(call.body));
   // Some encoders cannot tell an empty object from an empty list.
   if (body && body->isArray() && body->empty()) body = Json::object();

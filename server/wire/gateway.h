@@ -59,6 +59,8 @@ class Gateway : public Owner {
   /// Serves at most `most` of the packages, and answers how many. It hangs up on one that is out of
   /// order or past the connection's pace.
   std::size_t serveSome(ConnectionId id, std::span<const wire::Package> packages, std::size_t most);
+  /// Whether the package is within the connection's pace, which it then spends.
+  bool isInPace(ConnectionId id, const wire::Package& package);
   /// Keeps the packages, which point into `frame`, for the connection's later turns.
   void keep(ConnectionId id, std::string_view frame, std::span<const wire::Package> packages);
   /// Gives each connection whose packages wait one turn, as far as the frame's share goes.
@@ -71,6 +73,7 @@ class Gateway : public Owner {
   /// Answers the call with what `produce` gives, which runs in a transaction.
   void respond(ConnectionId id, std::optional<std::uint32_t> callId,
                const std::function<std::optional<Json>()>& produce);
+  std::string_view routeOf(const wire::Call& call) const;
   Request requestFor(ConnectionId id, const wire::Call& call);
   std::optional<Json> setAside(ConnectionId id, std::optional<std::uint32_t> callId,
                                std::function<void()> work, std::function<Json(Client&)> finish);

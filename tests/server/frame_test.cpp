@@ -107,11 +107,20 @@ TEST_F(Turns, AConnectionPastAPaceFarAboveAClientsIsHungUpOn) {
   EXPECT_EQ(served[mal.uid], 1500);
   EXPECT_TRUE(mal.isConnected());
 
+  // A drawer's strokes, from a mouse that reports a thousand moves a second, in a frame of the
+  // client's each thirtieth of a second, go on for as long as the drawing lasts.
+  for (int frames = 0; frames < 30 * 10; ++frames) {
+    for (int made = 0; made < 33; ++made) ann.notify("gameHandler.draw", Json::object());
+    clock.advance(1000.0 / 30);
+    turn();
+  }
+  EXPECT_TRUE(ann.isConnected());
+
   eve.sendFrame(frameOf(1500));
   for (int frames = 0; frames < 100; ++frames) turn();
-  // The burst, less what entering took.
+  // The burst, less what entering took if it has not come back yet, and not one more.
   EXPECT_GE(served[eve.uid], 990);
-  EXPECT_LT(served[eve.uid], 1000);
+  EXPECT_LE(served[eve.uid], 1000);
   EXPECT_FALSE(eve.isConnected());
   // The pace is the connection's own.
   EXPECT_TRUE(addDeviceOf(eve).request("test").isObject());
