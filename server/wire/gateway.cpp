@@ -81,7 +81,7 @@ std::size_t Gateway::serveSome(ConnectionId id, std::span<const wire::Package> p
                                std::size_t most) {
   std::size_t served = 0;
   while (served < std::min(most, packages.size())) {
-    if (!isInPace(id, packages[served]) || !accept(id, packages[served])) {
+    if (!accept(id, packages[served])) {
       hangUp(id);
       return served;
     }
@@ -150,11 +150,7 @@ void Gateway::forget(ConnectionId id) {
   context_.clients.remove(id);
 }
 
-bool Gateway::isInPace(ConnectionId id, const wire::Package& package) {
-  if (package.type == PackageType::data) {
-    const auto call = wire::readCall(package.body);
-    if (call && routeOf(*call) == kStrokes) return true;
-  }
+bool Gateway::isInPace(ConnectionId id) {
   const std::string key = std::to_string(id);
   if (!requests_.hasLeft(key, runtime_.now())) return false;
   requests_.spend(key, runtime_.now());
@@ -162,6 +158,8 @@ bool Gateway::isInPace(ConnectionId id, const wire::Package& package) {
 }
 
 bool Gateway::accept(ConnectionId id, const wire::Package& package) {
+  const bool isCall = package.type == PackageType::data;
+  if (!isCall && !isInPace(id)) return false;
   Stage& stage = connections_.at(id).stage;
   if (stage == Stage::opened && package.type == PackageType::handshake) {
     stage = Stage::greeted;
@@ -175,10 +173,11 @@ bool Gateway::accept(ConnectionId id, const wire::Package& package) {
     send(id, frameOf(wire::writePackage(PackageType::heartbeat)));
     return true;
   }
-  if (stage != Stage::ready || package.type != PackageType::data) return false;
+  if (stage != Stage::ready || !isCall) return false;
   const auto call = wire::readCall(package.body);
-  if (call) serve(id, *call);
-  return call.has_value();
+  if (!call || (routeOf(*call) != kStrokes && !isInPace(id))) return false;
+  serve(id, *call);
+  return true;
 }
 
 std::string Gateway::greeting() const {

@@ -59,8 +59,8 @@ class Gateway : public Owner {
   /// Serves at most `most` of the packages, and answers how many. It hangs up on one that is out of
   /// order or past the connection's pace.
   std::size_t serveSome(ConnectionId id, std::span<const wire::Package> packages, std::size_t most);
-  /// Whether the package is within the connection's pace, which it then spends.
-  bool isInPace(ConnectionId id, const wire::Package& package);
+  /// Whether one more package is within the connection's pace, which it then spends.
+  bool isInPace(ConnectionId id);
   /// Keeps the packages, which point into `frame`, for the connection's later turns.
   void keep(ConnectionId id, std::string_view frame, std::span<const wire::Package> packages);
   /// Gives each connection whose packages wait one turn, as far as the frame's share goes.
