@@ -136,11 +136,16 @@ std::optional<Json> keptRecordIn(const fs::path& file) {
   return record;
 }
 
+/// Whether a kept record may be `server`'s: it names that one, or none.
+bool namesNoOtherServer(const Json& record, const std::string& server) {
+  const Json& named = record[kServerKey];
+  return named.isNull() || named.asString() == server;
+}
+
 /// Whether a kept record holds the account `uid` of `server`: another server's may have that id.
 bool namesAccountOf(const Json& record, const std::string& uid, const std::string& server) {
-  const Json& named = record[kServerKey];
   return record[kProfileRecordKey]["userID"].asString() == uid &&
-         (named.isNull() || named.asString() == server);
+         namesNoOtherServer(record, server);
 }
 
 std::uintmax_t sizeOf(const fs::path& file) {
@@ -302,20 +307,18 @@ std::vector<KeptAccount> AccountRecord::keptAccounts(std::size_t most) const {
     if (accounts.size() == most) break;
     const auto record = keptRecordIn(file);
     if (!record) continue;
-    const Json& named = (*record)[kServerKey];
     const Json& profile = (*record)[kProfileRecordKey];
+    // One that names another server is not offered. One beside the plain record that names none
+    // may be any server's: it shows its key only to a server that knows its id.
     KeptAccount account{.file = file,
                         .uid = profile["userID"].asString(),
                         .key = profile["secretKey"].asString(),
-                        .namesServer = !named.isNull()};
+                        .namesServer = !(*record)[kServerKey].isNull() ||
+                                       Preferences::file().filename() != kPlainName};
     const bool offered = std::ranges::any_of(
         accounts, [&account](const KeptAccount& other) { return other.uid == account.uid; });
-    // One that names another server is not offered. One beside the plain record that names none
-    // may be any server's: it shows its key only to a server that knows its id.
-    const bool ours = named.isNull() || named.asString() == server_;
-    account.namesServer = !named.isNull() || Preferences::file().filename() != kPlainName;
-    if (ours && !account.uid.empty() && !account.key.empty() && !refused_.contains(account.uid) &&
-        !offered) {
+    if (namesNoOtherServer(*record, server_) && !account.uid.empty() && !account.key.empty() &&
+        !refused_.contains(account.uid) && !offered) {
       accounts.push_back(std::move(account));
     }
   }
